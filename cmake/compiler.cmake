@@ -1,0 +1,42 @@
+set(BRIGHTVALE_SANITIZERS "" CACHE STRING "Sanitizers to build with, separated by commas")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
+
+# Game rules compare and truncate floats, so every machine must round them the same way.
+add_compile_options(-ffp-contract=off -gline-tables-only -fno-omit-frame-pointer)
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
+add_link_options(-fuse-ld=mold)
+
+if(BRIGHTVALE_SANITIZERS)
+  add_compile_options(-O0 -fsanitize=${BRIGHTVALE_SANITIZERS} -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${BRIGHTVALE_SANITIZERS})
+else()
+  add_compile_options(-O1)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Only library headers are precompiled, so that editing one of ours never rebuilds everything.
+function(add_precompiled_header name)
+  set(headers
+    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <mutex> <numeric> <optional> <ranges> <set> <span> <string> <string_view> <unordered_map> <unordered_set>
+    <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_precompile_headers(${name} PRIVATE ${headers})
+
+  # A precompiled header holds absolute paths. It stays out of the cache, and is known there by what goes into it, so
+  # that checkouts in different folders share their objects.
+  set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum
+       CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${SYSTEM_fmt_VERSION} ${headers}")
+endfunction()

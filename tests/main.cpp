@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "tests/support/expected_error.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  const engine::LogListener errors([](engine::LogLevel level, std::string_view message) {
+    if (level >= engine::LogLevel::Error) ExpectedError::Report(message);
+  });
+  return RUN_ALL_TESTS();
+}
