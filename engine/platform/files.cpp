@@ -1,0 +1,86 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::atomic<bool> flushToDisk = true;
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+bool OpenAndWrite(const fs::path& path, int mode, std::string_view bytes) {
+  constexpr mode_t kPermissions = 0666;
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, kPermissions);
+  if (descriptor < 0) return false;
+  const bool written = WriteAll(descriptor, bytes) && (!flushToDisk || fdatasync(descriptor) == 0);
+  return close(descriptor) == 0 && written;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  std::ifstream file(path, std::ios::binary);
+  if (error || !file) return std::nullopt;
+  std::string bytes(size, '\0');
+  file.read(bytes.data(), std::ssize(bytes));
+  if (file.bad()) return std::nullopt;
+  bytes.resize(file.gcount());
+  return bytes;
+}
+
+bool WriteFile(const fs::path& path, std::string_view bytes) {
+  if (ReadFile(path) == bytes) return true;
+  const fs::path temporary = path.string() + "." + std::to_string(gettid()) + ".tmp";
+  if (OpenAndWrite(temporary, O_TRUNC, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+  RemoveFile(temporary);
+  return false;
+}
+
+bool AppendToFile(const fs::path& path, std::string_view bytes) { return OpenAndWrite(path, O_APPEND, bytes); }
+
+bool FileExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool FolderExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+bool RemoveFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
+
+std::vector<fs::path> ListFiles(const fs::path& folder, Subfolders subfolders) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (subfolders == Subfolders::Skip) entry.disable_recursion_pending();
+    if (FileExists(entry->path())) files.push_back(entry->path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+void SetFlushToDisk(bool flush) { flushToDisk = flush; }
+
+}  // namespace engine
