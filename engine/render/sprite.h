@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/asset/resource.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Texture;
+
+/// A picture for widgets, particles and the world: part of a texture, with a size in design units.
+/// Every drawing under content/sprites/ is one, under its own name. A document gives a drawing another path
+/// (`picture: coin`), or takes a picture of a model (`template: Guns/Rifle`).
+class Sprite : public Resource {
+ public:
+  static constexpr std::string_view kKind = "sprite";
+  static std::shared_ptr<Sprite> Read(const Data& document);
+  /// The whole of a texture.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec2 size);
+
+  /// Loaded or drawn on first use, so ask only in order to draw.
+  const std::shared_ptr<Texture>& GetTexture() const;
+  /// The texture coordinates of a point of the picture, from (0, 0) at its lower left to (1, 1).
+  Vec2 UvAt(Vec2 fraction) const { return uv.Min() + uv.Size() * fraction; }
+  bool IsSliced() const { return border != Vec4(0); }
+
+  Rect uv{0, 0, 1, 1};
+  Vec2 size;
+  /// The margins that keep their size when the picture is stretched: left, bottom, right, top, in design units.
+  Vec4 border;
+  Vec2 pivot{0.5f, 0.5f};
+  std::function<std::shared_ptr<Texture>()> makeTexture;
+
+ private:
+  mutable std::shared_ptr<Texture> texture;
+};
+
+/// Gives sprites by the names that code and tables use for them.
+class Atlas : public Resource {
+ public:
+  static constexpr std::string_view kKind = "atlas";
+  static std::shared_ptr<Atlas> Read(const Data& document);
+
+  /// The one listed under `sprites`, else the one at "<the atlas's path>/<name>", else the drawing of that name.
+  /// Empty when there is none.
+  Asset<Sprite> GetSprite(std::string_view spriteName) const;
+
+ private:
+  std::map<std::string, Asset<Sprite>, std::less<>> sprites;
+};
+
+}  // namespace engine
