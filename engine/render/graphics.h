@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Texture;
+
+struct DrawCounts {
+  int draws = 0;
+  int triangles = 0;
+};
+
+/// Draws the cameras and the overlay into a picture of the screen's size. Until it is started, as a `Window` does,
+/// frames are not drawn.
+class Graphics {
+ public:
+  static constexpr int kQualityLevels = 4;
+
+  /// Needs a current OpenGL ES 3.0 context, which must last until `Stop`.
+  static void Start();
+  static void Stop();
+  static bool IsStarted();
+  /// Empty until started.
+  static const std::string& DeviceName();
+
+  /// Whether every frame is drawn, as it is by default, or only those of which a picture is taken.
+  static void SetDrawsEveryFrame(bool draws);
+  static void DrawFrame();
+  /// Copies the last picture into that part of the window, with bars round it.
+  static void Present(Rect area);
+  /// Returns when the device has done all that it was given; for timing.
+  static void Finish();
+  /// A clear and one textured quad over the whole screen: the yardstick of a frame's cost.
+  static void DrawReferenceFrame();
+
+  /// Draws the present state, with smooth edges unless the quality is low. Throws when not started.
+  static std::shared_ptr<Texture> Capture();
+  static void SaveScreenshot(const std::filesystem::path& png);
+  /// Of the frame that was drawn last.
+  static DrawCounts Counts();
+
+  /// 0 has no shadows, 1 adds those of moving things, 2 those of scenery, and 3, the default, smooth edges.
+  static int Quality();
+  static void SetQuality(int level);
+};
+
+}  // namespace engine

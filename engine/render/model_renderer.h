@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Draws a mesh. `model: ...` in content is short for `ModelRenderer: {mesh: ...}`.
+class ModelRenderer : public Renderer {
+ public:
+  std::optional<Bounds> LocalBounds() const override;
+  bool DrawsIn(RenderPass pass) const override;
+  void Draw(Painter& painter) override;
+
+  Asset<Mesh> mesh;
+  /// Drawn over the mesh, after its material.
+  std::vector<Asset<Material>> extraMaterials;
+  /// Casts a moving shadow on the ground below, unless its shader casts one of its own.
+  bool shadow = false;
+
+ private:
+  ENGINE_COMPONENT(ModelRenderer, mesh, extraMaterials, shadow);
+
+  const Material& Surface() const;
+  void DrawMovingShadow(Painter& painter) const;
+  void DrawSceneryShadows(Painter& painter);
+
+  /// The shadows of the mesh's own casters, and what they were made for.
+  struct {
+    std::shared_ptr<Mesh> mesh;
+    Asset<Mesh> source;
+    Vec3 light;
+  } sceneryShadows;
+};
+
+}  // namespace engine

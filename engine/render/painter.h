@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class Material;
+class Mesh;
+struct Atmosphere;
+
+/// A camera draws solid things, then the shadows on them, then everything that blends.
+enum class RenderPass { Solid, Shadow, Blended };
+
+/// Draws through one camera, or over all of them. Renderers are handed one when their turn comes.
+class Painter {
+ public:
+  /// Without a camera, world units are pixels from the lower left corner and there is no depth.
+  Painter(const Camera* camera, Vec2 targetSize);
+
+  /// Null over all cameras.
+  const Camera* ViewCamera() const { return camera; }
+  const Atmosphere& Air() const { return *atmosphere; }
+  bool Sees(const Bounds& worldBounds) const;
+
+  void Draw(const DrawList& list, const Mat4& localToWorld = Mat4(1));
+  /// Draws those parts of the mesh that are in view and belong to the current pass.
+  void Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld, Color tint = kWhite);
+  /// Flattens the mesh along `light` onto `plane` (a normal and an offset). No pixel is darkened twice.
+  void DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color);
+  /// The same for a mesh that already lies on the ground.
+  void DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color color);
+  /// Covers the view, at the far plane, with a material whose shader places its own corners.
+  void Fill(const Material& material);
+
+  RenderPass pass = RenderPass::Blended;
+  /// When set, meshes are drawn with this in place of their own material.
+  const Material* replacement = nullptr;
+
+ private:
+  class GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint);
+  void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
+  void SetScissor(const Rect* area) const;
+
+  const Camera* camera;
+  const Atmosphere* atmosphere;
+  Vec2 targetSize;
+  Mat4 worldToClip;
+  /// Textures are drawn upside down, since their rows run from the top.
+  bool flipped = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/asset/resource.h"
+#include "engine/base/math.h"
+#include "engine/render/gpu_handle.h"
+
+namespace engine {
+
+/// `Alpha` has one byte a pixel and is drawn as white.
+enum class PixelFormat { Rgba, Alpha };
+enum class TextureFilter { Nearest, Smooth, Mipmapped };
+
+/// A picture. Rows run from the top, and texture coordinate (0, 0) is its top left corner.
+/// In content: `{gradient: [colour, ...]}`, a ramp from left to right.
+class Texture : public Resource {
+ public:
+  static constexpr std::string_view kKind = "texture";
+  static std::shared_ptr<Texture> Read(const Data& document);
+
+  /// Transparent when no pixels are given.
+  static std::shared_ptr<Texture> FromPixels(int width, int height, PixelFormat format = PixelFormat::Rgba,
+                                             std::span<const uint8_t> pixels = {});
+  /// Null when the bytes are no picture.
+  static std::shared_ptr<Texture> FromPng(std::string_view bytes);
+  /// For a camera to draw into. Its pixels stay on the device.
+  static std::shared_ptr<Texture> RenderTarget(int width, int height);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Vec2 Size() const { return {width, height}; }
+  PixelFormat Format() const { return format; }
+  std::span<const uint8_t> Pixels() const { return pixels; }
+  Color PixelAt(int x, int y) const;
+  std::string ToPng() const;
+
+  /// Replaces a rectangle by tightly packed rows.
+  void Update(int x, int y, int columns, int rows, std::span<const uint8_t> replacement);
+
+  /// Both count when the texture is first drawn.
+  TextureFilter filter = TextureFilter::Smooth;
+  bool repeats = false;
+
+ private:
+  friend class GpuTexture;
+
+  int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
+
+  int width = 0, height = 0;
+  PixelFormat format = PixelFormat::Rgba;
+  std::vector<uint8_t> pixels;
+  /// The rows that the device has not seen yet.
+  mutable int staleFrom = 0, staleTo = 0;
+  mutable GpuHandle gpu;
+};
+
+}  // namespace engine
