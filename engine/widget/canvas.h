@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/widget/rect_transform.h"
+
+namespace engine {
+
+class Camera;
+
+/// Shows the widgets beneath it and lets them be touched.
+///
+/// An outermost canvas covers the screen, scaled so that all of `designSize` shows. It stands `planeDistance` before
+/// its camera; with no camera it lies over everything, and its world units are screen pixels. One that is `inWorld`
+/// keeps its own pose and size. A canvas within another only gives its widgets a sorting order of their own.
+class Canvas : public Widget {
+ public:
+  /// The nearest canvas at or above the object, or empty.
+  static Ref<Canvas> Of(const SceneObject& object);
+  /// The running canvases that draw their own widgets, from back to front.
+  static std::vector<Ref<Canvas>> AllInDrawOrder();
+  /// Fits every canvas to the screen and lays out its widgets now, as happens anyway before each frame is drawn.
+  static void UpdateAll();
+
+  /// The outermost canvas, whose camera and scale this one shares.
+  Canvas& Root();
+  bool IsRoot() { return &Root() == this; }
+  bool IsOverlay();
+  bool IsInWorld() { return Root().inWorld; }
+  /// Empty for an overlay. A canvas in the world that names none is touched through the main camera.
+  Ref<Camera> ViewCamera();
+  void SetCamera(Ref<Camera> value);
+  /// Screen pixels per canvas unit.
+  float ScaleFactor();
+
+  Vec2 WorldToScreen(Vec3 point);
+  /// The ray into the world under a screen point.
+  Ray ScreenRay(Vec2 screenPoint);
+
+  float planeDistance = 100;
+  /// Higher orders are drawn later and touched first.
+  int sortingOrder = 0;
+  /// When false, a nested canvas is drawn in its place among its siblings.
+  bool overrideSorting = true;
+  bool inWorld = false;
+  bool takesTouches = true;
+  Vec2 designSize{640, 1136};
+
+ protected:
+  void OnBound() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  ENGINE_COMPONENT(Canvas, camera, planeDistance, sortingOrder, overrideSorting, inWorld, takesTouches, designSize);
+
+  void FitToScreen();
+
+  Ref<Camera> camera;
+};
+
+/// Where a screen point falls on the plane of a widget, in the widget's own space or in the world. Nothing when the
+/// point misses that plane.
+std::optional<Vec2> ScreenToLocal(const SceneObject& widget, Vec2 screenPoint);
+std::optional<Vec3> ScreenToWorld(const SceneObject& widget, Vec2 screenPoint);
+Vec2 LocalToScreen(const SceneObject& widget, Vec2 localPoint);
+/// The screen point at the middle of the widget's rectangle.
+Vec2 ScreenCenter(const SceneObject& widget);
+/// The box on the screen around the widget's rectangle.
+Rect ScreenArea(const SceneObject& widget);
+bool ContainsScreenPoint(const SceneObject& widget, Vec2 screenPoint);
+
+}  // namespace engine
