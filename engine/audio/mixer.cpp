@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 
 #include <sndfile.hh>
+#include <utility>
 
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
@@ -130,7 +131,7 @@ Voice::Voice(const Sound& sound, Controls controls, float fromSeconds) : opening
   channel = TakeChannel();
   if (channel == 0) return;
   alSourcei(channel, AL_BUFFER, BufferOf(sound));
-  alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+  alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   alSourcef(channel, AL_SEC_OFFSET, fromSeconds);
   Apply(controls);
   alSourcePlay(channel);
