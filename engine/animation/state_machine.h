@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/clip.h"
+
+namespace engine {
+
+struct StateGraph;
+
+/// States, transitions and parameters for an `Animator`; content/README.md gives the form.
+/// An override set is a machine too: it shares the states of its `base` and replaces some of the clips.
+class StateMachine : public Resource {
+ public:
+  static constexpr std::string_view kKind = "machine";
+  static std::shared_ptr<StateMachine> Read(const Data& document);
+
+  /// Empty unless this is an override set.
+  const Asset<StateMachine>& Base() const { return base; }
+  /// The clips that it plays, replacements included, each once.
+  std::vector<Asset<Clip>> Clips() const;
+  /// By the clip's own name; empty when there is none.
+  Asset<Clip> FindClip(std::string_view clipName) const;
+  bool HasState(std::string_view state) const;
+  bool HasParameter(std::string_view parameter) const;
+
+  /// For the `Verify` of a component that will use these: they throw `ContentError` on what is missing.
+  void RequireStates(std::initializer_list<std::string_view> names) const;
+  void RequireParameters(std::initializer_list<std::string_view> names) const;
+  void RequireClips(std::initializer_list<std::string_view> names) const;
+  /// Checks that every clip fits the hierarchy under `root`.
+  void VerifyOn(SceneObject& root) const;
+
+  const StateGraph& Graph() const { return *graph; }
+  /// The clip that fills one of the graph's places.
+  const Clip& ClipAt(int slot) const { return *clips.entries[slot].clip; }
+
+ private:
+  void ReadOverrides(const Data& document);
+
+  Asset<StateMachine> base;
+  std::shared_ptr<const StateGraph> graph;
+  ClipSet clips;
+};
+
+}  // namespace engine
