@@ -83,6 +83,7 @@ class FieldList {
   const Field* Find(std::string_view name) const;
   /// Sets the fields that the map names, and fails on a name that is no field.
   void Read(const Data& map, const ReadContext& context) const;
+  void ReadOne(std::string_view name, const Data& value, const ReadContext& context) const;
   void Retarget(const Twins& twins) const;
 
   std::vector<Field> fields;

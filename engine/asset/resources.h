@@ -64,6 +64,8 @@ class Bundle {
   ~Bundle();
 
  private:
+  friend class Resources;
+
   std::unique_ptr<Contents> contents;
 };
 
@@ -90,6 +92,9 @@ class Resources {
   /// The paths of one kind that start with `prefix`, sorted.
   static std::vector<std::string> List(std::string_view kind, std::string_view prefix = {});
   static Data Document(std::string_view kind, std::string_view path);
+
+  /// Works out the `extends` and parameters of a document that is in no bundle.
+  static Data ExpandDocument(const Data& written);
 
   /// Adds YAML documents, which may extend built ones and take precedence over them; for tests and tools.
   static void Define(std::string_view yaml);

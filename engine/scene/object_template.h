@@ -23,8 +23,7 @@ class ObjectTemplate : public Resource {
   Ref<SceneObject> Original() const;
 
  private:
-  std::shared_ptr<const Data> document;
-  mutable std::shared_ptr<SceneObject> original;
+  std::shared_ptr<SceneObject> original;
 };
 
 /// Instantiates the template at that path; throws when there is none.

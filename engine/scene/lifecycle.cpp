@@ -1,0 +1,293 @@
+#include "engine/scene/lifecycle.h"
+
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/routine/time.h"
+#include "engine/scene/registration.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+struct Doomed {
+  Ref<Tracked> victim;
+  float time;
+};
+
+struct State {
+  std::vector<std::shared_ptr<Component>> awaitingFirstFrame, fixedStep, frame, lateFrame;
+  std::vector<Doomed> doomed;
+  /// What was destroyed in this frame, whose own code may still be on the stack.
+  std::vector<std::shared_ptr<Tracked>> graveyard;
+};
+
+State& TheState() {
+  static auto& state = *new State;
+  return state;
+}
+
+void CopyFields(Component& from, Component& to, const Twins& twins) {
+  const FieldList source = from.Fields();
+  const FieldList target = to.Fields();
+  for (size_t i = 0; i < source.fields.size(); ++i) {
+    source.fields[i].type->copy(target.fields[i].address, source.fields[i].address);
+  }
+  target.Retarget(twins);
+}
+
+}  // namespace
+
+std::shared_ptr<SceneObject> Lifecycle::MakeDormant(std::string name, SceneObject* parent) {
+  auto object = std::make_shared<SceneObject>();
+  object->name = std::move(name);
+  if (parent) {
+    object->layer = parent->layer;
+    Link(*object, parent, nullptr);
+  }
+  return object;
+}
+
+Component& Lifecycle::AttachDormant(SceneObject& object, std::shared_ptr<Component> component) {
+  component->object = SharedFrom(object);
+  return *object.components.emplace_back(std::move(component));
+}
+
+std::shared_ptr<SceneObject> Lifecycle::CopyDormant(const SceneObject& original) {
+  std::unordered_map<const Tracked*, Tracked*> twinOf;
+  std::vector<std::pair<Component*, Component*>> pairs;
+  const auto copyObject = [&](const auto& self, const SceneObject& from, SceneObject* parent) -> std::shared_ptr<SceneObject> {
+    auto to = MakeDormant(from.name, parent);
+    to->tag = from.tag;
+    to->layer = from.layer;
+    to->active = from.active;
+    to->localPosition = from.localPosition;
+    to->localRotation = from.localRotation;
+    to->localScale = from.localScale;
+    twinOf[&from] = to.get();
+    for (const auto& component : from.components) {
+      const ComponentType* type = ComponentType::Of(*component);
+      if (!type) {
+        LogError("{} cannot be copied, since its class is not registered", component->Describe());
+        continue;
+      }
+      Component& twin = AttachDormant(*to, type->make());
+      twin.enabled = component->enabled;
+      twinOf[component.get()] = &twin;
+      pairs.emplace_back(component.get(), &twin);
+    }
+    for (const auto& child : from.children) self(self, *child, to.get());
+    return to;
+  };
+  auto root = copyObject(copyObject, original, nullptr);
+  const Twins twins = [&](Tracked* thing) {
+    const auto found = twinOf.find(thing);
+    return found == twinOf.end() ? thing : found->second;
+  };
+  for (const auto& [from, to] : pairs) CopyFields(*from, *to, twins);
+  return root;
+}
+
+void Lifecycle::Link(SceneObject& object, SceneObject* parent, SceneRecord* scene) {
+  const auto shared = SharedFrom(object);
+  if (object.parent) std::erase(object.parent->children, shared);
+  if (object.scene) std::erase(object.scene->roots, shared);
+  object.parent = parent;
+  object.scene = parent ? nullptr : scene;
+  if (parent) parent->children.push_back(shared);
+  if (object.scene) scene->roots.push_back(shared);
+  object.MarkMoved();
+}
+
+void Lifecycle::Bind(SceneObject& root) {
+  ComponentList components;
+  CollectComponents(root, components);
+  for (const auto& component : components) Call(*component, &Component::OnBound);
+}
+
+void Lifecycle::Call(Component& component, Hook hook) {
+  Guarded(&component, [&] { (component.*hook)(); });
+}
+
+void Lifecycle::CollectComponents(const SceneObject& root, ComponentList& list) {
+  list.insert(list.end(), root.components.begin(), root.components.end());
+  for (const auto& child : root.children) CollectComponents(*child, list);
+}
+
+void Lifecycle::UpdateActiveState(SceneObject& object, ComponentList& affected) {
+  const bool placed = object.parent ? object.parent->activeInScene : object.scene != nullptr;
+  const bool active = placed && object.active && !object.dying;
+  if (active == object.activeInScene) return;
+  object.activeInScene = active;
+  for (const auto& component : object.components) {
+    if (!active) component->StopAllRoutines();
+    affected.push_back(component);
+  }
+  for (const auto& child : object.children) UpdateActiveState(*child, affected);
+}
+
+void Lifecycle::Refresh(const ObjectList& roots) {
+  ComponentList affected;
+  for (const auto& root : roots) UpdateActiveState(*root, affected);
+  for (const auto& component : affected) Refresh(*component);
+}
+
+void Lifecycle::Refresh(SceneObject& root) { Refresh(ObjectList{SharedFrom(root)}); }
+
+// Any hook may switch or destroy the component again, so its state is read afresh after each.
+void Lifecycle::Refresh(Component& component) {
+  const auto inScene = [&] { return component.object->activeInScene && !component.dying; };
+  if (inScene() && !std::exchange(component.created, true)) Call(component, &Component::OnCreate);
+  const bool running = inScene() && component.enabled;
+  if (running == std::exchange(component.running, running)) return;
+  if (running) Enlist(SharedFrom(component));
+  Call(component, running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Lifecycle::Enlist(const std::shared_ptr<Component>& component) {
+  State& state = TheState();
+  const auto join = [&](ComponentList& list, bool Component::FrameHooks::*hook) {
+    if (component->hooks.*hook && !std::exchange(component->listed.*hook, true)) list.push_back(component);
+  };
+  join(state.fixedStep, &Component::FrameHooks::fixedStep);
+  join(state.frame, &Component::FrameHooks::frame);
+  join(state.lateFrame, &Component::FrameHooks::lateFrame);
+  if (!component->started) state.awaitingFirstFrame.push_back(component);
+}
+
+void Lifecycle::NotifyParentChanged(SceneObject& root) {
+  ComponentList components;
+  CollectComponents(root, components);
+  for (const auto& component : components) {
+    if (!component->dying) Call(*component, &Component::OnParentChanged);
+  }
+}
+
+void Lifecycle::NotifyChildrenChanged(SceneObject* parent) {
+  if (!parent || parent->dying) return;
+  for (const auto components = parent->components; const auto& component : components) {
+    Call(*component, &Component::OnChildrenChanged);
+  }
+}
+
+void Lifecycle::DestroyLater(Tracked& objectOrComponent, float afterSeconds) {
+  TheState().doomed.push_back({&objectOrComponent, Time::Now() + afterSeconds});
+}
+
+void Lifecycle::DestroyNow(const ObjectList& roots) {
+  ObjectList victims;
+  for (const auto& root : roots) {
+    if (!std::exchange(root->dying, true)) victims.push_back(root);
+  }
+  // Up to here a descendant can still be moved to safety. `OnDestroy` may add more, which go too.
+  Refresh(victims);
+  for (bool more = true; more;) {
+    ComponentList dying;
+    for (const auto& victim : victims) MarkDying(*victim, dying);
+    for (const auto& component : dying) Refresh(*component);
+    for (const auto& component : dying) {
+      if (component->created) Call(*component, &Component::OnDestroy);
+    }
+    more = !dying.empty();
+  }
+  for (const auto& victim : victims) {
+    SceneObject* parent = victim->parent;
+    Link(*victim, nullptr, nullptr);
+    Bury(*victim);
+    NotifyChildrenChanged(parent);
+  }
+}
+
+void Lifecycle::MarkDying(SceneObject& object, ComponentList& newlyDying) {
+  object.dying = true;
+  for (const auto& component : object.components) {
+    if (!std::exchange(component->dying, true)) newlyDying.push_back(component);
+  }
+  for (const auto& child : object.children) MarkDying(*child, newlyDying);
+}
+
+void Lifecycle::Bury(SceneObject& object) {
+  auto& graveyard = TheState().graveyard;
+  for (auto& component : std::exchange(object.components, {})) {
+    component->MarkDestroyed();
+    graveyard.push_back(std::move(component));
+  }
+  for (const auto& child : std::exchange(object.children, {})) Bury(*child);
+  object.parent = nullptr;
+  object.MarkDestroyed();
+  graveyard.push_back(SharedFrom(object));
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+  if (std::exchange(component.dying, true)) return;
+  const auto shared = SharedFrom(component);
+  TheState().graveyard.push_back(shared);
+  Refresh(component);
+  if (component.created) Call(component, &Component::OnDestroy);
+  component.StopAllRoutines();
+  component.MarkDestroyed();
+  std::erase(component.object->components, shared);
+}
+
+void Lifecycle::EndFrame() {
+  State& state = TheState();
+  for (size_t i = 0; i < state.doomed.size(); ++i) {
+    const Doomed doomed = state.doomed[i];
+    if (doomed.time > Time::Now()) continue;
+    if (const auto object = doomed.victim.As<SceneObject>()) object->DestroyNow();
+    if (const auto component = doomed.victim.As<Component>()) component->DestroyNow();
+  }
+  std::erase_if(state.doomed, [](const Doomed& doomed) { return !doomed.victim; });
+  std::exchange(state.graveyard, {}).clear();
+}
+
+void Lifecycle::RunFirstFrames(const SceneObject* within) {
+  auto& waiting = TheState().awaitingFirstFrame;
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    Component& component = *waiting[i];
+    if (!component.running || (within && !component.object->IsWithin(*within))) continue;
+    if (!std::exchange(component.started, true)) Call(component, &Component::OnFirstFrame);
+  }
+  std::erase_if(waiting, [](const auto& component) { return component->started || !component->running; });
+}
+
+void Lifecycle::RunHook(ComponentList& list, Hook hook, bool Component::FrameHooks::*listed, const SceneObject* within) {
+  for (size_t i = 0, count = list.size(); i < count; ++i) {
+    Component& component = *list[i];
+    if (component.running && component.started && (!within || component.object->IsWithin(*within))) Call(component, hook);
+  }
+  std::erase_if(list, [&](const auto& component) { return !(component->listed.*listed = component->running); });
+}
+
+void Lifecycle::RunFrames(const SceneObject* within) {
+  RunHook(TheState().frame, &Component::OnFrame, &Component::FrameHooks::frame, within);
+}
+
+void Lifecycle::RunLateFrames(const SceneObject* within) {
+  RunHook(TheState().lateFrame, &Component::OnLateFrame, &Component::FrameHooks::lateFrame, within);
+}
+
+void Lifecycle::RunFixedSteps() {
+  RunHook(TheState().fixedStep, &Component::OnFixedStep, &Component::FrameHooks::fixedStep, nullptr);
+}
+
+Lifecycle::ComponentList Lifecycle::RunningComponents() {
+  ComponentList components;
+  for (const Ref<SceneObject>& root : Scenes::Roots()) CollectComponents(*root, components);
+  std::erase_if(components, [](const auto& component) { return !component->running; });
+  return components;
+}
+
+void Lifecycle::SendPause(bool paused) {
+  for (const auto& component : RunningComponents()) {
+    if (component->running) Guarded(component.get(), [&] { component->OnAppPause(paused); });
+  }
+}
+
+void Lifecycle::SendQuit() {
+  for (const auto& component : RunningComponents()) {
+    if (component->running) Call(*component, &Component::OnAppQuit);
+  }
+}
+
+}  // namespace engine
