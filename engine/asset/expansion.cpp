@@ -21,7 +21,8 @@ Data Like(const Data& place, Data::Shape shape, std::string key = {}, std::strin
 }
 
 Data* EntryOf(Data& map, std::string_view key) {
-  const auto found = std::find_if(map.children.begin(), map.children.end(), [&](const Data& e) { return e.key == key; });
+  const auto found =
+      std::find_if(map.children.begin(), map.children.end(), [&](const Data& e) { return e.key == key; });
   return found == map.children.end() ? nullptr : &*found;
 }
 
@@ -43,7 +44,8 @@ std::vector<Data> OneOrMany(const Data& data) { return data.IsScalar() ? std::ve
 
 size_t NameLength(std::string_view text) {
   if (text.empty() || !std::islower(static_cast<unsigned char>(text[0]))) return 0;
-  return std::find_if(text.begin(), text.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; }) - text.begin();
+  return std::find_if(text.begin(), text.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; }) -
+         text.begin();
 }
 
 const Data& Lookup(const Scope& scope, std::string_view name, const Data& where) {
@@ -95,7 +97,8 @@ class Expander {
     if (++depth > kDeepestExtension) document.Fail("this document extends itself");
     Scope scope;
     for (const Data& parameter : document["params"].Entries()) {
-      const auto given = std::find_if(arguments.begin(), arguments.end(), [&](const Data& a) { return a.key == parameter.key; });
+      const auto given =
+          std::find_if(arguments.begin(), arguments.end(), [&](const Data& a) { return a.key == parameter.key; });
       scope.push_back(given == arguments.end() ? Evaluate(parameter, scope) : *given);
     }
     Data result;
@@ -177,7 +180,8 @@ class Expander {
     std::string key = FillText(entry.key, scope, entry);
     Data& parent = Descend(map, key, entry);
     if (entry.IsNull()) {
-      if (!EntryOf(parent, key)) entry.Fail(fmt::format("there is no '{}' to remove; an empty one is written {{}}", key));
+      if (!EntryOf(parent, key))
+        entry.Fail(fmt::format("there is no '{}' to remove; an empty one is written {{}}", key));
       Remove(parent, key);
     } else if (key.ends_with('+')) {
       key.pop_back();

@@ -71,7 +71,8 @@ struct Bundle::Contents {
   }
 
   const Data& Written(Stored& stored) const {
-    if (!stored.written) stored.written = UnpackDocument(zip.Read(stored.entry.kind + "/" + stored.entry.path).value_or(""));
+    if (!stored.written)
+      stored.written = UnpackDocument(zip.Read(stored.entry.kind + "/" + stored.entry.path).value_or(""));
     return stored.written;
   }
 
@@ -147,7 +148,9 @@ std::vector<Bundle::Entry> Bundle::Entries() const {
   return entries;
 }
 
-bool Bundle::Contains(std::string_view kind, std::string_view path) const { return contents->Find(kind, path) != nullptr; }
+bool Bundle::Contains(std::string_view kind, std::string_view path) const {
+  return contents->Find(kind, path) != nullptr;
+}
 
 Data Bundle::Document(std::string_view kind, std::string_view path) const {
   Contents::Stored* stored = contents->Find(kind, path);
@@ -186,7 +189,8 @@ void detail::ThrowMissingResource(std::string_view path, const char* where) {
 }
 
 ResourceRequest Resources::LoadAcrossFrames(std::string path, std::string_view kind) {
-  return ResourceRequest([path = std::move(path), kind = std::string(kind)] { return detail::LoadResource(kind, path); });
+  return ResourceRequest(
+      [path = std::move(path), kind = std::string(kind)] { return detail::LoadResource(kind, path); });
 }
 
 bool Resources::Exists(std::string_view kind, std::string_view path) {

@@ -34,8 +34,8 @@ std::string Tracked::Describe() const { return TypeName(typeid(*this)); }
 int Tracked::InMemory() { return inMemory; }
 
 void ThrowEmptyRef(bool wasDestroyed, const char* where) {
-  throw std::logic_error(
-      fmt::format("followed a reference to a {} {}", wasDestroyed ? "destroyed" : "missing", TemplateArgumentOf(where)));
+  throw std::logic_error(fmt::format("followed a reference to a {} {}", wasDestroyed ? "destroyed" : "missing",
+                                     TemplateArgumentOf(where)));
 }
 
 Owner::Owner(const Tracked* owner) : memory(owner ? owner->weak_from_this().lock() : nullptr), tracked(owner) {}

@@ -82,9 +82,15 @@ bool Input::KeyHeld(Key key) { return !state.hidden && state.held.contains(key);
 bool Input::KeyReleased(Key key) { return state.keys.released.contains(key); }
 const std::string& Input::TypedText() { return state.keys.text; }
 
-void InputFeed::FingerDown(int finger, Vec2 position) { state.fingerEvents.push_back({finger, TouchPhase::Began, position}); }
-void InputFeed::FingerMove(int finger, Vec2 position) { state.fingerEvents.push_back({finger, TouchPhase::Moved, position}); }
-void InputFeed::FingerUp(int finger, Vec2 position) { state.fingerEvents.push_back({finger, TouchPhase::Ended, position}); }
+void InputFeed::FingerDown(int finger, Vec2 position) {
+  state.fingerEvents.push_back({finger, TouchPhase::Began, position});
+}
+void InputFeed::FingerMove(int finger, Vec2 position) {
+  state.fingerEvents.push_back({finger, TouchPhase::Moved, position});
+}
+void InputFeed::FingerUp(int finger, Vec2 position) {
+  state.fingerEvents.push_back({finger, TouchPhase::Ended, position});
+}
 
 void InputFeed::CancelFingers() {
   state.fingerEvents.clear();

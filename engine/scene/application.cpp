@@ -64,7 +64,8 @@ void Application::RunFrame(float realSeconds) {
   Run({FrameStep::Navigation, FrameStep::Animation, FrameStep::Ragdolls});
   Lifecycle::RunLateFrames(nullptr);
   Lifecycle::RunFirstFrames(nullptr);  // Nothing is drawn before it has set itself up.
-  Run({FrameStep::CameraRig, FrameStep::Effects, FrameStep::Layout, FrameStep::Overlay, FrameStep::Audio, FrameStep::Draw});
+  Run({FrameStep::CameraRig, FrameStep::Effects, FrameStep::Layout, FrameStep::Overlay, FrameStep::Audio,
+       FrameStep::Draw});
   Routines::Run(Wait::Moment::EndOfFrame);
   Lifecycle::EndFrame();
 }

@@ -59,7 +59,8 @@ class Builder {
       if (!shorthand && !IsComponentKey(entry.key)) entry.Fail(fmt::format("unknown key '{}'", entry.key));
       const std::string_view name = shorthand ? shorthand->component : entry.key;
       Component*& component = components[name];
-      if (!component) component = &Lifecycle::AttachDormant(object, ComponentType::Named(WithoutSuffix(name), entry).make());
+      if (!component)
+        component = &Lifecycle::AttachDormant(object, ComponentType::Named(WithoutSuffix(name), entry).make());
       authored.push_back({component, &entry, shorthand ? shorthand->field : ""});
     }
     for (const Data& entry : node.Entries()) {
@@ -113,7 +114,8 @@ Ref<SceneObject> FindReferred(const Data& path, SceneObject* holder) {
     std::vector<Ref<SceneObject>> matches;
     CollectMatches(*from, path.Text(), matches);
     if (matches.size() == 1) return matches.front();
-    if (!matches.empty()) path.Fail(fmt::format("'{}' could be {} or {}", path.Text(), matches[0]->Path(), matches[1]->Path()));
+    if (!matches.empty())
+      path.Fail(fmt::format("'{}' could be {} or {}", path.Text(), matches[0]->Path(), matches[1]->Path()));
   }
   path.Fail(fmt::format("there is no object '{}'", path.Text()));
 }

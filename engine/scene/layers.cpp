@@ -30,7 +30,8 @@ std::string LayerName(int layer) {
 
 int ReadLayer(const Data& data) {
   const Data& number = data.IsNumber() ? data : Layers()[data.Text()];
-  if (!number || number.Int() < 0 || number.Int() >= kLayerCount) data.Fail(fmt::format("unknown layer '{}'", data.Text()));
+  if (!number || number.Int() < 0 || number.Int() >= kLayerCount)
+    data.Fail(fmt::format("unknown layer '{}'", data.Text()));
   return number.Int();
 }
 

@@ -56,7 +56,8 @@ Component& Lifecycle::AttachDormant(SceneObject& object, std::shared_ptr<Compone
 std::shared_ptr<SceneObject> Lifecycle::CopyDormant(const SceneObject& original) {
   std::unordered_map<const Tracked*, Tracked*> twinOf;
   std::vector<std::pair<Component*, Component*>> pairs;
-  const auto copyObject = [&](const auto& self, const SceneObject& from, SceneObject* parent) -> std::shared_ptr<SceneObject> {
+  const auto copyObject = [&](const auto& self, const SceneObject& from,
+                              SceneObject* parent) -> std::shared_ptr<SceneObject> {
     auto to = MakeDormant(from.name, parent);
     to->tag = from.tag;
     to->layer = from.layer;
@@ -146,7 +147,7 @@ void Lifecycle::Refresh(Component& component) {
 
 void Lifecycle::Enlist(const std::shared_ptr<Component>& component) {
   State& state = TheState();
-  const auto join = [&](ComponentList& list, bool Component::FrameHooks::*hook) {
+  const auto join = [&](ComponentList& list, bool Component::FrameHooks::* hook) {
     if (component->hooks.*hook && !std::exchange(component->listed.*hook, true)) list.push_back(component);
   };
   join(state.fixedStep, &Component::FrameHooks::fixedStep);
@@ -251,10 +252,12 @@ void Lifecycle::RunFirstFrames(const SceneObject* within) {
   std::erase_if(waiting, [](const auto& component) { return component->started || !component->running; });
 }
 
-void Lifecycle::RunHook(ComponentList& list, Hook hook, bool Component::FrameHooks::*listed, const SceneObject* within) {
+void Lifecycle::RunHook(ComponentList& list, Hook hook, bool Component::FrameHooks::* listed,
+                        const SceneObject* within) {
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component& component = *list[i];
-    if (component.running && component.started && (!within || component.object->IsWithin(*within))) Call(component, hook);
+    if (component.running && component.started && (!within || component.object->IsWithin(*within)))
+      Call(component, hook);
   }
   std::erase_if(list, [&](const auto& component) { return !(component->listed.*listed = component->running); });
 }

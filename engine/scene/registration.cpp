@@ -65,7 +65,8 @@ const std::vector<const ComponentType*>& ComponentType::Lineage(const Component&
     }
     // The class's own fields and methods hide those of its bases.
     const ComponentType* own = Of(component);
-    std::stable_partition(lineage->second.begin(), lineage->second.end(), [&](const auto* type) { return type == own; });
+    std::stable_partition(lineage->second.begin(), lineage->second.end(),
+                          [&](const auto* type) { return type == own; });
   }
   return lineage->second;
 }

@@ -37,7 +37,9 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
   return Wake(object);
 }
 
-Ref<SceneObject> SceneObject::Instantiate(Ref<SceneObject> newParent) const { return Wake(PlaceCopy(*this, newParent.Get())); }
+Ref<SceneObject> SceneObject::Instantiate(Ref<SceneObject> newParent) const {
+  return Wake(PlaceCopy(*this, newParent.Get()));
+}
 
 Ref<SceneObject> SceneObject::Instantiate(Vec3 position, Quat rotation, Ref<SceneObject> newParent) const {
   const auto copy = PlaceCopy(*this, newParent.Get());
@@ -176,7 +178,9 @@ Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * lo
 
 void SceneObject::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->PointToLocal(value) : value); }
 
-void SceneObject::SetRotation(Quat value) { SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * value : value); }
+void SceneObject::SetRotation(Quat value) {
+  SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * value : value);
+}
 
 void SceneObject::Translate(Vec3 offset, Space space) {
   SetPosition(Position() + (space == Space::Local ? DirectionToWorld(offset) : offset));

@@ -65,7 +65,8 @@ void UnloadNow(std::string_view name) {
   World& world = TheWorld();
   SceneRecord* scene = Record(name);
   if (!scene || world.scenes.size() == 1) return;
-  if (scene == world.active) Scenes::SetActive((scene == &world.scenes.front() ? world.scenes.back() : world.scenes.front()).name);
+  if (scene == world.active)
+    Scenes::SetActive((scene == &world.scenes.front() ? world.scenes.back() : world.scenes.front()).name);
   Drop(*scene);
 }
 

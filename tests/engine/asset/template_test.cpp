@@ -42,7 +42,7 @@ path: Crate$size
 each: [{size: 3}, {size: 4}]
 extends: Base
 with: {count: $size}
-Probe: {perches+: [{each: 2, height: "= $n * (1 + $size)"}]}
+Probe: {perches+: [{each: 2, height: "= (1 + $size) * $n"}]}
 /Box/Label: ~
 /Box/Lid: {active: false}
 /Slat#$n: {each: 2, at: [$i, 0, 0]}

@@ -12,7 +12,8 @@ TEST(Input, AFlickWithinOneFrameShowsEachPhaseInTurn) {
   InputFeed::FingerMove(0, {15, 10});
   InputFeed::FingerMove(0, {30, 10});
   InputFeed::FingerUp(0, {30, 10});
-  const std::pair<TouchPhase, float> expected[] = {{TouchPhase::Began, 0}, {TouchPhase::Moved, 20}, {TouchPhase::Ended, 0}};
+  const std::pair<TouchPhase, float> expected[] = {
+      {TouchPhase::Began, 0}, {TouchPhase::Moved, 20}, {TouchPhase::Ended, 0}};
   for (const auto& [phase, travel] : expected) {
     RunFrames();
     ASSERT_EQ(Input::Touches().size(), 1u);

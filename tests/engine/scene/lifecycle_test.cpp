@@ -26,7 +26,8 @@ Routine CountFourTimes(int* count) {
 }
 
 TEST(Lifecycle, HooksFollowTheEffectiveActiveState) {
-  const auto root = SpawnFromText("{name: A, Probe: {}, /B: {active: false, Probe: {}}, /C: {Probe: {enabled: false}}}");
+  const auto root =
+      SpawnFromText("{name: A, Probe: {}, /B: {active: false, Probe: {}}, /C: {Probe: {enabled: false}}}");
   EXPECT_EQ(TakeDiary(), "A:create A:enable C:create ");
   RunFrames(2);
   EXPECT_EQ(TakeDiary(), "A:first ");
@@ -130,7 +131,8 @@ TEST(Routines, EndWithTheirHostOrHandle) {
 }
 
 TEST(Scenes, ReplacingKeepsOnlyMarkedObjectsAndWaitsWhileHeld) {
-  Resources::Define("{path: Meadow, kind: scene, /Cow: {tag: Animal, /Bell: {}}}\n---\n{path: Barn, kind: scene, /Hay: {}}");
+  Resources::Define(
+      "{path: Meadow, kind: scene, /Cow: {tag: Animal, /Bell: {}}}\n---\n{path: Barn, kind: scene, /Hay: {}}");
   Scenes::LoadNow("Meadow");
   const auto farmer = SceneObject::Create("Farmer");
   SceneObject::Create("Hat", farmer)->KeepAcrossScenes();
