@@ -15,8 +15,6 @@ class Routine;
 /// Loads the table file and keeps the tables for the life of the process.
 class DataManager {
  public:
-  static constexpr std::string_view kFileName = "TableData.bin";
-
   static DataManager& Instance();
 
   /// The folder that the install copy fills.
