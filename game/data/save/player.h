@@ -43,6 +43,9 @@ using RankList = std::vector<std::shared_ptr<data::RankData>>;
 /// with the record: whoever changes one in place calls `SaveInfo` afterwards. Main thread only.
 class Player {
  public:
+  static constexpr int kStarterRifle = 1;
+  static constexpr int kStarterShotgun = 23;
+
   /// Loads "player.bin" on first use, which must come after the config tables are loaded.
   static Player& Instance();
 
@@ -312,10 +315,6 @@ class Player {
   void NewDayCounter(int timeStamp);
 
  private:
-  void Load();
-  void StartFirstRunRecord();
-  void AddMissingCommonWeapons();
-
   data::PlayerInfo& Info();
   const data::PlayerInfo& Info() const;
 
