@@ -18,7 +18,7 @@ bool Polygon2D::PointInPolygon(Vec2 point) const {
   if (Vects.size() < 3) return false;
   bool inside = false;
   Vec2 previous = Vects.back();
-  for (const Vec2 vertex : Vects) {
+  for (const Vec2& vertex : Vects) {
     const bool spansPoint = (vertex.y < point.y) != (previous.y < point.y);
     if (spansPoint && point.x > vertex.x + (point.y - vertex.y) / (previous.y - vertex.y) * (previous.x - vertex.x)) {
       inside = !inside;
