@@ -30,6 +30,7 @@ class TaskData;
 class WeaponSaveInfo;
 }  // namespace data
 
+struct GameMateDefine;
 struct SaveRecord;
 struct WeaponDefine;
 
@@ -183,6 +184,7 @@ class Player {
   void ReleaseTempFragments(int equipmentId);
   /// The mate that wears this equipment if all its equipment is complete, else -1.
   int CollectAllEquipment(int equipmentId) const;
+  bool HasAllEquipment(const GameMateDefine& mate) const;
   data::MateState MateState(int mateId) const;
   void SetMateState(int mateId, data::MateState mateState);
   int GetTreasureState(int weaponId) const;

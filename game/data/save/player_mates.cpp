@@ -43,12 +43,15 @@ void Player::ReleaseTempFragments(int equipmentId) {
 }
 
 int Player::CollectAllEquipment(int equipmentId) const {
-  const auto isComplete = [this](int id) { return GetEquipmentFragments(id) >= MaxFragmentCount(id); };
   for (const GameMateDefine& mate : Tables().GameMate) {
-    if (std::ranges::count(mate.equipments, equipmentId) == 0) continue;
-    return std::ranges::all_of(mate.equipments, isComplete) ? mate.ID : -1;
+    if (std::ranges::count(mate.equipments, equipmentId) > 0) return HasAllEquipment(mate) ? mate.ID : -1;
   }
   return -1;
+}
+
+bool Player::HasAllEquipment(const GameMateDefine& mate) const {
+  return std::ranges::all_of(mate.equipments,
+                             [this](int id) { return GetEquipmentFragments(id) >= MaxFragmentCount(id); });
 }
 
 data::MateState Player::MateState(int mateId) const {

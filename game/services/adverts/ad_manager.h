@@ -31,6 +31,7 @@ class AdManager : public engine::Component {
   void HideMediumRectangle();
 
   AdState interstitialAdState() const;
+  static bool IsInterstitialLoaded() { return instance && instance->interstitialAdState() == AdState::Loaded; }
   void LoadInterstitialAd();
   /// The caller checks the state and the policy first.
   void ShowInterstitialAd(engine::Action<> OnClose);
