@@ -119,6 +119,7 @@ class BattleDataSource : public Singleton<BattleDataSource> {
   // Waves of animals.
   int Wave() const { return wave; }
   void SetWave(int value);
+  void OnWaveChange(int newWave);
   void OnWaveInit(int currRound);
   /// Counts one target of the wave as dead.
   void UpdateFrisbeeObjListData();
