@@ -34,7 +34,7 @@ std::string Device::UniqueId() {
 std::string Device::AppVersion() {
   static const std::string version = [] {
     const std::string digest = Md5Hex(ReadFile(AssetsFolder() / "ReadWritePath.zip").value_or(""));
-    return fmt::format("{}+{}", kRelease, digest.substr(0, kVersionDigestLength));
+    return fmt::format("{}-{}", kRelease, digest.substr(0, kVersionDigestLength));
   }();
   return version;
 }

@@ -29,8 +29,15 @@ Headers HeadersOf(const HttpRequest& request) {
   return {curl_slist_append(headers, type.c_str()), curl_slist_free_all};
 }
 
+/// Percent-encodes blanks, control characters and whatever is not ASCII, which no request line may hold.
+std::string WithoutForbiddenBytes(std::string_view url) {
+  std::string result;
+  for (const unsigned char c : url) result += c > ' ' && c <= '~' ? std::string(1, c) : fmt::format("%{:02X}", c);
+  return result;
+}
+
 void Configure(CURL* curl, const HttpRequest& request) {
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_URL, WithoutForbiddenBytes(request.url).c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);

@@ -8,6 +8,7 @@ namespace engine {
 
 struct HttpRequest {
   static constexpr int kDefaultTimeoutMs = 30'000;
+  static constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
   std::string method = "GET";
   /// Only "http://" and "https://" addresses are sent; any other fails without touching the network.

@@ -10,9 +10,6 @@ class AdProvider;
 /// The way to every advert in the game. It has a provider from its first frame on, and shows nothing before that.
 class AdManager : public engine::Component {
  public:
-  AdManager();
-  ~AdManager() override;
-
   static inline engine::Ref<AdManager> instance;
   /// Whether the player's A/B group has adverts.
   static inline bool AdEnable = true;

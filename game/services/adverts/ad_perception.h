@@ -3,8 +3,6 @@
 #include "engine/scene/component.h"
 #include "game/services/adverts/ad_types.h"
 
-enum class UIEnum;
-
 namespace corvane {
 
 /// Decides when interstitials are prepared and shown unasked, and keeps forced adverts out of the first levels.

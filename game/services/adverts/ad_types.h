@@ -41,6 +41,9 @@ enum class InterstitialAdType { LEVEL_END, LEVEL_BEGIN };
 
 enum class AdState { Nil, Request, Loaded, Shown, Hide, Failure, Close };
 
+/// The screens that the messages "UI_OPEN" and "UI_CLOSE" name.
+enum class UIEnum { Splash, Start, Level, Battle, Failure, Vectory };
+
 /// Hears whether a rewarded advert was watched, with the SDK's reward type and amount.
 using RewardCallback = engine::Action<bool, std::string, int>;
 

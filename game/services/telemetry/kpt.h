@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/core/component_singleton.h"
 
 namespace corvane {
 
@@ -19,7 +19,7 @@ struct KPTEvent {
 
 /// The game's own telemetry: the install's id, the count of starts, the player's country, the server's time, and
 /// events that are kept until they get through. Nothing is sent to a host that is not set; see hosts.h.
-class KPT : public engine::Component {
+class KPT : public PersistentSingleton<KPT> {
  public:
   static constexpr std::string_view RESEND_EVTS_KEY = "RESEND_EVTS_KEY";
   static constexpr std::string_view ADUNIT_IMPS_KEY = "ADUNIT_IMPS";
@@ -35,7 +35,15 @@ class KPT : public engine::Component {
   static constexpr int EVT_FOCUS_GAIN = 3;
   static constexpr int EVT_FOCUS_LOSE = 4;
 
-  static engine::Ref<KPT> Instance();
+  /// The endpoints, each empty while its host is not set.
+  static std::string URI();
+  static std::string URI_GEO();
+  static std::string URI_DT();
+  static std::string URI_IMP();
+  static std::string URL_GEO1();
+  static std::string URL_GEO2();
+  static std::string URL_GEO3() { return URI_GEO(); }
+
   void Init() { hasInit = true; }
 
   static int AppStartupCount();
@@ -48,6 +56,9 @@ class KPT : public engine::Component {
   /// -1 when no group is stored.
   static int ABTestId();
   static std::string AndroidId();
+  /// What a signup would send for this device, once one is due: from the second start on, while there is neither a
+  /// signup nor an advertising id.
+  static std::optional<std::string> InitAdId();
 
   /// The last country found, in any run.
   static std::string Geo();
