@@ -16,6 +16,7 @@ struct HttpRequest {
   std::string body;
   std::string contentType;
   std::string userAgent;
+  /// 0 waits for ever.
   int timeoutMs = kDefaultTimeoutMs;
 };
 
