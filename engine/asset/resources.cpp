@@ -226,4 +226,6 @@ void Resources::Define(std::string_view yaml) {
   BuiltIn().insert(BuiltIn().begin(), Bundle::FromBytes(Bundle::Pack(Data::ParseAll(yaml, "text"))));
 }
 
+void Resources::Mount(std::shared_ptr<Bundle> bundle) { BuiltIn().push_back(std::move(bundle)); }
+
 }  // namespace engine

@@ -98,6 +98,8 @@ class Resources {
 
   /// Adds YAML documents, which may extend built ones and take precedence over them; for tests and tools.
   static void Define(std::string_view yaml);
+  /// Makes a bundle's resources loadable by path, where no built one has that path.
+  static void Mount(std::shared_ptr<Bundle> bundle);
 };
 
 }  // namespace engine

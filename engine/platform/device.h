@@ -20,6 +20,7 @@ struct DeviceFacts {
   int processorMhz = 3000;
   int processorCount = 4;
   Language language = Language::English;
+  bool hasNotch = false;
 };
 
 class Device {

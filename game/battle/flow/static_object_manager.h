@@ -11,6 +11,8 @@ class StaticObjectManager {
   static void LoadBattleField(int levelId, GameType gametype) { NotBuilt("StaticObjectManager::LoadBattleField"); }
   /// Takes the arms and the weapon out of the scene, so that the next battle can use them.
   static void safeReuse() { NotBuilt("StaticObjectManager::safeReuse"); }
+  /// Forgets the field that was loaded last. None is kept yet.
+  static void safeFree() {}
   static engine::Routine SwapWeapon(int weaponId, bool isRewardWeapon, bool showGunPower,
                                     engine::Action<bool> callback) {
     NotBuilt("StaticObjectManager::SwapWeapon");
