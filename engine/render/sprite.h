@@ -26,7 +26,8 @@ class Sprite : public Resource {
   Vec2 UvAt(Vec2 fraction) const { return uv.Min() + uv.Size() * fraction; }
   bool IsSliced() const { return border != Vec4(0); }
 
-  Rect uv{0, 0, 1, 1};
+  /// From the lower left corner. The height is negative, since the rows of a texture run from the top.
+  Rect uv{0, 1, 1, -1};
   Vec2 size;
   /// The margins that keep their size when the picture is stretched: left, bottom, right, top, in design units.
   Vec4 border;

@@ -1,0 +1,173 @@
+#include "engine/render/portrait.h"
+
+#include "engine/render/model_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object_template.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPixelsPerUnit = 2;
+/// Along each side of a pixel.
+constexpr int kSamples = 2;
+constexpr float kSamplesPerUnit = kPixelsPerUnit * kSamples;
+constexpr float kEmpty = std::numeric_limits<float>::max();
+
+struct Corner {
+  Vec3 position, colour;
+};
+
+Vec3 Lit(const MeshVertex& vertex, Vec3 normal, Color tint) {
+  constexpr float kAmbient = 0.72f, kDirect = 0.55f;
+  static const Vec3 kTowardsLight = Normalized(Vec3(-0.3f, 0.8f, -0.52f));
+  const float light = Lerp(kAmbient + kDirect * glm::dot(normal, kTowardsLight), 1, vertex.glow);
+  return glm::min(Vec3((vertex.color.Unpacked() * tint).ToVec4()) * light, 1.0f);
+}
+
+void AddMesh(const Mesh& mesh, const Mat4& toView, Color tint, std::vector<Corner>& corners) {
+  const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(toView)));
+  for (const uint32_t index : mesh.indices) {
+    const MeshVertex& vertex = mesh.vertices[index];
+    corners.push_back({toView * Vec4(vertex.position, 1), Lit(vertex, Normalized(turnNormal * vertex.normal), tint)});
+  }
+}
+
+void AddObject(const SceneObject& object, const Mat4& toView, std::vector<Corner>& corners) {
+  for (const Ref<ModelRenderer>& renderer : object.GetAll<ModelRenderer>()) {
+    if (renderer->IsEnabled() && renderer->mesh) AddMesh(*renderer->mesh, toView, renderer->tint, corners);
+  }
+  for (const auto& child : object.RawChildren()) {
+    if (!child->IsActive()) continue;
+    Mat4 pose = glm::mat4_cast(child->LocalRotation());
+    for (int axis = 0; axis < 3; ++axis) pose[axis] *= child->LocalScale()[axis];
+    pose[3] = Vec4(child->LocalPosition(), 1);
+    AddObject(*child, toView * pose, corners);
+  }
+}
+
+/// A grid of samples, top row first, that keeps the nearest colour of each.
+class Film {
+ public:
+  explicit Film(glm::ivec2 size) : size(size), colours(size.x * size.y), depths(size.x * size.y, kEmpty) {}
+
+  /// Scales the triangles to fill the film but for a margin.
+  void Expose(std::vector<Corner> corners, float margin) {
+    if (corners.empty()) return;
+    Bounds bounds{corners[0].position, corners[0].position};
+    for (const Corner& corner : corners) bounds.Include(corner.position);
+    const Vec2 fit = (Vec2(size) - 2 * margin) / Vec2(bounds.Size());
+    const Vec3 scale = std::min(fit.x, fit.y) * Vec3(1, -1, 1);
+    for (Corner& corner : corners) {
+      corner.position = (corner.position - bounds.Center()) * scale + Vec3(Vec2(size) / 2.0f, 0);
+    }
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) Fill(corners[i], corners[i + 1], corners[i + 2]);
+  }
+
+  /// Paints the empty samples that lie within `width` of a filled one.
+  void Outline(float width, Color colour) {
+    std::vector<float> distances(depths.size());
+    std::ranges::transform(depths, distances.begin(), [](float depth) { return depth == kEmpty ? kEmpty : 0; });
+    for (int sweep = 0; sweep < 2; ++sweep) {
+      SpreadDownwards(distances);
+      std::ranges::reverse(distances);
+    }
+    for (size_t i = 0; i < colours.size(); ++i) {
+      if (distances[i] > 0) colours[i] = colour.WithAlpha(distances[i] <= width ? colour.a : 0).ToVec4();
+    }
+  }
+
+  std::shared_ptr<Texture> Develop() const {
+    const glm::ivec2 pixels = size / kSamples;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(pixels.x * pixels.y * sizeof(PackedColor));
+    for (int y = 0; y < pixels.y; ++y) {
+      for (int x = 0; x < pixels.x; ++x) {
+        const PackedColor pixel = PixelAt(x, y);
+        bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+      }
+    }
+    auto texture = Texture::FromPixels(pixels.x, pixels.y, PixelFormat::Rgba, bytes);
+    texture->filter = TextureFilter::Mipmapped;
+    return texture;
+  }
+
+ private:
+  void Fill(const Corner& a, const Corner& b, const Corner& c) {
+    const auto area = [](Vec2 p, Vec2 q, Vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const Vec2 p = a.position, q = b.position, r = c.position;
+    const float whole = area(p, q, r);
+    if (whole == 0 || std::isnan(whole)) return;
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::min(p, glm::min(q, r))), 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::max(p, glm::max(q, r))), size - 1);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) {
+        const Vec2 at(x + 0.5f, y + 0.5f);
+        const Vec3 share = Vec3(area(at, q, r), area(p, at, r), area(p, q, at)) / whole;
+        const float depth = glm::dot(share, Vec3(a.position.z, b.position.z, c.position.z));
+        if (share.x < 0 || share.y < 0 || share.z < 0 || depth >= depths[y * size.x + x]) continue;
+        depths[y * size.x + x] = depth;
+        colours[y * size.x + x] = Vec4(a.colour * share.x + b.colour * share.y + c.colour * share.z, 1);
+      }
+    }
+  }
+
+  void SpreadDownwards(std::vector<float>& distances) const {
+    constexpr float kDiagonal = 1.414f;
+    for (int y = 1; y < size.y; ++y) {
+      for (int x = 1; x + 1 < size.x; ++x) {
+        float* here = &distances[y * size.x + x];
+        const float* above = here - size.x;
+        *here = std::min({*here, std::min(here[-1], *above) + 1, std::min(above[-1], above[1]) + kDiagonal});
+      }
+    }
+  }
+
+  Color PixelAt(int x, int y) const {
+    Vec4 sum;
+    for (int i = 0; i < kSamples * kSamples; ++i) {
+      sum += colours[(y * kSamples + i / kSamples) * size.x + x * kSamples + i % kSamples];
+    }
+    sum /= kSamples * kSamples;
+    return {sum.r, sum.g, sum.b, sum.a};
+  }
+
+  glm::ivec2 size;
+  std::vector<Vec4> colours;
+  std::vector<float> depths;
+};
+
+}  // namespace
+
+Portrait Portrait::Read(const Data& document) {
+  document.AllowKeys({"template", "model", "child", "size", "turn", "outline", "outlineColour", "silhouette"});
+  if (!document["template"] && !document["model"]) document.Fail("a sprite needs a 'picture', 'template' or 'model'");
+  Portrait portrait;
+  ReadInto(portrait.subject, document["template"]);
+  ReadInto(portrait.model, document["model"]);
+  ReadInto(portrait.child, document["child"]);
+  ReadInto(portrait.size, document["size"]);
+  ReadInto(portrait.turn, document["turn"]);
+  ReadInto(portrait.outline, document["outline"]);
+  ReadInto(portrait.outlineColour, document["outlineColour"]);
+  ReadInto(portrait.silhouette, document["silhouette"]);
+  if (!portrait.child.empty() && !(portrait.subject && portrait.subject->Original()->Find(portrait.child))) {
+    document["child"].Fail("the template has no such child");
+  }
+  return portrait;
+}
+
+std::shared_ptr<Texture> Portrait::Draw() const {
+  const Mat4 toView = glm::mat4_cast(AngleAxis(turn.z, kForward) * AngleAxis(turn.x, kRight) * AngleAxis(turn.y, kUp));
+  std::vector<Corner> corners;
+  if (model) AddMesh(*model, toView, kWhite, corners);
+  if (subject) AddObject(*subject->Original()->Child(child), toView, corners);
+  if (silhouette) {
+    for (Corner& corner : corners) corner.colour = silhouette->ToVec4();
+  }
+  Film film(glm::ivec2(size * kSamplesPerUnit));
+  film.Expose(std::move(corners), (outline + 1) * kSamplesPerUnit);
+  film.Outline(outline * kSamplesPerUnit, outlineColour);
+  return film.Develop();
+}
+
+}  // namespace engine

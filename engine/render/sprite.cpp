@@ -1,0 +1,116 @@
+#include "engine/render/sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/asset/fields.h"
+#include "engine/asset/resources.h"
+#include "engine/base/format.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/render/portrait.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using SpritesByName = std::unordered_map<std::string, std::shared_ptr<Sprite>>;
+
+std::shared_ptr<Texture> PageAt(const fs::path& file) {
+  static std::map<fs::path, std::shared_ptr<Texture>> pages;
+  std::shared_ptr<Texture>& page = pages[file];
+  if (!page) {
+    page = Texture::FromPng(ReadFile(file).value_or(""));
+    if (!page) throw ContentError(file.string() + ": not a picture");
+    page->filter = TextureFilter::Mipmapped;
+  }
+  return page;
+}
+
+std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::path& folder) {
+  const auto pair = [&](const char* key, int first = 0) {
+    return Vec2(entry[key][first].get<float>(), entry[key][first + 1].get<float>());
+  };
+  const Vec2 topLeft = pair("pixels") / pair("pageSize");
+  const Vec2 extent = pair("pixels", 2) / pair("pageSize");
+  auto sprite = std::make_shared<Sprite>();
+  sprite->uv = {topLeft.x, topLeft.y + extent.y, extent.x, -extent.y};
+  sprite->size = pair("size");
+  sprite->border = {pair("border"), pair("border", 2)};
+  sprite->pivot = pair("pivot");
+  sprite->makeTexture = [file = folder / entry["page"].get<std::string>()] { return PageAt(file); };
+  return sprite;
+}
+
+SpritesByName ReadIndexes() {
+  SpritesByName sprites;
+  for (const fs::path& file : ListFiles(AssetsFolder() / "sprites", Subfolders::Include)) {
+    if (file.extension() != ".json") continue;
+    const auto index = nlohmann::json::parse(ReadFile(file).value_or(""));
+    for (const auto& [name, entry] : index["sprites"].items()) {
+      std::shared_ptr<Sprite> sprite = FromIndexEntry(entry, file.parent_path());
+      sprite->path = name;
+      sprite->name = name.substr(name.rfind('/') + 1);
+      sprites[ToLower(name)] = std::move(sprite);
+    }
+  }
+  return sprites;
+}
+
+std::shared_ptr<Resource> FindDrawing(std::string_view name) {
+  static const SpritesByName drawings = ReadIndexes();
+  const auto found = drawings.find(ToLower(name));
+  return found == drawings.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Sprite> ReadPortrait(const Data& document) {
+  const Portrait portrait = Portrait::Read(document);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->size = portrait.size;
+  sprite->makeTexture = [portrait] { return portrait.Draw(); };
+  return sprite;
+}
+
+const ResourceKind kSpriteKind = ResourceKind::Of<Sprite>(FindDrawing);
+const ResourceKind kAtlasKind = ResourceKind::Of<Atlas>();
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Read(const Data& document) {
+  if (!document["picture"]) return ReadPortrait(document);
+  document.AllowKeys({"picture", "size", "pivot"});
+  const auto original = engine::Read<Asset<Sprite>>(document["picture"]);
+  auto sprite = std::make_shared<Sprite>(*original);
+  sprite->makeTexture = [original] { return original->GetTexture(); };
+  ReadInto(sprite->size, document["size"]);
+  ReadInto(sprite->pivot, document["pivot"]);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Vec2 size) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = std::move(texture);
+  sprite->size = size;
+  return sprite;
+}
+
+const std::shared_ptr<Texture>& Sprite::GetTexture() const {
+  if (!texture && makeTexture) texture = makeTexture();
+  return texture;
+}
+
+std::shared_ptr<Atlas> Atlas::Read(const Data& document) {
+  document.AllowKeys({"sprites"});
+  auto atlas = std::make_shared<Atlas>();
+  for (const Data& entry : document["sprites"].Entries()) ReadInto(atlas->sprites[entry.key], entry);
+  return atlas;
+}
+
+Asset<Sprite> Atlas::GetSprite(std::string_view spriteName) const {
+  if (spriteName.empty()) return nullptr;
+  if (const auto listed = sprites.find(spriteName); listed != sprites.end()) return listed->second;
+  const auto own = Resources::Load<Sprite>(fmt::format("{}/{}", path, spriteName));
+  return own ? own : Resources::Load<Sprite>(spriteName);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// Turns content/sprites/ into texture pages and an index of them: pack_sprites CONTENT OUTPUT CACHE
+
+#include <atomic>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/platform/crypto.h"
+#include "engine/platform/files.h"
+#include "tools/pack/sprites/drawings.h"
+#include "tools/pack/sprites/pages.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+void InParallel(size_t count, const std::function<void(size_t)>& work) {
+  std::atomic<size_t> next = 0;
+  std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+  for (auto& worker : workers) {
+    worker = std::async(std::launch::async, [&] {
+      for (size_t i = next++; i < count; i = next++) work(i);
+    });
+  }
+  for (auto& worker : workers) worker.get();
+}
+
+std::string DigestOfAll(const std::vector<Drawing>& drawings) {
+  Json facts;
+  for (const Drawing& drawing : drawings) {
+    facts.push_back({drawing.name, DigestOf(drawing), drawing.border, drawing.pivot});
+  }
+  return engine::Md5Hex(facts.dump());
+}
+
+std::vector<Picture> PicturesOf(const std::vector<Drawing>& drawings, const fs::path& cache) {
+  std::vector<Picture> pictures(drawings.size(), Picture(0, 0));
+  InParallel(drawings.size(), [&](size_t i) {
+    pictures[i] = Picture::Of(drawings[i], cache);
+    if (std::max(pictures[i].width, pictures[i].height) > kLargestPicture) {
+      throw std::runtime_error(drawings[i].where + ": too large for a page; give it a lower density");
+    }
+  });
+  return pictures;
+}
+
+/// Writes the pages and, last of all, "index.json" into the topic's folder, unless they are up to date.
+void PackTopic(const std::vector<Drawing>& drawings, const fs::path& folder, const fs::path& cache) {
+  Json index = {{"digest", DigestOfAll(drawings)}};
+  const std::optional<std::string> old = engine::ReadFile(folder / "index.json");
+  if (old && Json::parse(*old)["digest"] == index["digest"]) return;
+
+  const std::vector<Picture> pictures = PicturesOf(drawings, cache);
+  const Pages packed = PackPages(pictures);
+  const auto pageName = [](size_t page) { return fmt::format("{}.png", page); };
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  InParallel(packed.pages.size(), [&](size_t page) { packed.pages[page].Save(folder / pageName(page)); });
+  for (size_t i = 0; i < drawings.size(); ++i) {
+    const Place& place = packed.places[i];
+    const Picture& page = packed.pages[place.page];
+    index["sprites"][drawings[i].name] = {{"page", pageName(place.page)},
+                                          {"pageSize", {page.width, page.height}},
+                                          {"pixels", {place.x, place.y, pictures[i].width, pictures[i].height}},
+                                          {"size", drawings[i].size},
+                                          {"border", drawings[i].border},
+                                          {"pivot", drawings[i].pivot}};
+  }
+  if (!engine::WriteFile(folder / "index.json", index.dump())) {
+    throw std::runtime_error(folder.string() + ": cannot be written");
+  }
+}
+
+void PackSprites(const fs::path& content, const fs::path& output, const fs::path& cache) {
+  std::map<std::string, std::vector<Drawing>> topics;
+  for (Drawing& drawing : ReadDrawings(content)) topics[drawing.topic].push_back(std::move(drawing));
+  fs::create_directories(output);
+  for (const fs::path& folder : std::vector<fs::path>(fs::directory_iterator(output), {})) {
+    if (!topics.contains(folder.filename())) fs::remove_all(folder);
+  }
+  for (const auto& [topic, drawings] : topics) PackTopic(drawings, output / topic, cache);
+}
+
+}  // namespace
+}  // namespace pack
+
+int main(int count, char** arguments) {
+  if (count != 4) {
+    fmt::print(stderr, "usage: pack_sprites CONTENT OUTPUT CACHE\n");
+    return 2;
+  }
+  try {
+    engine::SetFlushToDisk(false);
+    pack::PackSprites(arguments[1], arguments[2], arguments[3]);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/pack/sprites/picture.h"
+
+namespace pack {
+
+/// Where a picture's top left pixel went.
+struct Place {
+  int page = 0, x = 0, y = 0;
+};
+
+struct Pages {
+  std::vector<Picture> pages;
+  /// In the order of the pictures.
+  std::vector<Place> places;
+};
+
+/// The longest side of a picture that fits on a page.
+inline constexpr int kLargestPicture = 2032;
+
+/// Packs pictures onto as few pages as it can, far enough apart for smaller mip levels not to mix them.
+Pages PackPages(const std::vector<Picture>& pictures);
+
+}  // namespace pack
