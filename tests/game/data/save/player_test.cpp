@@ -2,6 +2,7 @@
 
 #include "game/data/features/contrast_test.h"
 #include "tests/game/data/save/save_fixture.h"
+#include "tests/support/sdk_calls.h"
 
 namespace {
 
@@ -169,12 +170,16 @@ TEST_F(SaveOwner, DailyLimitsComeBackAtMidnightUtcInAnyZone) {
   EXPECT_EQ(Restarted().Snapshot().addaycount(), 999);
 }
 
-TEST_F(SaveOwner, DayCountersStartAgainOnlyOnALaterDay) {
+TEST_F(SaveOwner, DayCountersAreReportedAndStartAgainOnlyOnALaterDay) {
+  SdkCalls sdk;
   player().AddDayCounter(corvane::DayCounterKey::PassLevel, 1);
   player().AddDayCounter(corvane::DayCounterKey::PassLevel, 3);
   player().NewDayCounter(kMidnight / kDay);
   EXPECT_EQ(Restarted().Snapshot().daycounter().countdic(0).value(), 4);
+  EXPECT_THAT(sdk.Take(), testing::IsEmpty());
+
   player().NewDayCounter(kMidnight / kDay + 5);
+  EXPECT_THAT(sdk.Take(), ElementsAre(testing::ContainsRegex("dayCounter_PassLevel_1.*count.*4")));
   EXPECT_EQ(Restarted().Snapshot().daycounter().countdic(0).value(), 0);
   EXPECT_EQ(Restarted().Snapshot().daycounter().usedaycount(), 2);
 }
