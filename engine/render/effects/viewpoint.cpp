@@ -1,0 +1,20 @@
+#include "engine/render/effects/viewpoint.h"
+
+#include "engine/render/camera.h"
+
+namespace engine {
+
+Viewpoint Viewpoint::Of(const Camera* camera) {
+  if (!camera) return {};
+  const SceneObject& object = camera->Object();
+  Viewpoint view{object.Right(), object.Up(), object.Forward()};
+  if (!camera->orthographic) view.eye = object.Position();
+  return view;
+}
+
+Vec3 Viewpoint::Across(Vec3 point, Vec3 along) const {
+  const Vec3 across = Normalized(glm::cross(Normalized(along), Towards(point)));
+  return across == Vec3(0) ? right : across;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Camera;
+
+/// Where flat things are seen from, so that they can turn to face it. By default, straight along z.
+struct Viewpoint {
+  static Viewpoint Of(const Camera* camera);
+
+  /// The direction in which a point is seen.
+  Vec3 Towards(Vec3 point) const { return eye ? Normalized(point - *eye) : forward; }
+  /// The unit vector across a strip that runs through `point` in the direction `along`.
+  Vec3 Across(Vec3 point, Vec3 along) const;
+
+  Vec3 right = kRight, up = kUp, forward = kForward;
+  /// None for a view without perspective.
+  std::optional<Vec3> eye;
+};
+
+}  // namespace engine
