@@ -78,6 +78,8 @@ class Camera : public Component {
                    farClip, environment, replacementMaterial, effects);
 };
 
+/// From the world to the object's space, leaving out its scale.
+Mat4 ViewFrom(const SceneObject& viewer);
 /// Whether any of the box may lie in the view volume of a projection.
 bool IsInView(const Bounds& bounds, const Mat4& toClip);
 

@@ -7,6 +7,7 @@ namespace engine {
 
 class Camera;
 class DrawList;
+class GpuProgram;
 class Material;
 class Mesh;
 struct Atmosphere;
@@ -19,6 +20,9 @@ class Painter {
  public:
   /// Without a camera, world units are pixels from the lower left corner and there is no depth.
   Painter(const Camera* camera, Vec2 targetSize);
+
+  /// Whether a mesh drawn like this belongs wholly to the blended pass.
+  static bool Blends(const Material& material, Color tint);
 
   /// Null over all cameras.
   const Camera* ViewCamera() const { return camera; }
@@ -38,16 +42,20 @@ class Painter {
   RenderPass pass = RenderPass::Blended;
   /// When set, meshes are drawn with this in place of their own material.
   const Material* replacement = nullptr;
+  /// The view volume of the projector whose material is the replacement.
+  Mat4 worldToProjector{1};
 
  private:
-  class GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint);
+  GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint);
+  GpuProgram& UseShadow(const Mat4& localToWorld, Color color);
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
   void SetScissor(const Rect* area) const;
 
   const Camera* camera;
   const Atmosphere* atmosphere;
   Vec2 targetSize;
-  Mat4 worldToClip;
+  Mat4 worldToClip{1};
+  Vec3 eye;
   /// Textures are drawn upside down, since their rows run from the top.
   bool flipped = false;
 };

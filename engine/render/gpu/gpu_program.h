@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/gpu/device.h"
+
+namespace engine {
+
+class Material;
+
+/// A shader compiled with one set of keywords.
+class GpuProgram : public GpuObject {
+ public:
+  /// The texture unit from which "_DepthTex" reads.
+  static constexpr int kDepthUnit = 7;
+
+  /// Makes the material's program current and gives it the material's properties. Throws when it does not compile.
+  static GpuProgram& Use(const Material& material);
+
+  GpuProgram(const Shader& shader, const std::vector<std::string>& keywords);
+  ~GpuProgram();
+
+  /// Each does nothing when the program has no use for the value.
+  void Set(std::string_view name, Vec4 value) const;
+  void Set(std::string_view name, const Mat4& value) const;
+  void Set(std::string_view name, const Texture* value) const;
+  bool Uses(std::string_view name) const { return Find(name) != nullptr; }
+
+ private:
+  struct Uniform {
+    std::string name;
+    GLint location = -1;
+    GLenum type = 0;
+    int unit = 0;
+  };
+
+  void ListUniforms();
+  const Uniform* Find(std::string_view name) const;
+  void SetProperties(const Material& material) const;
+
+  GLuint id = 0;
+  std::vector<Uniform> uniforms;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/gpu/gpu_texture.h"
+
+namespace engine {
+namespace {
+
+GLuint CreateTexture(glm::ivec2 size, GLenum format, TextureFilter filter, bool repeats) {
+  const bool mipmapped = filter == TextureFilter::Mipmapped;
+  const int levels = mipmapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+  const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return id;
+}
+
+}  // namespace
+
+Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size(size) {
+  glGenFramebuffers(1, &id);
+  glBindFramebuffer(GL_FRAMEBUFFER, id);
+  glGenRenderbuffers(2, sampleBuffers);
+  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(sampleBuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(sampleBuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+Framebuffer::Framebuffer(glm::ivec2 size, GLuint colorTexture) : size(size) {
+  depthTexture = CreateTexture(size, GL_DEPTH24_STENCIL8, TextureFilter::Nearest, false);
+  glGenFramebuffers(1, &id);
+  glBindFramebuffer(GL_FRAMEBUFFER, id);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+}
+
+Framebuffer::~Framebuffer() {
+  if (!IsCurrent()) return;
+  glDeleteFramebuffers(1, &id);
+  glDeleteTextures(1, &depthTexture);
+  glDeleteRenderbuffers(2, sampleBuffers);
+}
+
+void Framebuffer::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, id);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void Framebuffer::CopyTo(const Framebuffer& other, GLbitfield parts) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.id);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, parts, GL_NEAREST);
+}
+
+GpuTexture::GpuTexture(const Texture& texture) {
+  const bool alphaOnly = texture.format == PixelFormat::Alpha;
+  id = CreateTexture(texture.Size(), alphaOnly ? GL_R8 : GL_RGBA8, texture.filter, texture.repeats);
+  if (alphaOnly) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+  texture.staleFrom = 0;
+  texture.staleTo = texture.pixels.empty() ? 0 : texture.height;
+}
+
+GpuTexture::~GpuTexture() {
+  if (IsCurrent()) glDeleteTextures(1, &id);
+}
+
+void GpuTexture::SendStaleRows(const Texture& texture) {
+  const size_t start = static_cast<size_t>(texture.staleFrom) * texture.width * texture.BytesPerPixel();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleFrom, texture.width, texture.staleTo - texture.staleFrom,
+                  texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture.pixels[start]);
+  if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  texture.staleFrom = texture.staleTo = 0;
+}
+
+GpuTexture& GpuTexture::Bind(const Texture* texture) {
+  static constexpr uint8_t kWhitePixel[] = {255, 255, 255, 255};
+  static const auto white = Texture::FromPixels(1, 1, PixelFormat::Rgba, kWhitePixel);
+  if (!texture) texture = white.get();
+  auto& onDevice = OnDevice<GpuTexture>(texture->gpu, *texture);
+  glBindTexture(GL_TEXTURE_2D, onDevice.id);
+  if (texture->staleFrom != texture->staleTo) SendStaleRows(*texture);
+  return onDevice;
+}
+
+Framebuffer& GpuTexture::TargetOf(const Texture& texture) {
+  GpuTexture& onDevice = Bind(&texture);
+  if (!onDevice.target) onDevice.target = std::make_unique<Framebuffer>(texture.Size(), onDevice.id);
+  return *onDevice.target;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// Somewhere to draw: colour, depth and stencil.
+class Framebuffer : public GpuObject {
+ public:
+  /// With several samples a pixel, which must be copied to a plain one to be read.
+  Framebuffer(glm::ivec2 size, int samples);
+  /// Round a texture. Its depth can be read as well.
+  Framebuffer(glm::ivec2 size, GLuint colorTexture);
+  ~Framebuffer();
+
+  void Bind() const;
+  void CopyTo(const Framebuffer& other, GLbitfield parts = GL_COLOR_BUFFER_BIT) const;
+
+  const glm::ivec2 size;
+  GLuint id = 0;
+  GLuint depthTexture = 0;
+
+ private:
+  GLuint sampleBuffers[2] = {};
+};
+
+class GpuTexture : public GpuObject {
+ public:
+  /// Binds the texture to the active unit, with its latest pixels; plain white for none.
+  static GpuTexture& Bind(const Texture* texture);
+  static Framebuffer& TargetOf(const Texture& texture);
+
+  explicit GpuTexture(const Texture& texture);
+  ~GpuTexture();
+
+ private:
+  static void SendStaleRows(const Texture& texture);
+
+  GLuint id = 0;
+  std::unique_ptr<Framebuffer> target;
+};
+
+}  // namespace engine

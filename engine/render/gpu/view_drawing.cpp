@@ -1,0 +1,121 @@
+#include "engine/render/gpu/view_drawing.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/gpu/gpu_program.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/projector.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+/// The renderers of one pass in drawing order. Shadows are culled by the painter, as they reach beyond their casters.
+std::vector<Renderer*> Gather(const Painter& painter, RenderPass pass) {
+  struct Entry {
+    std::pair<int, float> order;
+    Renderer* renderer;
+  };
+  const Camera* camera = painter.ViewCamera();
+  const Vec4 depthRow = camera ? glm::transpose(camera->WorldToView())[2] : Vec4(0);
+  std::vector<Entry> entries;
+  for (Renderer* renderer : Renderer::All()) {
+    if (!renderer->IsDrawnBy(camera) || !renderer->DrawsIn(pass)) continue;
+    if (pass != RenderPass::Shadow && renderer->LocalBounds() && !painter.Sees(renderer->WorldBounds())) continue;
+    const float depth = glm::dot(depthRow, Vec4(renderer->SortingPoint(), 1));
+    entries.push_back({{renderer->sortingOrder, pass == RenderPass::Blended ? -depth : depth}, renderer});
+  }
+  std::ranges::stable_sort(entries, {}, &Entry::order);
+  std::vector<Renderer*> renderers(entries.size());
+  std::ranges::transform(entries, renderers.begin(), &Entry::renderer);
+  return renderers;
+}
+
+std::vector<Renderer*> DrawPass(Painter& painter, RenderPass pass) {
+  painter.pass = pass;
+  const std::vector<Renderer*> renderers = Gather(painter, pass);
+  for (Renderer* renderer : renderers) Guarded(renderer, [&] { renderer->Draw(painter); });
+  return renderers;
+}
+
+void Clear(const Camera& camera, bool hasSky) {
+  if (camera.clear == ClearMode::Nothing) return;
+  const bool wipesColor = camera.clear != ClearMode::Depth && !hasSky;
+  glDepthMask(GL_TRUE);
+  glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipesColor ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+/// After the solid things, so that only the pixels they leave are shaded.
+void DrawSky(Painter& painter, const Camera& camera) {
+  static const auto cloudMaterial = Material::Create("Cloud");
+  const Atmosphere& air = painter.Air();
+  if (air.clouds) {
+    const Bounds& bounds = air.clouds->LocalBounds();
+    const Vec3 reach = glm::max(-bounds.min, bounds.max);
+    const float fit = camera.farClip / glm::length(Vec2(std::max(reach.x, reach.z), reach.y));
+    const Mat4 aroundViewer = glm::translate(Mat4(1), camera.Object().Position());
+    painter.Draw(*air.clouds, *cloudMaterial,
+                 glm::scale(aroundViewer * glm::mat4_cast(AngleAxis(air.skyAngle, kUp)), Vec3(fit)));
+  }
+  painter.Fill(*air.sky);
+}
+
+void DrawShadows(Painter& painter) {
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  DrawPass(painter, RenderPass::Shadow);
+  glDisable(GL_STENCIL_TEST);
+}
+
+void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) {
+  static std::shared_ptr<Texture> picture;
+  if (!picture || picture->Size() != Vec2(target.size)) {
+    picture = Texture::RenderTarget(target.size.x, target.size.y);
+    picture->filter = TextureFilter::Nearest;
+  }
+  const Framebuffer& copy = GpuTexture::TargetOf(*picture);
+  const bool readsDepth = GpuProgram::Use(effect).Uses("_DepthTex");
+  target.CopyTo(copy, GL_COLOR_BUFFER_BIT | (readsDepth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+  target.Bind();
+  glActiveTexture(GL_TEXTURE0 + GpuProgram::kDepthUnit);
+  glBindTexture(GL_TEXTURE_2D, copy.depthTexture);
+  effect.SetTexture(Material::kMainTexture, picture);
+  painter.Fill(effect);
+}
+
+}  // namespace
+
+void DrawCamera(Camera& camera, const Framebuffer& screen) {
+  camera.beforeDraw();
+  const Asset<Texture> texture = camera.target;
+  const Framebuffer& target = texture ? GpuTexture::TargetOf(*texture) : screen;
+  target.Bind();
+  Painter painter(&camera, target.size);
+  painter.replacement = camera.replacementMaterial.Get();
+  const bool hasSky = camera.clear == ClearMode::Sky && painter.Air().sky;
+
+  Clear(camera, hasSky);
+  const std::vector<Renderer*> solids = DrawPass(painter, RenderPass::Solid);
+  if (hasSky) DrawSky(painter, camera);
+  if (!painter.replacement) {
+    DrawShadows(painter);
+    for (const Ref<Projector>& projector : Projector::All()) projector->CastOn(solids, painter);
+  }
+  DrawPass(painter, RenderPass::Blended);
+  camera.afterDraw(&painter);
+  for (const Asset<Material>& effect : camera.effects) {
+    if (effect) ApplyEffect(painter, *effect, target);
+  }
+}
+
+void DrawOverlay(const Framebuffer& screen) {
+  screen.Bind();
+  Painter painter(nullptr, screen.size);
+  DrawPass(painter, RenderPass::Blended);
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/render/graphics.h"
+
+#include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/gpu/view_drawing.h"
+#include "engine/render/painter.h"
+#include "engine/scene/application.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmoothQuality = 3;
+constexpr int kSamples = 4;
+constexpr Color kBarColor = Color::FromHex(0x101828);
+
+struct {
+  std::string deviceName;
+  bool software = false;
+  bool drawsEveryFrame = true;
+  int quality = Graphics::kQualityLevels - 1;
+  std::shared_ptr<Texture> picture;
+  std::unique_ptr<Framebuffer> samples;
+} state;
+
+const FrameTask kDrawTask(FrameStep::Draw, [] {
+  if (Graphics::IsStarted() && state.drawsEveryFrame) Graphics::DrawFrame();
+});
+
+const Framebuffer& Picture() {
+  if (!state.picture || state.picture->Size() != Screen::Size()) {
+    state.picture = Texture::RenderTarget(Screen::Width(), Screen::Height());
+    state.samples = nullptr;
+  }
+  return GpuTexture::TargetOf(*state.picture);
+}
+
+void ClearTo(Color color) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Draw(bool smooth) {
+  GpuDevice::counts = {};
+  const Framebuffer& picture = Picture();
+  if (smooth && !state.samples) state.samples = std::make_unique<Framebuffer>(picture.size, kSamples);
+  const Framebuffer& screen = smooth ? *state.samples : picture;
+  screen.Bind();
+  ClearTo(kBlack);
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen); });
+  }
+  DrawOverlay(screen);
+  if (smooth) screen.CopyTo(picture);
+}
+
+}  // namespace
+
+void Graphics::Start() {
+  static int contexts = 0;
+  GpuDevice::context = ++contexts;
+  state.deviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  state.software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [](const char* name) {
+    return state.deviceName.find(name) != std::string::npos;
+  });
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+}
+
+void Graphics::Stop() {
+  state.picture = nullptr;
+  state.samples = nullptr;
+  GpuDevice::context = 0;
+}
+
+bool Graphics::IsStarted() { return GpuDevice::context != 0; }
+
+const std::string& Graphics::DeviceName() { return state.deviceName; }
+
+void Graphics::SetDrawsEveryFrame(bool draws) { state.drawsEveryFrame = draws; }
+
+// Several samples a pixel cost a software rasteriser more than the rest of the frame.
+void Graphics::DrawFrame() { Draw(state.quality >= kSmoothQuality && !state.software); }
+
+void Graphics::Present(Rect area) {
+  const Framebuffer& picture = Picture();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (area.Min() != Vec2(0)) ClearTo(kBarColor);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.id);
+  const glm::ivec2 low = area.Min(), high = area.Max();
+  glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
+void Graphics::Finish() { glFinish(); }
+
+void Graphics::DrawReferenceFrame() {
+  constexpr int kTextureSize = 256;
+  static const auto texture = Texture::FromPixels(kTextureSize, kTextureSize);
+  const Vec2 size = Screen::Size();
+  DrawList quad;
+  quad.SetStyle({texture});
+  quad.AddQuad({{0, 0, 0}, {0, 1}}, {{0, size.y, 0}, {0, 0}}, {{size, 0}, {1, 0}}, {{size.x, 0, 0}, {1, 1}});
+  Picture().Bind();
+  ClearTo(kBlack);
+  Painter(nullptr, size).Draw(quad);
+}
+
+std::shared_ptr<Texture> Graphics::Capture() {
+  if (!IsStarted()) throw std::logic_error("A picture needs a window");
+  Draw(state.quality >= kSmoothQuality);
+  const int width = Screen::Width(), height = Screen::Height();
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> pixels(rowBytes * height);
+  Picture().Bind();
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+
+  auto capture = Texture::FromPixels(width, height);
+  for (int row = 0; row < height; ++row) {
+    capture->Update(0, height - 1 - row, width, 1, std::span(pixels).subspan(row * rowBytes, rowBytes));
+  }
+  return capture;
+}
+
+void Graphics::SaveScreenshot(const std::filesystem::path& png) {
+  if (!WriteFile(std::filesystem::absolute(png), Capture()->ToPng()))
+    throw std::runtime_error("Cannot write " + png.string());
+}
+
+DrawCounts Graphics::Counts() { return GpuDevice::counts; }
+
+int Graphics::Quality() { return state.quality; }
+
+void Graphics::SetQuality(int level) { state.quality = Clamp(level, 0, kQualityLevels - 1); }
+
+}  // namespace engine

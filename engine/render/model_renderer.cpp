@@ -1,0 +1,76 @@
+#include "engine/render/model_renderer.h"
+
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/model/scenery_shadows.h"
+#include "engine/scene/registration.h"
+
+namespace engine {
+namespace {
+
+const ComponentShorthand kShorthand("model", "ModelRenderer", "mesh");
+
+constexpr int kMovingShadowQuality = 1;
+constexpr int kSceneryShadowQuality = 2;
+
+}  // namespace
+
+ENGINE_REGISTER(ModelRenderer);
+
+std::optional<Bounds> ModelRenderer::LocalBounds() const { return mesh ? mesh->LocalBounds() : Bounds{}; }
+
+const Material& ModelRenderer::Surface() const {
+  static const auto plain = Material::Create();
+  return material ? *material : *plain;
+}
+
+bool ModelRenderer::DrawsIn(RenderPass pass) const {
+  if (!mesh || mesh->indices.empty() || tint.a <= 0) return false;
+  switch (pass) {
+    case RenderPass::Solid: return !Painter::Blends(Surface(), tint);
+    case RenderPass::Shadow:
+      return shadow || !mesh->shadowCasters.empty() || Surface().shader->shadow != PlanarShadow::None;
+    case RenderPass::Blended:
+      return Painter::Blends(Surface(), tint) || mesh->Sections().back().translucent || !extraMaterials.empty();
+  }
+}
+
+void ModelRenderer::Draw(Painter& painter) {
+  if (painter.pass == RenderPass::Shadow) {
+    if (Graphics::Quality() >= kSceneryShadowQuality && !mesh->shadowCasters.empty()) DrawSceneryShadows(painter);
+    if (Graphics::Quality() >= kMovingShadowQuality) DrawMovingShadow(painter);
+    return;
+  }
+  painter.Draw(*mesh, Surface(), Object().LocalToWorld(), tint);
+  for (const Asset<Material>& extra : extraMaterials) {
+    if (extra) painter.Draw(*mesh, *extra, Object().LocalToWorld(), tint);
+  }
+}
+
+void ModelRenderer::DrawMovingShadow(Painter& painter) const {
+  const Material& surface = Surface();
+  const PlanarShadow kind = surface.shader->shadow;
+  if (kind == PlanarShadow::None && !shadow) return;
+
+  Vec3 light = painter.Air().sunDirection;
+  Vec4 plane = Environment::GroundPlaneAt(WorldBounds().Center());
+  Color color = painter.Air().shadowColor;
+  if (const Vec4 given = surface.GetVector("_LightDir"); kind == PlanarShadow::OnPlane && given.y != 0) {
+    light = Vec3(given);
+    plane = {kUp, -given.w};
+    if (surface.Has("_ShadowColor")) color = surface.GetColor("_ShadowColor");
+  }
+  painter.DrawShadow(*mesh, Object().LocalToWorld(), light, plane, color.WithAlpha(color.a * tint.a));
+}
+
+void ModelRenderer::DrawSceneryShadows(Painter& painter) {
+  constexpr float kNoticeableTurn = 0.02f;
+  const Vec3 light =
+      Object().DirectionToLocal(Normalized(painter.Air().sunDirection)) * glm::sign(Object().WorldScale());
+  if (sceneryShadows.source != mesh || glm::distance(sceneryShadows.light, light) > kNoticeableTurn) {
+    sceneryShadows = {BuildSceneryShadows(*mesh, light), mesh, light};
+  }
+  painter.DrawFlatShadow(*sceneryShadows.mesh, Object().LocalToWorld(), painter.Air().shadowColor);
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/render/painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/gpu/gpu_geometry.h"
+#include "engine/render/gpu/gpu_program.h"
+#include "engine/routine/time.h"
+
+namespace engine {
+namespace {
+
+/// Keeps shadows above the ground and the markings on it.
+constexpr float kShadowLift = 0.04f;
+
+/// Turns normals as `matrix` turns surfaces. Unlike an inverse, it copes with an axis that is scaled to nothing.
+Mat4 NormalMatrix(const glm::mat3& matrix) {
+  const glm::mat3 cofactors(glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]),
+                            glm::cross(matrix[0], matrix[1]));
+  return glm::determinant(matrix) < 0 ? -cofactors : cofactors;
+}
+
+/// The scale and offset that turn a distance into an amount of fog.
+Vec4 FogRamp(const Atmosphere& air) {
+  if (!air.fog || air.fogEnd <= air.fogStart) return {};
+  return Vec4(1, -air.fogStart, 0, 0) / (air.fogEnd - air.fogStart);
+}
+
+Bounds ShadowBounds(const Bounds& caster, Vec3 light, Vec4 plane) {
+  const float height = glm::dot(plane, Vec4(caster.Center(), 1)) + glm::length(caster.Size()) / 2;
+  const Vec3 reach = light * (height / -glm::dot(Vec3(plane), light));
+  return {glm::min(caster.min, caster.min + reach), glm::max(caster.max, caster.max + reach)};
+}
+
+const Material& MaterialFor(const DrawStyle& style) {
+  static const auto textured = Material::Create("Sprite");
+  static const auto plain = Material::Create("PlainSprite");
+  return style.material ? *style.material : style.texture ? *textured : *plain;
+}
+
+}  // namespace
+
+Painter::Painter(const Camera* camera, Vec2 targetSize)
+    : camera(camera),
+      atmosphere(camera && camera->environment ? camera->environment.Get() : &Environment::CurrentAtmosphere()),
+      targetSize(targetSize) {
+  if (!camera) {
+    worldToClip = glm::ortho(0.0f, targetSize.x, 0.0f, targetSize.y);
+    for (int column = 0; column < 4; ++column) worldToClip[column].z = 0;
+    return;
+  }
+  flipped = static_cast<bool>(camera->target);
+  eye = camera->Object().Position();
+  worldToClip = glm::scale(Mat4(1), {1, flipped ? -1 : 1, 1}) * camera->Projection() * camera->WorldToView();
+}
+
+bool Painter::Blends(const Material& material, Color tint) {
+  return material.shader->blend != Blend::Opaque || tint.a < 1;
+}
+
+bool Painter::Sees(const Bounds& worldBounds) const { return IsInView(worldBounds, worldToClip); }
+
+GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint) {
+  GpuProgram& program = GpuProgram::Use(material);
+  program.Set("localToWorld", localToWorld);
+  program.Set("localToClip", worldToClip * localToWorld);
+  program.Set("worldToClip", worldToClip);
+  if (program.Uses("clipToWorld")) program.Set("clipToWorld", Mat4(glm::inverse(glm::dmat4(worldToClip))));
+  if (program.Uses("normalToWorld")) program.Set("normalToWorld", NormalMatrix(localToWorld));
+  program.Set("tint", tint.ToVec4());
+  program.Set("eye", Vec4(eye, 1));
+  program.Set("time", Vec4(Time::Now()));
+  program.Set("toSun", Vec4(-Normalized(atmosphere->sunDirection), 0));
+  program.Set("sunColor", atmosphere->sunColor.ToVec4());
+  program.Set("skyLight", atmosphere->skyLight.ToVec4());
+  program.Set("groundLight", atmosphere->groundLight.ToVec4());
+  program.Set("fogColor", atmosphere->fogColor.ToVec4());
+  program.Set("fogRamp", FogRamp(*atmosphere));
+  program.Set("worldToProjector", worldToProjector);
+
+  const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
+  glFrontFace(mirrored == flipped ? GL_CW : GL_CCW);
+  GpuDevice::Switch(GL_CULL_FACE, !material.shader->twoSided);
+  GpuDevice::Switch(GL_DEPTH_TEST, camera && material.shader->depthTest);
+  GpuDevice::SetBlend(material.shader->blend);
+  glDepthMask(GL_FALSE);
+  return program;
+}
+
+void Painter::SetScissor(const Rect* area) const {
+  GpuDevice::Switch(GL_SCISSOR_TEST, area != nullptr);
+  if (!area) return;
+  const glm::ivec2 low = glm::round(glm::clamp(area->Min(), Vec2(0), targetSize));
+  const glm::ivec2 high = glm::round(glm::clamp(area->Max(), Vec2(low), targetSize));
+  glScissor(low.x, flipped ? static_cast<int>(targetSize.y) - high.y : low.y, high.x - low.x, high.y - low.y);
+}
+
+void Painter::Draw(const DrawList& list, const Mat4& localToWorld) {
+  if (list.IsEmpty() || replacement) return;
+  GpuGeometry::Bind(list);
+  const Material* current = nullptr;
+  const GpuProgram* program = nullptr;
+  for (const DrawList::Batch& batch : list.batches) {
+    const DrawStyle& style = batch.style;
+    if (const Material& material = MaterialFor(style); &material != current) {
+      current = &material;
+      program = &Use(material, localToWorld, kWhite);
+      glDisable(GL_CULL_FACE);
+    }
+    program->Set(Material::kMainTexture, style.texture ? style.texture.Get() : current->GetTexture().Get());
+    GpuDevice::SetBlend(style.blend);
+    GpuDevice::Switch(GL_DEPTH_TEST, camera && style.depthTest);
+    glDepthMask(pass == RenderPass::Solid);
+    SetScissor(style.scissor ? &*style.scissor : nullptr);
+    GpuDevice::DrawTriangles(batch.firstIndex, batch.indexCount);
+  }
+  SetScissor(nullptr);
+}
+
+void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld, Color tint) {
+  const bool blends = Blends(material, tint);
+  const bool solidPass = pass == RenderPass::Solid;
+  if (blends && solidPass) return;
+
+  const Material& used = replacement ? *replacement : material;
+  const bool opaqueShader = used.shader->blend == Blend::Opaque;
+  Use(used, localToWorld, tint);
+  if (opaqueShader && !solidPass) GpuDevice::SetBlend(Blend::Alpha);
+  // A fading model still hides its own far side.
+  glDepthMask(opaqueShader && (solidPass || blends));
+  DrawSections(mesh, localToWorld, solidPass || blends, !solidPass);
+}
+
+void Painter::DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const {
+  GpuGeometry::Bind(mesh);
+  const Mat4 localToClip = worldToClip * localToWorld;
+  Mesh::Range run;
+  for (const Mesh::Section& section : mesh.Sections()) {
+    if (!(section.translucent ? translucent : solid) || !IsInView(section.bounds, localToClip)) continue;
+    if (run.first + run.count != section.indices.first) {
+      GpuDevice::DrawTriangles(run.first, run.count);
+      run = {section.indices.first, 0};
+    }
+    run.count += section.indices.count;
+  }
+  GpuDevice::DrawTriangles(run.first, run.count);
+}
+
+GpuProgram& Painter::UseShadow(const Mat4& localToWorld, Color color) {
+  static const auto shadow = Material::Create("Shadow");
+  return Use(*shadow, localToWorld, color);
+}
+
+void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color) {
+  constexpr float kLowestSun = 0.05f;
+  const float steepness = glm::dot(Vec3(plane), Normalized(light));
+  if (std::abs(steepness) < kLowestSun) return;
+  if (!Sees(ShadowBounds(mesh.LocalBounds().Transformed(localToWorld), light, plane))) return;
+
+  const GpuProgram& program = UseShadow(localToWorld, color);
+  program.Set("plane", plane - Vec4(0, 0, 0, kShadowLift));
+  program.Set("fall", Vec4(Normalized(light) / -steepness, 0));
+  GpuGeometry::Bind(mesh);
+  GpuDevice::DrawTriangles(0, mesh.indices.size());
+}
+
+void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color color) {
+  UseShadow(glm::translate(Mat4(1), kUp * kShadowLift) * localToWorld, color).Set("fall", Vec4(0));
+  glDisable(GL_CULL_FACE);
+  DrawSections(mesh, localToWorld, true, true);
+}
+
+void Painter::Fill(const Material& material) {
+  static const DrawList cover = [] {
+    DrawList list;
+    list.AddQuad({{-1, -1, 1}, {0, 0}}, {{-1, 1, 1}, {0, 1}}, {{1, 1, 1}, {1, 1}}, {{1, -1, 1}, {1, 0}});
+    return list;
+  }();
+  Use(material, Mat4(1), kWhite);
+  glDisable(GL_CULL_FACE);
+  GpuGeometry::Bind(cover);
+  GpuDevice::DrawTriangles(0, cover.indices.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/render/texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/asset/fields.h"
+#include "engine/asset/resources.h"
+#include "engine/render/vertex.h"
+
+namespace engine {
+namespace {
+
+const ResourceKind kRegistered = ResourceKind::Of<Texture>();
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Read(const Data& document) {
+  document.AllowKeys({"gradient"});
+  std::vector<uint8_t> ramp;
+  for (const PackedColor color : engine::Read<std::vector<Color>>(document.Required("gradient"))) {
+    ramp.insert(ramp.end(), {color.r, color.g, color.b, color.a});
+  }
+  if (ramp.empty()) document.Fail("a gradient needs a colour");
+  return FromPixels(static_cast<int>(ramp.size() / 4), 1, PixelFormat::Rgba, ramp);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, PixelFormat format,
+                                             std::span<const uint8_t> pixels) {
+  auto texture = RenderTarget(width, height);
+  texture->format = format;
+  texture->pixels.resize(static_cast<size_t>(width) * height * texture->BytesPerPixel());
+  if (!pixels.empty()) texture->Update(0, 0, width, height, pixels);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
+  int width = 0, height = 0;
+  const std::unique_ptr<uint8_t, void (*)(void*)> decoded(
+      stbi_load_from_memory(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                            &height, nullptr, STBI_rgb_alpha),
+      stbi_image_free);
+  if (!decoded) return nullptr;
+  return FromPixels(width, height, PixelFormat::Rgba, {decoded.get(), static_cast<size_t>(width) * height * 4});
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
+  auto texture = std::make_shared<Texture>();
+  texture->width = width;
+  texture->height = height;
+  return texture;
+}
+
+Color Texture::PixelAt(int x, int y) const {
+  const uint8_t* pixel = &pixels.at((static_cast<size_t>(y) * width + x) * BytesPerPixel());
+  if (format == PixelFormat::Alpha) return Color::FromBytes(255, 255, 255, *pixel);
+  return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+std::string Texture::ToPng() const {
+  std::string png;
+  if (pixels.empty()) return png;
+  const auto append = [](void* to, void* bytes, int count) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+  };
+  stbi_write_png_to_func(append, &png, width, height, BytesPerPixel(), pixels.data(), 0);
+  return png;
+}
+
+void Texture::Update(int x, int y, int columns, int rows, std::span<const uint8_t> replacement) {
+  const size_t rowBytes = static_cast<size_t>(columns) * BytesPerPixel();
+  const bool inside = x >= 0 && y >= 0 && columns >= 0 && rows >= 0 && x + columns <= width && y + rows <= height;
+  if (!inside || pixels.empty() || replacement.size() < rowBytes * rows) {
+    throw std::out_of_range("The pixels do not fit the texture");
+  }
+  for (int row = 0; row < rows; ++row) {
+    const size_t start = (static_cast<size_t>(y + row) * width + x) * BytesPerPixel();
+    std::copy_n(replacement.data() + row * rowBytes, rowBytes, pixels.data() + start);
+  }
+  staleFrom = staleFrom == staleTo ? y : std::min(staleFrom, y);
+  staleTo = std::max(staleTo, y + rows);
+}
+
+}  // namespace engine
