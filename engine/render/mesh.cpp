@@ -12,7 +12,7 @@ const ResourceKind kRegistered = ResourceKind::Of<Mesh>();
 
 /// A smaller mesh is cheaper to draw whole than to cull in parts.
 constexpr int kFewestTrianglesToSplit = 2000;
-constexpr int kSectors = 24;
+constexpr int kSectors = 48;
 constexpr int kSprawlingSector = kSectors;
 
 /// Fields are seen from near their origin through a narrow view, so scenery is cut up like a cake. Triangles that reach
@@ -22,7 +22,7 @@ int SectorOf(Vec3 a, Vec3 b, Vec3 c) {
     return std::min(kSectors - 1, static_cast<int>((std::atan2(point.x, point.z) / (2 * kPi) + 0.5f) * kSectors));
   };
   const auto [low, high] = std::minmax({sector(a), sector(b), sector(c)});
-  return high - low > 1 ? kSprawlingSector : low;
+  return high - low > 2 ? kSprawlingSector : low;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void Renderer::OnEnable() { Running().push_back(this); }
 void Renderer::OnDisable() { std::erase(Running(), this); }
 
 Asset<Material> Renderer::SharedMaterial() {
-  if (!material) material = ownMaterial = Material::Create();
+  if (!material) material = Material::Create();
   return material;
 }
 

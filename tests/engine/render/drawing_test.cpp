@@ -1,0 +1,91 @@
+#include "engine/asset/resources.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/projector.h"
+#include "engine/scene/object_template.h"
+
+namespace engine {
+namespace {
+
+/// Looks straight down on a white floor, a pixel to a unit, with the origin in the middle of the picture.
+class Drawing : public testing::Test {
+ protected:
+  static Color SeenAt(int x, int z) { return Graphics::Capture()->PixelAt(32 + x, 32 - z); }
+
+  Window window{{.width = 64, .height = 64, .offscreen = true}};
+  Ref<Camera> camera =
+      SpawnFromText("{at: [0, 50, 0], turn: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 32}}")
+          ->Get<Camera>();
+  Ref<SceneObject> floor = SpawnFromText("model: {plane: 100, glow: 1}");
+};
+
+TEST_F(Drawing, EveryShaderCompilesAndDraws) {
+  for (const std::string& shader : Resources::List(Shader::kKind)) {
+    if (shader == "Shared") continue;
+    floor->Get<Renderer>()->SharedMaterial()->SetShader(shader);
+    Graphics::DrawFrame();
+    EXPECT_GT(Graphics::Counts().draws, 0) << shader;
+  }
+}
+
+TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
+  SpawnFromText("{scale: [-1, 1, 1], model: {plane: 8, at: [10, 1, 20], colour: black}}");
+  SpawnFromText("{at: [500, 0, 0], model: {box: 1}}");
+  EXPECT_EQ(SeenAt(-10, 20), kBlack);
+  EXPECT_EQ(SeenAt(10, 20), kWhite);
+  EXPECT_EQ(Graphics::Counts().draws, 2);
+}
+
+TEST_F(Drawing, SortingOrderBeatsDistanceAmongBlendedThings) {
+  SpawnFromText("ModelRenderer: {sortingOrder: 1, mesh: {plane: 8, at: [0, 1, 0], colour: '#000000fe'}}");
+  SpawnFromText("model: {plane: 8, at: [0, 2, 0], colour: '#fffffffe'}");
+  EXPECT_LT(SeenAt(0, 0).r, 0.05f);
+}
+
+TEST_F(Drawing, OverlappingShadowsDarkenOnceAndTheLowestQualityHasNone) {
+  SpawnFromText("Environment: {sunDirection: [1, -1, 0], shadowColor: black 0.5}");
+  SpawnFromText("model: {box: 6, at: [0, 20, 2], shadow: true}");
+  SpawnFromText("ModelRenderer: {shadow: true, mesh: {box: 6, at: [0, 20, -2]}}");
+  for (const int z : {-3, 0, 4}) EXPECT_NEAR(SeenAt(20, z).r, 0.5f, 0.02f) << z;
+  Graphics::SetQuality(0);
+  EXPECT_EQ(SeenAt(20, 0), kWhite);
+}
+
+TEST_F(Drawing, AProjectorCastsWhatALightCameraSaw) {
+  SpawnFromText("{layer: UI, model: {box: 6, at: [10, 5, 20]}}");
+  camera->layers = LayerMask::Only(0);
+  const auto light = SpawnFromText(R"(
+    at: [0, 20, 0]
+    turn: [90, 0, 0]
+    Camera: {orthographic: true, orthographicSize: 30, layers: UI, clear: color, background: clear,
+             replacementMaterial: {shader: Silhouette}}
+    Projector: {orthographicSize: 30, material: {shader: OrrinEffects/ShadowProjector}})");
+  light->Get<Camera>()->target = Texture::RenderTarget(64, 64);
+  light->Get<Projector>()->material->SetTexture("_ShadowTex", light->Get<Camera>()->target);
+  EXPECT_NEAR(SeenAt(10, 20).r, 0.8f, 0.02f);
+  EXPECT_EQ(SeenAt(10, -20), kWhite);
+}
+
+TEST_F(Drawing, TheScanLightsTheGroundOnlyOnceItsFrontHasArrived) {
+  floor->Get<Renderer>()->tint = kBlack;
+  camera->effects = {Material::Create("Scan")};
+  camera->effects[0]->SetFloat("_ScanUnit", 50);
+  camera->effects[0]->SetFloat("_ScanDistance", 0.9f);
+  EXPECT_EQ(SeenAt(0, 0), kBlack);
+  camera->effects[0]->SetFloat("_ScanDistance", 1.1f);
+  EXPECT_GT(SeenAt(0, 0).b, 0.5f);
+}
+
+TEST_F(Drawing, ChangingAnOwnMaterialLeavesItsSharersAlone) {
+  const auto other = floor->Instantiate()->Get<Renderer>();
+  other->SetSharedMaterial(floor->Get<Renderer>()->SharedMaterial());
+  other->Object().SetPosition({60, 1, 0});
+  floor->Get<Renderer>()->OwnMaterial()->SetColor(kBlack);
+  EXPECT_EQ(SeenAt(0, 0), kBlack);
+  EXPECT_EQ(SeenAt(20, 0), kWhite);
+}
+
+}  // namespace
+}  // namespace engine
