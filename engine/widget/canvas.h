@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/widget/rect_transform.h"
 
 namespace engine {
@@ -14,7 +16,8 @@ class Camera;
 /// An outermost canvas covers the screen, scaled so that all of `designSize` shows. It stands `planeDistance` before
 /// its camera; with no camera it lies over everything, and its world units are screen pixels. One that is `inWorld`
 /// keeps its own pose and size. A canvas within another only gives its widgets a sorting order of their own.
-class Canvas : public Widget {
+/// Higher sorting orders are drawn later and touched first.
+class Canvas : public Renderer {
  public:
   /// The nearest canvas at or above the object, or empty.
   static Ref<Canvas> Of(const SceneObject& object);
@@ -24,23 +27,28 @@ class Canvas : public Widget {
   static void UpdateAll();
 
   /// The outermost canvas, whose camera and scale this one shares.
-  Canvas& Root();
-  bool IsRoot() { return &Root() == this; }
-  bool IsOverlay();
-  bool IsInWorld() { return Root().inWorld; }
+  const Canvas& Root() const;
+  bool IsRoot() const { return &Root() == this; }
+  bool IsOverlay() const { return !IsInWorld() && !Root().camera; }
+  bool IsInWorld() const { return Root().inWorld; }
   /// Empty for an overlay. A canvas in the world that names none is touched through the main camera.
-  Ref<Camera> ViewCamera();
+  Ref<Camera> ViewCamera() const;
   void SetCamera(Ref<Camera> value);
   /// Screen pixels per canvas unit.
-  float ScaleFactor();
+  float ScaleFactor() const;
 
-  Vec2 WorldToScreen(Vec3 point);
+  Vec2 WorldToScreen(Vec3 point) const;
   /// The ray into the world under a screen point.
-  Ray ScreenRay(Vec2 screenPoint);
+  Ray ScreenRay(Vec2 screenPoint) const;
+
+  RectTransform& Transform() const { return RectTransform::Of(Object()); }
+  Rect Area() const { return RectTransform::AreaOf(Object()); }
+
+  bool IsDrawnBy(const Camera* drawing) const override;
+  Vec3 SortingPoint() const override { return Root().Object().Position(); }
+  void Draw(Painter& painter) override;
 
   float planeDistance = 100;
-  /// Higher orders are drawn later and touched first.
-  int sortingOrder = 0;
   /// When false, a nested canvas is drawn in its place among its siblings.
   bool overrideSorting = true;
   bool inWorld = false;
@@ -48,16 +56,20 @@ class Canvas : public Widget {
   Vec2 designSize{640, 1136};
 
  protected:
-  void OnBound() override;
+  void OnCreate() override { FitToScreen(); }
+  void OnParentChanged() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  ENGINE_COMPONENT(Canvas, camera, planeDistance, sortingOrder, overrideSorting, inWorld, takesTouches, designSize);
+  ENGINE_COMPONENT(Canvas, camera, planeDistance, overrideSorting, inWorld, takesTouches, designSize);
 
+  bool DrawsItself() const { return overrideSorting || IsRoot(); }
   void FitToScreen();
 
   Ref<Camera> camera;
+  bool coversScreen = false;
+  DrawList triangles;
 };
 
 /// Where a screen point falls on the plane of a widget, in the widget's own space or in the world. Nothing when the

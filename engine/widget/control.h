@@ -23,6 +23,8 @@ class Control : public Widget, public PressHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
+  void Verify() override;
+
   bool interactable = true;
   bool greyWhenOff = true;
   /// What it shrinks to while held. One as large as the screen never does.

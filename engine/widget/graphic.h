@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Painter;
+class Brush;
 
 /// A widget that is drawn and can be touched. This class itself draws nothing.
 class Graphic : public Widget {
@@ -14,7 +14,7 @@ class Graphic : public Widget {
   void SetAlpha(float alpha) { colour.a = alpha; }
 
   /// Adds the widget's shapes, in its own space.
-  virtual void Paint(Painter& painter) {}
+  virtual void Paint(Brush& brush) {}
   /// Whether a point of the widget's own space is on it.
   virtual bool Covers(Vec2 point) const { return Area().Contains(point); }
   /// Whether it stops touches although it is in no control and `blocksTouches` is not set.

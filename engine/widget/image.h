@@ -18,7 +18,7 @@ class Image : public Graphic {
   /// Gives the rectangle the sprite's size.
   void SetNativeSize();
 
-  void Paint(Painter& painter) override;
+  void Paint(Brush& brush) override;
   bool Covers(Vec2 point) const override;
   /// Plain colours, sliced panels and pictures as wide as the screen are.
   bool IsBackdrop() const override;
@@ -54,7 +54,7 @@ class Image : public Graphic {
 /// A whole texture, such as one that a camera draws into. With none it draws nothing.
 class TextureImage : public Graphic {
  public:
-  void Paint(Painter& painter) override;
+  void Paint(Brush& brush) override;
 
   Asset<Texture> texture;
   Rect uv{0, 0, 1, 1};

@@ -9,12 +9,27 @@ namespace engine {
 /// Lays out the groups and fitted sizes at and beneath the object now, as happens anyway before each frame is drawn.
 void LayOutNow(SceneObject& root);
 
+/// The same for all that are running.
+void LayOutAll();
+
+/// A widget that takes part in laying out.
+class LayoutWidget : public Widget {
+ public:
+  /// Sets its own size. Called on children before their parents.
+  virtual void Fit() {}
+  /// Places its children. Called on parents before their children.
+  virtual void Arrange() {}
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// Places the active children that have a rectangle, in sibling order.
-class LayoutGroup : public Widget {
+class LayoutGroup : public LayoutWidget {
  public:
   /// The size that just holds the children and the padding.
   Vec2 PreferredSize() const;
-  virtual void Arrange() = 0;
 
   /// Left, bottom, right, top.
   Vec4 padding;
@@ -86,9 +101,9 @@ class GridLayout : public LayoutGroup {
 };
 
 /// Sizes its rectangle to the layout group, text or image on its object.
-class SizeToContent : public Widget {
+class SizeToContent : public LayoutWidget {
  public:
-  void Fit();
+  void Fit() override;
 
   bool width = false, height = false;
   /// Added to the content's size.

@@ -74,8 +74,8 @@ class RectTransform : public Component {
 
   Rect ParentArea() const;
   Vec2 AnchorPoint(const Rect& parentArea) const;
-  /// Takes over a move that was made through the object's position.
-  void AbsorbMove();
+  /// Takes over what content wrote, and any move that was made through the object's position.
+  void CatchUp();
   void Place();
 
   std::optional<AuthoredRect> authored;

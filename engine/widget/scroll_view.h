@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Lets `content` be dragged, flung and wheeled behind the viewport. It takes touches over its whole rectangle and
-/// masks its descendants to it, unless `masked` is false.
+/// masks the content to the viewport, unless `masked` is false.
 class ScrollView : public Widget, public DragHandler, public PressHandler, public WheelHandler {
  public:
   /// `viewport`, or the view's own object.
@@ -50,6 +50,7 @@ class ScrollView : public Widget, public DragHandler, public PressHandler, publi
   ENGINE_COMPONENT(ScrollView, content, viewport, horizontal, vertical, elastic, inertia, glide, masked);
 
   bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+  Vec2 Axes() const { return {horizontal, vertical}; }
   /// The anchored positions between which the content covers the viewport.
   Rect Travel() const;
   Vec2 Clamped(Vec2 position) const;

@@ -38,7 +38,7 @@ class Text : public Graphic {
   /// Line by line, from left to right, spaces included.
   std::vector<GlyphBox> GlyphBoxes();
 
-  void Paint(Painter& painter) override;
+  void Paint(Brush& brush) override;
 
   std::string text;
   float size = 32;

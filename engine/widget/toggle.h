@@ -32,6 +32,8 @@ class Toggle : public Control, public ClickHandler {
   ENGINE_COMPONENT(Toggle, on, group, whenOn, whenOff, onChange);
 
   void Set(bool value, bool notify);
+  /// Whether its group would be left with none on, and forbids that.
+  bool IsOnlyChoice() const;
   void Show();
 
   bool on = false;

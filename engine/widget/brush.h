@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Graphic;
+struct WidgetState;
+
+/// Adds one graphic's shapes to its canvas's triangles, placed, masked, faded and greyed as its ancestors ask.
+class Brush {
+ public:
+  Brush(DrawList& list, const Graphic& graphic, const WidgetState& state, bool depthTest);
+
+  /// What the next shapes are filled with; no texture is white.
+  void UsePicture(Asset<Texture> texture, Blend blend = Blend::Alpha);
+  /// A shape texture whose material needs no help in being grey.
+  void UseStencil(Asset<Texture> texture, Asset<Material> material);
+
+  /// `uv` starts at the coordinates of the lower left corner.
+  void AddRect(const Rect& area, const Rect& uv, Color colour);
+  void AddTriangle(const std::array<Vec2, 3>& points, const std::array<Vec2, 3>& uvs, Color colour);
+
+ private:
+  PackedColor Shade(Color colour) const;
+  Vec3 ToWorld(Vec2 point) const { return toWorld[0] * point.x + toWorld[1] * point.y + toWorld[3]; }
+
+  DrawList& list;
+  DrawStyle style;
+  Mat4 toWorld;
+  float alpha;
+  bool grey;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/widget/canvas.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/application.h"
+#include "engine/scene/registration.h"
+#include "engine/widget/brush.h"
+#include "engine/widget/graphic.h"
+#include "engine/widget/layout.h"
+#include "engine/widget/widget_walk.h"
+
+namespace engine {
+namespace {
+
+const FrameTask kUpdate(FrameStep::Layout, &Canvas::UpdateAll);
+
+std::vector<Ref<Canvas>>& RunningCanvases() {
+  static std::vector<Ref<Canvas>> canvases;
+  return canvases;
+}
+
+auto DrawRank(const Canvas& canvas) {
+  const Ref<Camera> camera = canvas.ViewCamera();
+  const float distance = camera ? camera->WorldToViewport(canvas.SortingPoint()).z : 0;
+  return std::tuple(canvas.IsOverlay(), camera ? camera->depth : 0, canvas.sortingOrder, -distance);
+}
+
+Ray FlatRay(Vec2 screenPoint) { return {Vec3(screenPoint, -1), kForward}; }
+
+}  // namespace
+
+ENGINE_REGISTER(Canvas);
+
+Ref<Canvas> Canvas::Of(const SceneObject& object) { return object.GetInParents<Canvas>(); }
+
+std::vector<Ref<Canvas>> Canvas::AllInDrawOrder() {
+  std::vector<Ref<Canvas>> canvases = RunningCanvases();
+  std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas->DrawsItself(); });
+  std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) { return DrawRank(*canvas); });
+  return canvases;
+}
+
+void Canvas::UpdateAll() {
+  for (const Ref<Canvas>& canvas : RunningCanvases()) canvas->FitToScreen();
+  LayOutAll();
+}
+
+const Canvas& Canvas::Root() const {
+  const Ref<Canvas> outer = Object().Parent() ? Of(*Object().Parent()) : nullptr;
+  return outer ? outer->Root() : *this;
+}
+
+Ref<Camera> Canvas::ViewCamera() const {
+  const Canvas& root = Root();
+  return root.inWorld && !root.camera ? Camera::Main() : root.camera;
+}
+
+void Canvas::SetCamera(Ref<Camera> value) {
+  camera = std::move(value);
+  if (IsRunning()) FitToScreen();
+}
+
+float Canvas::ScaleFactor() const {
+  const Canvas& root = Root();
+  if (root.inWorld) return 1;
+  const Vec2 ratio = (root.camera ? root.camera->PixelSize() : Screen::Size()) / root.designSize;
+  return std::min(ratio.x, ratio.y);
+}
+
+Vec2 Canvas::WorldToScreen(Vec3 point) const {
+  const Ref<Camera> view = ViewCamera();
+  return view ? view->WorldToScreen(point) : point;
+}
+
+Ray Canvas::ScreenRay(Vec2 screenPoint) const {
+  const Ref<Camera> view = ViewCamera();
+  return view ? view->ScreenRay(screenPoint) : FlatRay(screenPoint);
+}
+
+bool Canvas::IsDrawnBy(const Camera* drawing) const {
+  if (!DrawsItself()) return false;
+  return IsInWorld() ? Renderer::IsDrawnBy(drawing) : Root().camera == drawing;
+}
+
+void Canvas::Draw(Painter& painter) {
+  triangles.Clear();
+  const bool depthTest = !IsOverlay();
+  WalkWidgets(*this, [&](SceneObject& object, const WidgetState& state) {
+    if (state.alpha <= 0) return false;
+    for (const auto& component : object.RawComponents()) {
+      auto* graphic = dynamic_cast<Graphic*>(component.get());
+      if (!graphic || !graphic->IsRunning() || graphic->colour.a <= 0 || state.MasksOut(object)) continue;
+      Brush brush(triangles, *graphic, state, depthTest);
+      Guarded(graphic, [&] { graphic->Paint(brush); });
+    }
+    return true;
+  });
+  if (!triangles.IsEmpty()) painter.Draw(triangles);
+}
+
+void Canvas::OnEnable() {
+  Renderer::OnEnable();
+  RunningCanvases().emplace_back(this);
+  FitToScreen();
+}
+
+void Canvas::OnDisable() {
+  Renderer::OnDisable();
+  std::erase_if(RunningCanvases(), [this](const Ref<Canvas>& canvas) { return !canvas || canvas == this; });
+}
+
+void Canvas::OnParentChanged() {
+  if (!coversScreen || IsRoot()) return;
+  coversScreen = false;
+  Object().ResetLocalPose();
+  Transform().FillParent();
+}
+
+void Canvas::FitToScreen() {
+  const float scale = ScaleFactor();
+  if (inWorld || !IsRoot() || scale <= 0) return;
+  coversScreen = true;
+  const Vec2 pixels = camera ? camera->PixelSize() : Screen::Size();
+  RectTransform& rect = Transform();
+  rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  rect.SetPivot(Vec2(0.5f));
+  rect.SetExtraSize(pixels / scale);
+
+  SceneObject& object = Object();
+  const Vec3 position =
+      camera ? camera->Object().Position() + camera->Object().Forward() * planeDistance : Vec3(pixels * 0.5f, 0);
+  const Quat rotation = camera ? camera->Object().Rotation() : Quat();
+  const Vec3 worldScale(camera ? camera->ViewSizeAt(planeDistance).y / rect.Height() : scale);
+  const Vec3 localScale = object.Parent() ? worldScale / object.Parent()->WorldScale() : worldScale;
+  // Setting even the same pose would make every widget work out its own again.
+  if (object.Position() != position) object.SetPosition(position);
+  if (object.Rotation() != rotation) object.SetRotation(rotation);
+  if (object.LocalScale() != localScale) object.SetLocalScale(localScale);
+}
+
+std::optional<Vec3> ScreenToWorld(const SceneObject& widget, Vec2 screenPoint) {
+  constexpr float kEdgeOn = 1e-6f;
+  const Ref<Canvas> canvas = Canvas::Of(widget);
+  const Ray ray = canvas ? canvas->ScreenRay(screenPoint) : FlatRay(screenPoint);
+  const Vec3 normal = widget.Forward();
+  const float approach = glm::dot(ray.direction, normal);
+  if (std::abs(approach) < kEdgeOn) return std::nullopt;
+  const float distance = glm::dot(widget.Position() - ray.origin, normal) / approach;
+  if (distance < 0 && canvas && canvas->IsInWorld()) return std::nullopt;
+  return ray.At(distance);
+}
+
+std::optional<Vec2> ScreenToLocal(const SceneObject& widget, Vec2 screenPoint) {
+  const std::optional<Vec3> point = ScreenToWorld(widget, screenPoint);
+  const Vec3 scale = widget.WorldScale();
+  if (!point || scale.x == 0 || scale.y == 0) return std::nullopt;
+  return Vec2(widget.PointToLocal(*point));
+}
+
+Vec2 LocalToScreen(const SceneObject& widget, Vec2 localPoint) {
+  const Vec3 point = widget.PointToWorld({localPoint, 0});
+  const Ref<Canvas> canvas = Canvas::Of(widget);
+  return canvas ? canvas->WorldToScreen(point) : Vec2(point);
+}
+
+Vec2 ScreenCenter(const SceneObject& widget) { return LocalToScreen(widget, RectTransform::AreaOf(widget).Center()); }
+
+Rect ScreenArea(const SceneObject& widget) {
+  const Ref<Canvas> canvas = Canvas::Of(widget);
+  return ScreenAreaThrough(canvas ? canvas->ViewCamera().Get() : nullptr, widget);
+}
+
+bool ContainsScreenPoint(const SceneObject& widget, Vec2 screenPoint) {
+  const std::optional<Vec2> point = ScreenToLocal(widget, screenPoint);
+  return point && RectTransform::AreaOf(widget).Contains(*point);
+}
+
+}  // namespace engine

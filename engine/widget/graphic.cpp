@@ -1,0 +1,12 @@
+#include "engine/widget/graphic.h"
+
+#include "engine/scene/registration.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Graphic);
+ENGINE_REGISTER(TouchArea);
+ENGINE_REGISTER(GroupAlpha);
+ENGINE_REGISTER(RectMask);
+
+}  // namespace engine

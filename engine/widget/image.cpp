@@ -1,0 +1,156 @@
+#include "engine/widget/image.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/registration.h"
+#include "engine/widget/brush.h"
+#include "engine/widget/widget_walk.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect kWhole{0, 0, 1, 1};
+
+/// A part of a rectangle, given in fractions of it.
+Rect PartOf(const Rect& whole, const Rect& part) {
+  return {whole.x + whole.width * part.x, whole.y + whole.height * part.y, whole.width * part.width,
+          whole.height * part.height};
+}
+
+Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+
+Rect UncoveredPart(Fill fill, float amount) {
+  switch (fill) {
+    case Fill::FromLeft: return {0, 0, amount, 1};
+    case Fill::FromRight: return {1 - amount, 0, amount, 1};
+    case Fill::FromBottom: return {0, 0, 1, amount};
+    case Fill::FromTop: return {0, 1 - amount, 1, amount};
+    default: return kWhole;
+  }
+}
+
+Rect FittedInto(const Rect& area, Vec2 size) {
+  const Vec2 ratio = area.Size() / size;
+  const Vec2 half = size * std::min(ratio.x, ratio.y) * 0.5f;
+  return Between(area.Center() - half, area.Center() + half);
+}
+
+void PaintSliced(Brush& brush, const Rect& area, const Sprite& sprite, float borderScale, Color colour) {
+  const Vec2 low(sprite.border.x, sprite.border.y), high(sprite.border.z, sprite.border.w);
+  // Borders that do not fit shrink on both axes alike, so that round corners stay round.
+  float scale = borderScale;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (low[axis] + high[axis] > 0) scale = std::min(scale, area.Size()[axis] / (low[axis] + high[axis]));
+  }
+  const Vec2 points[] = {area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
+  const Vec2 uvs[] = {sprite.UvAt(Vec2(0)), sprite.UvAt(low / sprite.size), sprite.UvAt(1.0f - high / sprite.size),
+                      sprite.UvAt(Vec2(1))};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const auto cell = [&](const Vec2* lines) {
+        return Between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
+      };
+      brush.AddRect(cell(points), cell(uvs), colour);
+    }
+  }
+}
+
+void PaintTiled(Brush& brush, const Rect& area, const Rect& shown, const Sprite& sprite, Vec2 tileSize, Color colour) {
+  if (tileSize.x < 1 || tileSize.y < 1) return;
+  const glm::ivec2 count = glm::ceil(area.Size() / tileSize);
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      const Vec2 corner = area.Min() + Vec2(column, row) * tileSize;
+      const Rect tile = Overlap(Between(corner, corner + tileSize), shown);
+      const Rect part = Between((tile.Min() - corner) / tileSize, (tile.Max() - corner) / tileSize);
+      brush.AddRect(tile, PartOf(sprite.uv, part), colour);
+    }
+  }
+}
+
+/// Where a line from the middle of the unit square, at an angle clockwise from the top, leaves it.
+Vec2 EdgePoint(float degrees) {
+  const Vec2 direction(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
+  return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
+}
+
+void PaintSector(Brush& brush, const Rect& area, const Rect& uv, float from, float to, Color colour) {
+  constexpr float kFirstCorner = 45, kBetweenCorners = 90;
+  const auto within = [](const Rect& rect, Vec2 fraction) { return rect.Min() + rect.Size() * fraction; };
+  float corner = kFirstCorner + kBetweenCorners * std::floor((from - kFirstCorner) / kBetweenCorners);
+  while (from < to) {
+    corner += kBetweenCorners;
+    const float next = std::min(corner, to);
+    const Vec2 a = EdgePoint(from), b = EdgePoint(next);
+    brush.AddTriangle({area.Center(), within(area, a), within(area, b)}, {uv.Center(), within(uv, a), within(uv, b)},
+                      colour);
+    from = next;
+  }
+}
+
+bool IsInPolygon(Vec2 point, const std::vector<Vec2>& corners) {
+  bool inside = false;
+  Vec2 previous = corners.back();
+  for (const Vec2& corner : corners) {
+    if ((corner.y > point.y) != (previous.y > point.y)) {
+      const float crossing = corner.x + (point.y - corner.y) / (previous.y - corner.y) * (previous.x - corner.x);
+      inside ^= point.x < crossing;
+    }
+    previous = corner;
+  }
+  return inside;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Image);
+ENGINE_REGISTER(TextureImage);
+
+void Image::SetNativeSize() {
+  if (!sprite) return;
+  RectTransform& rect = Transform();
+  const Vec2 anchor = glm::mix(rect.AnchorMin(), rect.AnchorMax(), rect.Pivot());
+  rect.SetAnchors(anchor, anchor);
+  rect.SetSize(sprite->size);
+}
+
+void Image::Paint(Brush& brush) {
+  const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
+  if (amount <= 0) return;
+  brush.UsePicture(sprite ? sprite->GetTexture() : nullptr, additive ? Blend::Additive : Blend::Alpha);
+  const Rect area = sprite && preserveAspect ? FittedInto(Area(), sprite->size) : Area();
+  const Rect uv = sprite ? sprite->uv : kWhole;
+  const Rect part = UncoveredPart(fill, amount);
+  if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
+    const float sweep = 360 * amount;
+    const float from = fill == Fill::Clockwise ? fillStart : fillStart - sweep;
+    PaintSector(brush, area, uv, from, from + sweep, colour);
+  } else if (sprite && tiled) {
+    PaintTiled(brush, area, PartOf(area, part), *sprite, sprite->size * borderScale, colour);
+  } else if (sprite && sliced && sprite->IsSliced()) {
+    PaintSliced(brush, PartOf(area, part), *sprite, borderScale, colour);
+  } else {
+    brush.AddRect(PartOf(area, part), PartOf(uv, part), colour);
+  }
+}
+
+bool Image::Covers(Vec2 point) const { return hitArea.empty() ? Graphic::Covers(point) : IsInPolygon(point, hitArea); }
+
+bool Image::IsBackdrop() const {
+  constexpr float kScreenWidth = 639;
+  if (additive) return false;
+  return !sprite || (sliced && sprite->IsSliced()) || Area().width >= kScreenWidth;
+}
+
+Vec2 Image::PreferredSize() { return sprite ? sprite->size : Area().Size(); }
+
+void Image::OnBound() {
+  if (std::exchange(nativeSize, false)) SetNativeSize();
+}
+
+void TextureImage::Paint(Brush& brush) {
+  if (!texture) return;
+  brush.UsePicture(texture);
+  brush.AddRect(Area(), {uv.x, uv.y + uv.height, uv.width, -uv.height}, colour);
+}
+
+}  // namespace engine
