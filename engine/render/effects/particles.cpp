@@ -202,7 +202,7 @@ void Particles::AddFlake(const Particle& particle, const Viewpoint& view, Vec3 f
 }
 
 void Particles::AddChunk(const Particle& particle, const Viewpoint& view) {
-  constexpr float kShadeFromSide = 0.8f, kShadeRange = 0.2f;
+  constexpr float kShadeFromSide = 0.92f, kShadeRange = 0.22f;
   const Quat turn = AngleAxis(particle.rotation, particle.tumbleAxis);
   const Vec3 seenAlong = view.Towards(particle.position);
   for (size_t first = 0; first < mesh->indices.size(); first += 3) {
