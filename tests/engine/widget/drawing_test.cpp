@@ -1,0 +1,52 @@
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "tests/engine/widget/widget_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+class WidgetDrawing : public WidgetFixture {
+ protected:
+  Color SeenAt(int x, int y) const { return picture->PixelAt(320 + x, 568 - y); }
+
+  Window window{{.offscreen = true}};
+  std::shared_ptr<Texture> picture;
+};
+
+TEST_F(WidgetDrawing, AModelShowsBetweenTwoCanvases) {
+  SpawnFromText(R"(
+/Eye: {Camera: {}}
+/Front: {Canvas: {camera: ../Eye, planeDistance: 5}, /Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}}}
+/Model: {at: [0, 0, 10], model: {box: 2, colour: black}}
+/Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
+)");
+  picture = Graphics::Capture();
+  EXPECT_EQ(SeenAt(0, 0), kRed);
+  EXPECT_LT(SeenAt(50, 0).b, 0.2f);
+  EXPECT_EQ(SeenAt(-319, 567), kBlue);
+}
+
+TEST_F(WidgetDrawing, MasksFillsGroupsAndOutlinesShow) {
+  Show(R"(
+Image: {colour: black}
+/Mask: {rect: {at: [0, 400]}, RectMask: {}, /Wide: {rect: {size: 200}, Image: {}}}
+/Clock: {rect: {at: [0, 200]}, Image: {fill: clockwise, fillAmount: 0.3}}
+/Faded: {rect: {at: [0, -300]}, GroupAlpha: {alpha: 0.5}, /White: {Image: {}}}
+/Letter: {Text: {text: I, size: 200, colour: "#ff0000", outline: 20, outlineColour: "#0000ff"}}
+)");
+  picture = Graphics::Capture();
+  EXPECT_EQ(SeenAt(45, 400), kWhite);
+  EXPECT_EQ(SeenAt(55, 400), kBlack);
+  EXPECT_EQ(SeenAt(45, 245), kWhite);
+  EXPECT_EQ(SeenAt(20, 160), kBlack);
+  EXPECT_NEAR(SeenAt(0, -300).r, 0.5f, 0.02f);
+  EXPECT_EQ(SeenAt(0, 0), kRed);
+  EXPECT_EQ(SeenAt(30, 0), kBlue);
+  EXPECT_EQ(SeenAt(44, 0), kBlack);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/widget/text.h"
+
+#include "tests/engine/widget/widget_fixture.h"
+
+namespace engine {
+namespace {
+
+class Typesetting : public WidgetFixture {
+ protected:
+  Text& Label(std::string text, Vec2 size) {
+    Show("/Label: {rect: {}, Text: {size: 40}}");
+    Text& label = The<Text>("Label");
+    label.text = std::move(text);
+    label.Transform().SetSize(size);
+    return label;
+  }
+};
+
+TEST_F(Typesetting, ShrinksAnyScriptUntilItLiesInItsRectangle) {
+  for (const char* text :
+       {"A paragraph that is far too long for its box", "Достопримечательность",
+        "完成所有关卡即可获得丰厚的金币奖励，快来挑战吧！", "لقد ربحت الكثير من القطع الذهبية اليوم"}) {
+    Text& label = Label(text, {200, 90});
+    EXPECT_LT(label.FittedSize(), 40) << text;
+    EXPECT_GT(label.FittedSize(), 12) << text;
+    const Rect roomy{-101, -50, 202, 100};
+    for (const Text::GlyphBox& glyph : label.GlyphBoxes()) {
+      EXPECT_TRUE(roomy.Contains(glyph.box.Min()) && roomy.Contains(glyph.box.Max())) << text;
+    }
+  }
+}
+
+TEST_F(Typesetting, BreaksBetweenWordsAndFitsItsPreferredSize) {
+  Text& label = Label("one two three\n\nfour", {170, 400});
+  EXPECT_EQ(label.LineStarts(), (std::vector{0, 8, 14, 15}));
+  label.Transform().SetWidth(label.PreferredWidth());
+  label.Transform().SetHeight(label.PreferredHeight());
+  EXPECT_EQ(label.LineStarts(), (std::vector{0, 14, 15}));
+  EXPECT_EQ(label.FittedSize(), 40);
+}
+
+TEST_F(Typesetting, OrdersArabicFromTheRightButNotItsNumbers) {
+  std::vector<int> offsets;
+  for (const Text::GlyphBox& glyph : Label("من 12", {400, 100}).GlyphBoxes()) offsets.push_back(glyph.offset);
+  EXPECT_EQ(offsets, (std::vector{5, 6, 4, 2, 0}));
+}
+
+TEST_F(Typesetting, FollowsKnownTagsAndShowsTheRest) {
+  EXPECT_EQ(Label("<color=#ff0000>1</color> < 2 <x></size>\xff", {400, 100}).PlainText(), "1 < 2 <x>\xff");
+  const float plain = Label("88", {400, 100}).PreferredWidth();
+  EXPECT_NEAR(Label("<color=nonsense><size=80>8</size>8", {400, 100}).PreferredWidth(), plain * 1.5f, 0.1f);
+}
+
+}  // namespace
+}  // namespace engine
