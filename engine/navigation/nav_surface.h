@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Collider;
+class NavMesh;
+
+/// The ground that agents walk on: the solid box and mesh colliders at and below this object, less the obstacles.
+/// The mesh is baked when it is first needed, and again after an obstacle came or went.
+class NavSurface : public Component {
+ public:
+  NavSurface();
+  ~NavSurface() override;
+
+  /// The surface that was enabled last, or empty.
+  static Ref<NavSurface> Current();
+
+  std::optional<Vec3> Nearest(Vec3 point, float maxDistance);
+  /// The corners from `from` to the reachable point nearest to `to`; none when either is far from the mesh.
+  std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
+  /// The point at the exact height of the ground's colliders, which the mesh only follows roughly.
+  Vec3 Settle(Vec3 point);
+  void Invalidate();
+
+  /// When its size is set, only this box around `center` (in world units) is walkable.
+  Vec3 center, size;
+  float cellSize = 1;
+  float agentRadius = 1;
+  float agentHeight = 2;
+  float stepHeight = 1;
+  float maxSlope = 45;
+
+ private:
+  ENGINE_COMPONENT(NavSurface, center, size, cellSize, agentRadius, agentHeight, stepHeight, maxSlope);
+
+  void OnEnable() override;
+  const NavMesh& Baked();
+
+  std::unique_ptr<NavMesh> mesh;
+  std::vector<Ref<Collider>> ground;
+};
+
+/// Keeps agents out of an upright cylinder, or out of a box when `size` is set. It is not expected to move.
+class NavObstacle : public Component {
+ public:
+  /// Its corners on the ground, in world space.
+  std::vector<Vec3> Outline() const;
+
+  float radius = 1;
+  /// Along x and z.
+  Vec2 size;
+
+ private:
+  ENGINE_COMPONENT(NavObstacle, radius, size);
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace engine

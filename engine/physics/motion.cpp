@@ -1,0 +1,143 @@
+#include "engine/physics/motion.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/simulation.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLightestMass = 0.001f;
+
+/// The library takes the share of velocity lost in a second.
+float Damping(float drag) { return 1 - std::exp(-drag); }
+
+}  // namespace
+
+Motion::Motion(RigidBody& owner) : owner(owner), body(1, nullptr, nullptr) {
+  body.setUserPointer(static_cast<Participant*>(this));
+  body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+  body.setSleepingThresholds(0.15f, 0.2f);
+}
+
+Collider* Motion::ColliderAt(int childIndex) const {
+  if (pieces.empty()) return nullptr;
+  return pieces[childIndex >= 0 && childIndex < std::ssize(pieces) ? childIndex : 0].collider.Get();
+}
+
+void Motion::CollectPieces(SceneObject& object, std::vector<Piece>& found) const {
+  for (const auto& component : object.RawComponents()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (collider && collider->IsRunning() && !collider->trigger)
+      found.push_back({collider, collider->Synced().shapeVersion});
+  }
+  for (const auto& child : object.RawChildren()) {
+    if (child->IsActive() && !child->FindComponent<RigidBody>()) CollectPieces(*child, found);
+  }
+}
+
+void Motion::Prepare() {
+  std::vector<Piece> present;
+  CollectPieces(owner.Object(), present);
+  if (!compound || present != pieces) {
+    pieces = std::move(present);
+    Rebuild();
+  }
+  FollowObject();
+  ApplySettings();
+  Simulation::Get().Enter(body);
+}
+
+void Motion::Rebuild() {
+  Simulation::Get().Withdraw(body);
+  const SceneObject& object = owner.Object();
+  const btTransform toLocal = ToBullet(object.Position(), object.Rotation()).inverse();
+  centerOfMass = {};
+  for (const Piece& piece : pieces) {
+    centerOfMass +=
+        FromBullet(toLocal * ToBullet(piece.collider->WorldBounds().Center())) / static_cast<float>(pieces.size());
+  }
+  compound.reset(new btCompoundShape(false));
+  shapes.clear();
+  for (const Piece& piece : pieces) {
+    Solid& solid = piece.collider->Synced();
+    Simulation::Get().Withdraw(solid.body);
+    btTransform pose = toLocal * solid.body.getWorldTransform();
+    pose.getOrigin() -= ToBullet(centerOfMass);
+    compound->addChildShape(pose, shapes.emplace_back(solid.ConvexShape()).get());
+  }
+  body.setCollisionShape(compound.get());
+  poseVersion.reset();
+  if (pieces.empty()) return;
+
+  const Collider& first = *pieces.front().collider;
+  layer = first.Object().Layer();
+  body.setFriction(std::sqrt(first.friction));  // The library multiplies the two sides' values.
+  body.setRestitution(first.bounciness);
+  // Keeps fast, small things from passing through the ground between two steps.
+  const Vec3 size = BoundsOf(*compound, btTransform::getIdentity()).Size();
+  const float thinnest = std::min({size.x, size.y, size.z});
+  body.setCcdMotionThreshold(thinnest);
+  body.setCcdSweptSphereRadius(thinnest * 0.2f);
+}
+
+void Motion::ApplySettings() {
+  const float mass = std::max(owner.mass, kLightestMass);
+  btVector3 inertia(mass, mass, mass);
+  if (!pieces.empty()) compound->calculateLocalInertia(mass, inertia);
+  body.setMassProps(mass, inertia);
+  body.updateInertiaTensor();
+  body.setLinearFactor(ToBullet(1.0f - owner.frozenPosition));
+  body.setAngularFactor(ToBullet(1.0f - owner.frozenRotation));
+  body.setDamping(Damping(owner.drag), Damping(owner.angularDrag));
+
+  const btVector3 gravity = ToBullet(owner.gravity ? Simulation::Get().Gravity() : Vec3());
+  if (gravity != body.getGravity()) body.activate();
+  body.setGravity(gravity);
+  const float spin = body.getAngularVelocity().length();
+  if (spin > owner.maxAngularSpeed) body.setAngularVelocity(body.getAngularVelocity() * (owner.maxAngularSpeed / spin));
+}
+
+void Motion::Retire() {
+  Simulation::Get().Withdraw(body);
+  owner.Halt();
+  compound.reset();
+  pieces.clear();
+}
+
+void Motion::FollowObject() {
+  const SceneObject& object = owner.Object();
+  // A limp bone is moved along with the bones above it, and must not take that for being put elsewhere.
+  if (poseVersion && (ragdoll != 0 || *poseVersion == object.PoseVersion())) return;
+  poseBeforeStep = ToBullet(object.Position() + object.Rotation() * centerOfMass, object.Rotation());
+  body.setCenterOfMassTransform(poseBeforeStep);
+  body.activate();
+  NoteObjectPose();
+}
+
+void Motion::MoveObject(float fraction) {
+  const btTransform& now = body.getWorldTransform();
+  const Quat rotation = Slerp(FromBullet(poseBeforeStep.getRotation()), FromBullet(now.getRotation()), fraction);
+  const Vec3 center = Lerp(FromBullet(poseBeforeStep.getOrigin()), FromBullet(now.getOrigin()), fraction);
+  owner.Object().SetPosition(center - rotation * centerOfMass);
+  owner.Object().SetRotation(rotation);
+}
+
+void Motion::NoteObjectPose() { poseVersion = owner.Object().PoseVersion(); }
+
+Joint::Joint(Motion& parent, Motion& child, Quat rest, Vec2 twist, float swing) {
+  const btTransform inChild = ToBullet(child.Origin(), Quat());
+  btTransform inParent = parent.body.getWorldTransform().inverse() * child.body.getWorldTransform() * inChild;
+  inParent.setRotation(ToBullet(rest));
+  // The library measures the first body against the second, and lets the middle axis turn less than a right angle.
+  constraint.reset(new btGeneric6DofSpring2Constraint(child.body, parent.body, inChild, inParent));
+  swing = std::min(swing, 80.0f);
+  constraint->setAngularLowerLimit(ToBullet(glm::radians(Vec3(std::min(twist.x, twist.y), -swing, -swing))));
+  constraint->setAngularUpperLimit(ToBullet(glm::radians(Vec3(std::max(twist.x, twist.y), swing, swing))));
+  Simulation::Get().Link(*constraint);
+}
+
+Joint::~Joint() { Simulation::Get().Unlink(*constraint); }
+
+bool Joint::IsLinked() const { return constraint->isEnabled(); }
+
+}  // namespace engine

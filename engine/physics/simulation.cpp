@@ -1,0 +1,168 @@
+#include "engine/physics/simulation.h"
+
+#include "engine/asset/fields.h"
+#include "engine/asset/resources.h"
+#include "engine/physics/motion.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/routine/time.h"
+#include "engine/scene/application.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSettingsKind = "physics";
+constexpr int kSolverIterations = 16;
+
+int Depth(const SceneObject& object) { return object.Parent() ? 1 + Depth(*object.Parent()) : 0; }
+
+const btCollisionObject& ObjectOf(const btBroadphaseProxy* proxy) {
+  return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
+
+struct FirstOverlap : btCollisionWorld::ContactResultCallback {
+  btScalar addSingleResult(btManifoldPoint& contact, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (!point && contact.getDistance() <= 0) point = FromBullet(contact.getPositionWorldOnB());
+    return 0;
+  }
+
+  std::optional<Vec3> point;
+};
+
+const FrameTask kStep(FrameStep::Physics, [] { Simulation::Get().Step(); });
+const FrameTask kInterpolate(FrameStep::Ragdolls, [] { Simulation::Get().Interpolate(); });
+const ResourceKind kRegistered(kSettingsKind, [](const Data&) {
+  Simulation::Get();
+  return std::make_shared<Resource>();
+});
+
+}  // namespace
+
+Simulation& Simulation::Get() {
+  static auto& simulation = *new Simulation;
+  return simulation;
+}
+
+Simulation::Simulation() {
+  const Data settings = Resources::Document(kSettingsKind, "Physics");
+  settings.AllowKeys({"gravity", "ignore"});
+  gravity = Read<Vec3>(settings["gravity"]);
+  for (const auto& [first, second] : Read<std::vector<std::array<LayerMask, 2>>>(settings["ignore"])) {
+    for (int layer = 0; layer < std::ssize(ignored); ++layer) {
+      if (first.Has(layer)) ignored[layer] = ignored[layer] | second;
+      if (second.Has(layer)) ignored[layer] = ignored[layer] | first;
+    }
+  }
+  world.getPairCache()->setOverlapFilterCallback(this);
+  world.getSolverInfo().m_numIterations = kSolverIterations;
+  world.setForceUpdateAllAabbs(false);
+}
+
+void Simulation::Add(RigidBody& body) { bodies.emplace_back(&body); }
+
+void Simulation::Remove(RigidBody& body) {
+  std::erase(bodies, &body);
+  std::erase(moving, &body);
+}
+
+void Simulation::Enter(btRigidBody& body) {
+  if (body.isInWorld()) return;
+  body.setInterpolationWorldTransform(body.getWorldTransform());
+  world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  body.activate();
+}
+
+void Simulation::Withdraw(btRigidBody& body) {
+  if (!body.isInWorld()) return;
+  while (body.getNumConstraintRefs() > 0) Unlink(*body.getConstraintRef(0));
+  world.removeRigidBody(&body);
+  supportRemoved = true;
+}
+
+void Simulation::Link(btTypedConstraint& constraint) { world.addConstraint(&constraint, true); }
+
+void Simulation::Unlink(btTypedConstraint& constraint) {
+  if (constraint.isEnabled()) world.removeConstraint(&constraint);
+  constraint.setEnabled(false);
+}
+
+bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  if (ObjectOf(a).isStaticOrKinematicObject() && ObjectOf(b).isStaticOrKinematicObject()) return false;
+  const auto& first = *static_cast<const Participant*>(ObjectOf(a).getUserPointer());
+  const auto& second = *static_cast<const Participant*>(ObjectOf(b).getUserPointer());
+  return LayersMeet(first.layer, second.layer) && (first.ragdoll == 0 || first.ragdoll != second.ragdoll);
+}
+
+std::optional<Vec3> Simulation::Touch(btCollisionObject& a, btCollisionObject& b) {
+  FirstOverlap overlap;
+  world.contactPairTest(&a, &b, overlap);
+  return overlap.point;
+}
+
+void Simulation::Step() {
+  ++steps;
+  PrepareBodies();
+  if (!moving.empty()) {
+    PrepareColliders();
+    for (const Ref<RigidBody>& body : moving) {
+      Motion& motion = body->State();
+      if (supportRemoved) motion.body.activate();
+      motion.poseBeforeStep = motion.body.getWorldTransform();
+      motion.velocityBeforeStep = FromBullet(motion.body.getLinearVelocity());
+    }
+    supportRemoved = false;
+    world.stepSimulation(Time::kFixedStep, 0);
+    MoveObjects(1);
+  }
+  reporting = true;
+  reporter.Report(*this, dispatcher);
+  reporting = false;
+}
+
+void Simulation::PrepareBodies() {
+  moving.clear();
+  for (const Ref<RigidBody>& body : bodies) {
+    if (body->IsDynamic()) {
+      body->State().Prepare();
+      moving.push_back(body);
+    } else if (body->State().body.isInWorld()) {
+      body->State().Retire();
+    }
+  }
+  std::ranges::stable_sort(moving, {}, [](const Ref<RigidBody>& body) { return Depth(body->Object()); });
+}
+
+// Colliders that no dynamic body has taken are kinematic: awake only while they move, so that what lies on them sleeps.
+void Simulation::PrepareColliders() {
+  for (const Ref<Collider>& collider : colliders) {
+    Solid& solid = collider->Synced();
+    const Ref<RigidBody> body = collider->Body();
+    if (collider->trigger || (body && body->IsDynamic())) {
+      Withdraw(solid.body);
+      continue;
+    }
+    solid.body.setFriction(std::sqrt(collider->friction));
+    solid.body.setRestitution(1);
+    Enter(solid.body);
+    const bool moved = std::exchange(solid.movedSinceStep, false);
+    solid.body.forceActivationState(moved ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (moved) continue;
+    solid.body.setLinearVelocity({0, 0, 0});
+    solid.body.setAngularVelocity({0, 0, 0});
+  }
+}
+
+void Simulation::Interpolate() {
+  std::erase_if(moving, [](const Ref<RigidBody>& body) { return !body->IsDynamic(); });
+  for (const Ref<RigidBody>& body : moving) body->State().FollowObject();
+  MoveObjects(Time::Now() / Time::kFixedStep - static_cast<float>(steps));
+}
+
+void Simulation::MoveObjects(float fraction) {
+  for (const Ref<RigidBody>& body : moving) {
+    if (body->State().body.isActive()) body->State().MoveObject(fraction);
+  }
+  for (const Ref<RigidBody>& body : moving) body->State().NoteObjectPose();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "engine/physics/bullet.h"
+#include "engine/physics/contact_reporter.h"
+
+namespace engine {
+
+/// The one world in which bodies move. It does no work while no body is dynamic.
+class Simulation : btOverlapFilterCallback {
+ public:
+  static Simulation& Get();
+
+  void Add(Collider& collider) { colliders.emplace_back(&collider); }
+  void Remove(Collider& collider) { std::erase(colliders, &collider); }
+  void Add(RigidBody& body);
+  void Remove(RigidBody& body);
+  const std::vector<Ref<Collider>>& Colliders() const { return colliders; }
+
+  /// Both do nothing when there is nothing to do.
+  void Enter(btRigidBody& body);
+  void Withdraw(btRigidBody& body);
+  void Link(btTypedConstraint& constraint);
+  /// Also disables the constraint, by which its owner knows.
+  void Unlink(btTypedConstraint& constraint);
+
+  /// A point on `b` where the two overlap, whether or not they are in the world.
+  std::optional<Vec3> Touch(btCollisionObject& a, btCollisionObject& b);
+  bool LayersMeet(int a, int b) const { return !ignored[a].Has(b); }
+  Vec3 Gravity() const { return gravity; }
+  bool IsReporting() const { return reporting; }
+
+  void Step();
+  /// Shows the bodies part of the way through the last step, so that they move smoothly at any frame rate.
+  void Interpolate();
+
+ private:
+  Simulation();
+
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  void PrepareBodies();
+  void PrepareColliders();
+  void MoveObjects(float fraction);
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+  std::vector<Ref<Collider>> colliders;
+  std::vector<Ref<RigidBody>> bodies;
+  /// Those that took part in the last step, parents before their children.
+  std::vector<Ref<RigidBody>> moving;
+  ContactReporter reporter;
+  Vec3 gravity;
+  std::array<LayerMask, 32> ignored;
+  int steps = 0;
+  bool supportRemoved = false;
+  bool reporting = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/ragdoll.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object_template.h"
+#include "tests/support/frames.h"
+
+namespace engine {
+namespace {
+
+struct Ear : Component, ContactHandler {
+  void OnContactBegin(const Contact& contact) override {
+    heard += "hit " + contact.other->Object().Name() + ";";
+    if (contact.other->Object().Name() == "Ground") landing = contact;
+  }
+  void OnTriggerEnter(Collider& other) override { heard += "enter " + other.Object().Name() + ";"; }
+  void OnTriggerExit(Collider& other) override { heard += "exit " + other.Object().Name() + ";"; }
+
+  std::string heard;
+  std::optional<Contact> landing;
+};
+
+void AddGround() { SpawnFromText("{name: Ground, BoxCollider: {size: [200, 2, 200], center: [0, -1, 0]}}"); }
+
+TEST(Physics, RaysMeetEachShapeAtItsScaledSurfaceEvenFarAway) {
+  const struct {
+    const char* collider;
+    float front, edge;
+  } cases[] = {
+      {"BoxCollider: {size: [1, 1, 2]}", 2, 1},
+      {"SphereCollider: {radius: 1}", 2, 2},
+      {"CapsuleCollider: {radius: 0.5, height: 4, axis: z}", 4, 1},
+      {"CylinderCollider: {radius: 1, height: 0.02, axis: z}", 0.02f, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.collider);
+    const auto object = SpawnFromText(std::string("{at: [0, 0, 500], scale: [-2, 2, 2], ") + c.collider + "}");
+    const auto hit = Physics::Raycast({{}, kForward}, 2000);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 500 - c.front, 0.005f);
+    EXPECT_LT(Angle(hit->normal, -kForward), 3);
+    EXPECT_TRUE(Physics::Raycast({{c.edge - 0.02f, 0, 0}, kForward}, 2000));
+    EXPECT_FALSE(Physics::Raycast({{c.edge + 0.02f, 0, 0}, kForward}, 2000));
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 500}, kForward}, 2000));
+    object->DestroyNow();
+  }
+}
+
+TEST(Physics, QueriesSeeChangesAtOnceAndHonourTheirFilter) {
+  const auto arm = SpawnFromText("{name: Arm, /Hand: {at: [10, 0, 0], layer: Water, SphereCollider: {trigger: true}}}");
+  const Ray ahead{{}, kForward};
+  EXPECT_FALSE(Physics::Raycast(ahead, 100));
+  arm->SetLocalEuler({0, -90, 0});
+  EXPECT_TRUE(Physics::Raycast(ahead, 100));
+  EXPECT_FALSE(Physics::Raycast(ahead, 100, Triggers::Ignore));
+  EXPECT_FALSE(Physics::Raycast(ahead, 100, ~LayerMask::Of({"Water"})));
+
+  const auto swept = Physics::SweepCapsule({1, 0, 0}, {1, 0, 2}, 0.6f, kForward, 20);
+  ASSERT_EQ(swept.size(), 1u);
+  EXPECT_NEAR(swept[0].distance, 7.54f, 0.05f);
+  EXPECT_EQ(Physics::SweepCapsule({0, 0, 5}, {0, 0, 15}, 0.1f, kForward, 1).at(0).distance, 0);
+  EXPECT_EQ(Physics::OverlapSphere({0, 2, 10}, 1.6f).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({0, 2, 10}, 1.4f).empty());
+
+  const auto hand = arm->GetInChildren<Collider>();
+  EXPECT_NEAR(hand->ClosestPoint({0, 5, 10}).y, 0.5f, 1e-3f);
+  hand->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(ahead, 100));
+}
+
+TEST(Physics, AStackStandsUntilItsSupportIsPushedAndThenReportsItsFall) {
+  AddGround();
+  const auto stack = SpawnFromText(R"(
+/Support: {at: [0, 1, 0], BoxCollider: {size: [0.5, 2, 0.5]}, RigidBody: {}}
+/Box$n: {each: 2, at: [0, "= 2.5 + $i", 0], BoxCollider: {}, RigidBody: {}})");
+  const auto top = stack->Child("Box2");
+  const auto ear = top->Add<Ear>();
+  RunSeconds(4);
+  EXPECT_NEAR(top->Position().y, 3.5f, 0.05f);
+  EXPECT_TRUE(top->Get<RigidBody>()->IsAsleep());
+  EXPECT_EQ(ear->heard, "hit Box1;");
+
+  stack->Child("Support")->Get<RigidBody>()->AddForceAt({12, 0, 3}, {0, 1.5f, 0}, ForceMode::Impulse);
+  RunSeconds(5);
+  EXPECT_LT(top->Position().y, 1);
+  ASSERT_TRUE(ear->landing);
+  EXPECT_GT(ear->landing->points.at(0).normal.y, 0.9f);
+  EXPECT_GT(ear->landing->relativeVelocity.y, 1);
+}
+
+TEST(Physics, AFastBodyPassesATriggerButNotTheGroundAndStopsWhenMadeKinematic) {
+  AddGround();
+  SpawnFromText("{name: Cloud, at: [0, 20, 0], BoxCollider: {size: 6, trigger: true}}");
+  const auto stone = SpawnFromText("{at: [0, 40, 0], SphereCollider: {radius: 0.1}, RigidBody: {mass: 2}}");
+  const auto body = stone->Get<RigidBody>();
+  const auto ear = stone->Add<Ear>();
+  body->AddForce({0, -15000, 0});
+  EXPECT_FLOAT_EQ(body->Speed(), 150);
+  RunSeconds(2);
+  EXPECT_TRUE(ear->heard.starts_with("enter Cloud;exit Cloud;hit Ground;")) << ear->heard;
+  EXPECT_GT(stone->Position().y, 0);
+
+  stone->SetPosition({0, 10, 0});
+  RunSeconds(0.2f);
+  EXPECT_GT(stone->Position().y, 9);
+  body->kinematic = true;
+  const Vec3 held = stone->Position();
+  RunSeconds(1);
+  EXPECT_EQ(stone->Position(), held);
+}
+
+TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
+  AddGround();
+  const auto figure = SpawnFromText(R"(
+Ragdoll:
+  eventSeconds: 3
+  getsUp: true
+  bones:
+    - {bone: Hips, mass: 8, radius: 0.2, to: [0, 0.5, 0]}
+    - {bone: Head, mass: 2, radius: 0.15, to: [0, 0.2, 0]}
+    - {bone: Thigh, mass: 3, to: [0, -0.4, 0]}
+    - {bone: Shin, mass: 2, to: [0, -0.4, 0], twist: [0, 90], swing: 2}
+/Hips: {at: [0, 1, 0], /Head: {at: [0, 0.7, 0]}, /Thigh: {/Shin: {at: [0, -0.5, 0]}}})");
+  const auto ragdoll = figure->Get<Ragdoll>();
+  const auto head = figure->FindDeep("Head"), shin = figure->FindDeep("Shin");
+  std::string events;
+  ragdoll->timeEnded.Add(nullptr, [&] { events += "time "; });
+  ragdoll->recovered.Add(nullptr, [&] { events += "up"; });
+
+  ragdoll->Flinch(0, {0, 0, 10});
+  RunSeconds(0.1f);
+  EXPECT_GT(head->Position().z, 0.1f);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(head->Position().z, 0, 1e-4f);
+
+  ragdoll->Fall(1, {0, 0, 10}, {0, 0, 20});
+  for (int frame = 0; frame < 170; ++frame) {
+    RunFrames();
+    EXPECT_GT(DeltaAngle(0, shin->LocalEuler().x), -15) << "the knee bent backwards";
+  }
+  EXPECT_NEAR(head->Position().y, 0.2f, 0.2f);
+  EXPECT_NEAR(glm::length(head->LocalPosition()), 0.7f, 0.03f);
+
+  RunSeconds(0.4f);
+  EXPECT_EQ(ragdoll->CurrentState(), Ragdoll::State::Recovering);
+  RunSeconds(0.5f);
+  EXPECT_EQ(events, "time up");
+  EXPECT_NEAR(head->Position().y, 1.7f, 1e-3f);
+  EXPECT_GT(figure->Position().z, 0.3f);
+}
+
+}  // namespace
+}  // namespace engine
