@@ -11,6 +11,19 @@ constexpr float kLightestMass = 0.001f;
 /// The library takes the share of velocity lost in a second.
 float Damping(float drag) { return 1 - std::exp(-drag); }
 
+struct FirstFixedHit : btCollisionWorld::ClosestRayResultCallback {
+  FirstFixedHit(const btVector3& from, const btVector3& to, int layer)
+      : ClosestRayResultCallback(from, to), layer(layer) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return other.isStaticOrKinematicObject() &&
+           Simulation::Get().LayersMeet(layer, static_cast<const Participant*>(other.getUserPointer())->layer);
+  }
+
+  int layer;
+};
+
 }  // namespace
 
 Motion::Motion(RigidBody& owner) : owner(owner), body(1, nullptr, nullptr) {
@@ -73,11 +86,8 @@ void Motion::Rebuild() {
   layer = first.Object().Layer();
   body.setFriction(std::sqrt(first.friction));  // The library multiplies the two sides' values.
   body.setRestitution(first.bounciness);
-  // Keeps fast, small things from passing through the ground between two steps.
   const Vec3 size = BoundsOf(*compound, btTransform::getIdentity()).Size();
-  const float thinnest = std::min({size.x, size.y, size.z});
-  body.setCcdMotionThreshold(thinnest);
-  body.setCcdSweptSphereRadius(thinnest * 0.2f);
+  thickness = std::min({size.x, size.y, size.z});
 }
 
 void Motion::ApplySettings() {
@@ -112,6 +122,18 @@ void Motion::FollowObject() {
   body.setCenterOfMassTransform(poseBeforeStep);
   body.activate();
   NoteObjectPose();
+}
+
+void Motion::UndoTunnelling(const btCollisionWorld& world) {
+  const btVector3 from = poseBeforeStep.getOrigin();
+  const btVector3 to = body.getCenterOfMassPosition();
+  if (pieces.empty() || from.distance(to) < thickness / 2) return;
+  FirstFixedHit hit(from, to, layer);
+  world.rayTest(from, to, hit);
+  if (!hit.hasHit()) return;
+  // Left just touching, so that the next step bounces it and reports the contact.
+  body.setCenterOfMassTransform(
+      btTransform(body.getOrientation(), hit.m_hitPointWorld + hit.m_hitNormalWorld * thickness * 0.45f));
 }
 
 void Motion::MoveObject(float fraction) {

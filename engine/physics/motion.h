@@ -17,6 +17,8 @@ class Motion : public Participant {
   void Retire();
   /// Follows the object if something else has moved it.
   void FollowObject();
+  /// Brings back a fast, small body that has passed through the ground or a wall within the last step.
+  void UndoTunnelling(const btCollisionWorld& world);
   /// Moves the object to the body's pose, `fraction` of the way through the last step.
   void MoveObject(float fraction);
   /// Accepts the object's present pose as the one that the body gave it.
@@ -45,6 +47,7 @@ class Motion : public Participant {
   std::vector<std::shared_ptr<btCollisionShape>> shapes;
   std::unique_ptr<btCompoundShape> compound;
   Vec3 centerOfMass;
+  float thickness = 0;
   std::optional<uint32_t> poseVersion;
 };
 

@@ -112,6 +112,7 @@ void Simulation::Step() {
     }
     supportRemoved = false;
     world.stepSimulation(Time::kFixedStep, 0);
+    for (const Ref<RigidBody>& body : moving) body->State().UndoTunnelling(world);
     MoveObjects(1);
   }
   reporting = true;

@@ -1,0 +1,272 @@
+#include "tools/playtest/session.h"
+
+#include <utility>
+
+#include "engine/audio/mixer.h"
+#include "engine/base/format.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/routine/time.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/widget/control.h"
+#include "engine/widget/graphic.h"
+#include "engine/widget/text.h"
+#include "game/core/start_game.h"
+#include "game/core/tasks/async_task.h"
+#include "game/data/features/contrast_test.h"
+#include "game/services/local_sdk/advert_card.h"
+
+namespace playtest {
+namespace {
+
+using com::tessro::AdvertCard;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr double kStartOfPlay = 1767268800;  // 2026-01-01 12:00 UTC
+constexpr std::string_view kLoginButton = "Login";
+constexpr int kFramesOfATap = 2;
+constexpr float kStillPixelsPerFrame = 2;
+
+bool IsVisible(const engine::Text& text) {
+  if (!text.IsRunning() || text.text.empty() || text.colour.a <= 0 || text.Object().WorldScale().x == 0) return false;
+  for (Ref<SceneObject> above = &text.Object(); above; above = above->Parent()) {
+    if (const auto group = above->Get<engine::GroupAlpha>(); group && group->alpha <= 0) return false;
+  }
+  return true;
+}
+
+std::vector<Ref<engine::Text>> VisibleTexts() {
+  auto texts = engine::Scenes::FindAll<engine::Text>();
+  std::erase_if(texts, [](const Ref<engine::Text>& text) { return !IsVisible(*text); });
+  return texts;
+}
+
+std::optional<Vec2> Reach(const SceneObject& widget) {
+  const auto control = widget.Get<engine::Control>();
+  return control && !control->IsUsable() ? std::nullopt : engine::Pointer::ReachablePoint(widget);
+}
+
+}  // namespace
+
+void Expect(bool condition, std::string_view expectation) {
+  if (!condition) throw Failure(fmt::format("expected that {}", expectation));
+}
+
+Session::Session(Options given)
+    : options(std::move(given)),
+      ownsDataFolder(options.dataFolder.empty()),
+      errorCounter([this](engine::LogLevel level, std::string_view) { errors += level >= engine::LogLevel::Error; }) {
+  if (ownsDataFolder) options.dataFolder = std::filesystem::temp_directory_path() / ("brightvale-" + engine::NewGuid());
+  std::filesystem::create_directories(options.dataFolder);
+  engine::SetDataFolder(options.dataFolder);
+  engine::SetFlushToDisk(!ownsDataFolder);
+  engine::Device::Facts().language = engine::Language::English;
+  engine::WallClock::Set(kStartOfPlay);
+  engine::WallClock::SetZoneOffset(0);
+}
+
+Session::~Session() {
+  Quit();
+  std::error_code ignored;
+  if (ownsDataFolder) std::filesystem::remove_all(options.dataFolder, ignored);
+}
+
+void Session::StartEngine() {
+  if (std::exchange(engineStarted, true)) return;
+  engine::Random::Seed(options.seed);
+  engine::Screen::SetSize(options.width, options.height);
+  if (options.shotsFolder.empty() && !options.drawEveryFrame && !options.byHand) return;
+  window = std::make_unique<engine::Window>(
+      engine::WindowOptions{"Brightvale playtest", options.width, options.height, !options.byHand, true});
+  engine::Graphics::SetDrawsEveryFrame(options.drawEveryFrame);
+}
+
+void Session::Boot() {
+  if (std::exchange(booted, true)) return;
+  StartEngine();
+  for (const int feature : options.featuresOn) corvane::ContrastTest::OverrideFeature(feature, true);
+  for (const int feature : options.featuresOff) corvane::ContrastTest::OverrideFeature(feature, false);
+  StartGame();
+  WaitUntil("the login button", [this] { return CanTap(kLoginButton); });
+}
+
+void Session::LogIn() {
+  Boot();
+  Tap(kLoginButton);
+}
+
+void Session::Quit() {
+  if (!std::exchange(engineStarted, false)) return;
+  engine::Application::Shutdown();
+  if (booted) Qel::Util::AsyncTask::Instance().WaitUntilIdle();
+  window.reset();
+}
+
+void Session::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine::WallClock::Advance(kFrameSeconds);
+    engine::Application::RunFrame(kFrameSeconds);
+    if (booted) Qel::Util::AsyncTask::Instance().WaitUntilIdle();  // Or runs would differ by the worker's speed.
+  }
+}
+
+void Session::RunSeconds(float seconds) { RunFrames(engine::RoundToInt(seconds / kFrameSeconds)); }
+
+bool Session::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+  for (int framesLeft = engine::RoundToInt(maxSeconds / kFrameSeconds); !done(); --framesLeft) {
+    if (framesLeft <= 0) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+void Session::WaitUntil(std::string_view what, const std::function<bool()>& done, float maxSeconds) {
+  if (RunUntil(done, maxSeconds)) return;
+  Shot("failure");
+  throw Failure(fmt::format("waited {} s in vain for {}; {}", maxSeconds, what, DescribeScreen()));
+}
+
+void Session::WaitForScene(std::string_view name, float maxSeconds) {
+  const auto arrived = [&] { return engine::Scenes::IsLoaded(name) && !engine::Scenes::IsLoading(); };
+  WaitUntil(fmt::format("the scene '{}'", name), arrived, maxSeconds);
+}
+
+void Session::WaitToSee(std::string_view text, float maxSeconds) {
+  WaitUntil(fmt::format("the text '{}'", text), [&] { return Sees(text); }, maxSeconds);
+}
+
+bool Session::Sees(std::string_view wanted) const {
+  return std::ranges::any_of(VisibleTexts(), [lower = engine::ToLower(wanted)](const Ref<engine::Text>& text) {
+    return engine::Contains(engine::ToLower(text->PlainText()), lower);
+  });
+}
+
+std::optional<Vec2> Session::PointOf(std::string_view widget) const {
+  const std::string_view name = widget.substr(widget.rfind('/') + 1);
+  const std::string ending = "/" + std::string(widget);
+  for (const Ref<engine::RectTransform>& rect : engine::Scenes::FindAll<engine::RectTransform>()) {
+    Ref<SceneObject> match;
+    const auto text = rect->Get<engine::Text>();
+    if (rect->Object().Name() == name && ("/" + rect->Object().Path()).ends_with(ending)) {
+      match = &rect->Object();
+    } else if (text && IsVisible(*text) && engine::EqualsIgnoringCase(text->PlainText(), widget)) {
+      if (const auto control = text->Object().GetInParents<engine::Control>()) match = &control->Object();
+    }
+    if (const auto point = match ? Reach(*match) : std::nullopt) return point;
+  }
+  return std::nullopt;
+}
+
+std::vector<Ref<SceneObject>> Session::Tappable() const {
+  std::vector<Ref<SceneObject>> widgets;
+  for (const Ref<engine::Control>& control : engine::Scenes::FindAll<engine::Control>()) {
+    if (Reach(control->Object())) widgets.emplace_back(&control->Object());
+  }
+  return widgets;
+}
+
+std::string Session::DescribeScreen() const {
+  std::vector<std::string> texts, controls;
+  for (const Ref<engine::Text>& text : VisibleTexts()) texts.push_back(text->PlainText());
+  for (const Ref<SceneObject>& control : Tappable()) controls.push_back(control->Name());
+  return fmt::format("scene '{}' shows [{}] and offers [{}]", engine::Scenes::ActiveName(), engine::Join(texts, " | "),
+                     engine::Join(controls, ", "));
+}
+
+Vec2 Session::AwaitPoint(std::string_view what, const std::function<std::optional<Vec2>()>& find, float maxSeconds) {
+  constexpr int kStillFrames = 3;
+  std::optional<Vec2> point;
+  int stillFrames = 0;
+  const auto settled = [&] {
+    const std::optional<Vec2> before = std::exchange(point, find());
+    stillFrames = point && before && glm::distance(*point, *before) < kStillPixelsPerFrame ? stillFrames + 1 : 0;
+    return stillFrames >= kStillFrames;
+  };
+  WaitUntil(fmt::format("'{}' to come within reach", what), settled, maxSeconds);
+  return *point;
+}
+
+void Session::Tap(std::string_view widget, float maxSeconds) {
+  TapAt(AwaitPoint(widget, [&] { return PointOf(widget); }, maxSeconds));
+}
+
+void Session::TapObject(Ref<SceneObject> widget, float maxSeconds) {
+  TapAt(AwaitPoint(widget->Path(), [&] { return Reach(*widget); }, maxSeconds));
+}
+
+void Session::TapTwice(std::string_view widget) {
+  Tap(widget);
+  TapAt(finger);
+}
+
+void Session::TapAt(Vec2 point) {
+  Press(point);
+  RunFrames(kFramesOfATap - 1);
+  Release();
+}
+
+void Session::Drag(Vec2 from, Vec2 to, float seconds) {
+  const int steps = std::max(engine::RoundToInt(seconds / kFrameSeconds), 1);
+  Press(from);
+  for (int step = 1; step <= steps; ++step) MoveTo(engine::Lerp(from, to, static_cast<float>(step) / steps));
+  Release();
+}
+
+void Session::Press(Vec2 point) {
+  engine::InputFeed::FingerDown(0, finger = point);
+  RunFrames();
+}
+
+void Session::MoveTo(Vec2 point) {
+  engine::InputFeed::FingerMove(0, finger = point);
+  RunFrames();
+}
+
+void Session::Release() {
+  engine::InputFeed::FingerUp(0, finger);
+  RunFrames();
+}
+
+void Session::PressEscape() {
+  for (const bool down : {true, false}) {
+    engine::InputFeed::KeyChange(engine::Key::Escape, down);
+    RunFrames();
+  }
+}
+
+void Session::WatchAdvert() {
+  constexpr int kFramesForItsAnswers = 5;
+  WaitUntil("an advert", [] { return AdvertCard::IsShowing(); });
+  WaitUntil("the advert's end", [] { return !AdvertCard::IsShowing(); });
+  RunFrames(kFramesForItsAnswers);
+}
+
+void Session::SkipAdvert() {
+  WaitUntil("an advert", [] { return AdvertCard::IsShowing(); });
+  Tap("Skip");
+  RunSeconds(0.1f);
+}
+
+Vec2 Session::At(float x, float y) const { return engine::Screen::Size() * Vec2(x, y); }
+
+void Session::Shot(std::string_view name) {
+  if (!options.shotsFolder.empty())
+    engine::Graphics::SaveScreenshot(options.shotsFolder / (std::string(name) + ".png"));
+  if (!options.byHand) return;
+  engine::Graphics::SetDrawsEveryFrame(true);
+  engine::Mixer::OpenDevice();
+  window->Run([] { engine::WallClock::Advance(engine::Time::UnscaledDelta()); });
+  throw PlayerLeft();
+}
+
+}  // namespace playtest
