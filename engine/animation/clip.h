@@ -51,6 +51,8 @@ class Clip : public Resource {
   Wrap wrap = Wrap::Once;
   std::vector<ClipEvent> events;
   std::shared_ptr<const ClipTracks> tracks;
+  /// The file and line.
+  std::string where;
 };
 
 /// Clips by name. In content: a map from names to clips, or a list of paths, each named after its last step.

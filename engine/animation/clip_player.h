@@ -84,6 +84,8 @@ class ClipPlayer : public Component {
 
   /// Moves on by that many seconds and poses the objects. Every frame does this.
   void Advance(float seconds);
+  /// Poses the objects if a clip was started after this frame's `Advance`, so that they are never drawn unposed.
+  void CatchUp();
 
   std::string defaultClip;
   /// Plays the default clip whenever the player is enabled.
@@ -98,8 +100,10 @@ class ClipPlayer : public Component {
  private:
   ENGINE_COMPONENT(ClipPlayer, clips, defaultClip, autoPlay, unscaledTime);
 
+  static Playback MakePlayback(std::string name, Asset<Clip> clip);
   Playback* Find(std::string_view name);
   Playback* FindOrReport(std::string_view name);
+  Pose& PreparedPose();
   void Begin(Playback& playback);
   static void End(Playback& playback);
   /// Returns whether the clip has run out.
@@ -109,6 +113,7 @@ class ClipPlayer : public Component {
   std::deque<Playback> playbacks;
   Playback missing;
   std::unique_ptr<Pose> pose;
+  bool startedSinceSample = false;
 };
 
 }  // namespace engine

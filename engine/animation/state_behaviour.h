@@ -21,7 +21,7 @@ class StateBehaviour {
   virtual ~StateBehaviour() = default;
 
   virtual void OnStateEnter(Animator& animator, const StateInfo& state) {}
-  /// Once a frame from the frame after entering. So that no moment of a pass is skipped, also at the last instant of
+  /// Once a frame, for the state last entered. So that no moment of a pass is skipped, also at the last instant of
   /// each pass, and at the first instant of a loop's next one.
   virtual void OnStateUpdate(Animator& animator, const StateInfo& state) {}
   virtual void OnStateExit(Animator& animator, const StateInfo& state) {}

@@ -1,0 +1,104 @@
+#include "engine/animation/pose.h"
+
+#include "engine/scene/component.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAxisCount = 4;
+
+glm::bvec4 Changed(Vec4 before, Vec4 now) {
+  constexpr float kRounding = 1e-4f;
+  return glm::greaterThan(glm::abs(now - before), kRounding * glm::max(glm::abs(before), Vec4(1)));
+}
+
+}  // namespace
+
+void Pose::Bind(const Clip& clip) {
+  Binding& binding = bindings[&clip.Tracks()];
+  const auto isLost = [](const Slot* slot) { return slot && !slot->property.holder; };
+  if (binding.tracks && std::ranges::none_of(binding.slots, isLost)) return;
+  binding = {clip.Tracks().shared_from_this()};
+  for (const Channel& channel : binding.tracks->channels) {
+    Slot* slot = nullptr;
+    Guarded(&root, [&] { slot = SlotFor(channel); });
+    binding.slots.push_back(slot);
+  }
+}
+
+Pose::Slot* Pose::SlotFor(const Channel& channel) {
+  const Ref<SceneObject> target = channel.FindTarget(root);
+  if (!target) return nullptr;
+  for (Slot& slot : slots) {
+    if (slot.object == target && slot.name == channel.property && slot.property.holder) return &slot;
+  }
+  const Property property = channel.Bind(*target);
+  const Vec4 rest = property.get ? property.get() : Vec4();
+  return &slots.emplace_back(Slot{target, channel.property, property, target == &root, rest, rest});
+}
+
+void Pose::AdoptChanges() {
+  for (Slot& slot : slots) {
+    slot.assigned = nullptr;
+    if (!slot.property.holder || !slot.property.get) continue;
+    const Vec4 now = slot.property.get();
+    glm::bvec4 changed = Changed(slot.written, now);
+    if (slot.name.kind == PropertyKind::Rotation) changed = glm::bvec4(glm::any(changed));
+    slot.rest = glm::mix(slot.rest, now, changed);
+    slot.written = now;
+  }
+}
+
+void Pose::Mix(const Clip& clip, float seconds, float weight) {
+  if (weight <= 0) return;
+  if (!bindings.contains(&clip.Tracks())) Bind(clip);
+  const Binding& binding = bindings[&clip.Tracks()];
+  for (size_t i = 0; i < binding.slots.size(); ++i) {
+    if (binding.slots[i]) binding.slots[i]->Add(binding.tracks->channels[i], seconds, weight);
+  }
+}
+
+void Pose::Write(Others others) {
+  // By index: activating an object runs its code, which may play more clips here.
+  for (size_t i = 0; i < slots.size(); ++i) slots[i].Write(others);
+}
+
+void Pose::Slot::Add(const Channel& channel, float seconds, float weight) {
+  Vec4 value = channel.ValueAt(seconds, rest, property.steps);
+  if (name.kind == PropertyKind::Rotation && glm::dot(value, blend.weight > 0 ? blend.sum : rest) < 0) value = -value;
+  blend.sum += value * weight;
+  blend.weight += weight;
+  blend.axes |= channel.Axes();
+  if (weight < blend.heaviest) return;
+  blend.heaviest = weight;
+  blend.heaviestValue = value;
+  if (property.assign) blend.heaviestSource = &channel.layers.back().track.KeyAt(seconds).source;
+}
+
+void Pose::Slot::Write(Others others) {
+  const Blend mixed = std::exchange(blend, {});
+  if (!property.holder) return;
+  if (property.assign) {
+    if (std::exchange(assigned, mixed.heaviestSource) != mixed.heaviestSource && assigned) property.assign(*assigned);
+    return;
+  }
+  const float leftOver = std::max(1 - mixed.weight, 0.0f);
+  const Vec4 stepped = mixed.heaviest >= leftOver ? mixed.heaviestValue : rest;
+  const unsigned axes = others == Others::Rest ? mixed.axes | movedAxes : mixed.axes;
+  // A bone is put back on every frame, since a ragdoll may have moved it. The rest is then left to the game's code.
+  const bool isBone = (name.kind == PropertyKind::Position || name.kind == PropertyKind::Rotation) && !isRoot;
+  movedAxes = isBone ? axes : mixed.axes;
+  if (axes) Set(property.steps ? stepped : mixed.sum + rest * leftOver, axes);
+}
+
+void Pose::Slot::Set(Vec4 value, unsigned axes) {
+  const Vec4 present = property.get();
+  Vec4 wanted = present;
+  for (int axis = 0; axis < kAxisCount; ++axis) {
+    if (axes >> axis & 1) wanted[axis] = written[axis] = value[axis];
+  }
+  if (wanted != present) property.set(wanted);
+  if (name.kind == PropertyKind::Rotation) written = property.get();
+}
+
+}  // namespace engine

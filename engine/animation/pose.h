@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_tracks.h"
+
+namespace engine {
+
+/// Mixes weighted moments of clips and writes the result to a hierarchy. It remembers each property's rest value,
+/// which offsets start from and which makes up whatever weight the clips leave over.
+class Pose {
+ public:
+  /// What happens to a property that no clip of the mix animates.
+  enum class Others { Stay, Rest };
+
+  /// `root` must outlive the pose.
+  explicit Pose(SceneObject& root) : root(root) {}
+
+  /// Finds the objects that the clip moves, unless they are known and alive, and logs those that are missing.
+  void Bind(const Clip& clip);
+  /// Takes whatever was changed from outside since the last `Write` as the new rest value.
+  void AdoptChanges();
+
+  /// The weights of one mix add up to 1 at most.
+  void Mix(const Clip& clip, float seconds, float weight);
+  /// Writes the mix and starts a new one.
+  void Write(Others others);
+
+ private:
+  struct Blend {
+    Vec4 sum;
+    float weight = 0;
+    unsigned axes = 0;
+    /// What steps takes the heaviest clip's value.
+    float heaviest = 0;
+    Vec4 heaviestValue;
+    const Data* heaviestSource = nullptr;
+  };
+
+  struct Slot {
+    void Add(const Channel& channel, float seconds, float weight);
+    void Write(Others others);
+    void Set(Vec4 value, unsigned axes);
+
+    Ref<SceneObject> object;
+    PropertyName name;
+    Property property;
+    bool isRoot = false;
+    Vec4 rest, written;
+    /// The axes that do not stand at rest.
+    unsigned movedAxes = 0;
+    const Data* assigned = nullptr;
+    Blend blend;
+  };
+
+  struct Binding {
+    std::shared_ptr<const ClipTracks> tracks;
+    /// One for each channel; null where its object is missing.
+    std::vector<Slot*> slots;
+  };
+
+  Slot* SlotFor(const Channel& channel);
+
+  SceneObject& root;
+  std::deque<Slot> slots;
+  std::map<const ClipTracks*, Binding> bindings;
+};
+
+}  // namespace engine

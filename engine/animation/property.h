@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/lifetime.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Data;
+class SceneObject;
+
+enum class PropertyKind { Position, Rotation, Scale, Active, AnchoredPosition, Size, Alpha, Colour, Field };
+
+/// Something about an object that can be animated.
+struct PropertyName {
+  bool operator==(const PropertyName&) const = default;
+
+  PropertyKind kind = PropertyKind::Position;
+  /// For `Field`; "enabled" counts as one.
+  std::string component, field;
+};
+
+/// A property of one particular object, usable for as long as its `holder` lives.
+struct Property {
+  /// Throws `ContentError` when the object has no such thing.
+  static Property Of(SceneObject& object, const PropertyName& name);
+
+  Ref<Tracked> holder;
+  /// Numbers, vectors, colours, switches (0 or 1) and rotations (as quaternions) have these two.
+  std::function<Vec4()> get;
+  std::function<void(Vec4)> set;
+  /// Whether it jumps from one value to the next.
+  bool steps = false;
+  /// Fields of any other type have these instead; `check` throws on a value that `assign` could not read.
+  std::function<void(const Data&)> assign, check;
+};
+
+inline Vec4 ToVec4(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
+inline Quat ToQuat(Vec4 value) { return glm::normalize(Quat(value.w, value.x, value.y, value.z)); }
+
+}  // namespace engine
