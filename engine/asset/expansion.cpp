@@ -178,7 +178,7 @@ class Expander {
 
   void ApplyEntry(Data& map, const Data& entry, const Scope& scope) {
     std::string key = FillText(entry.key, scope, entry);
-    Data& parent = Descend(map, key, entry);
+    Data& parent = Descend(map, key);
     if (entry.IsNull()) {
       if (!EntryOf(parent, key))
         entry.Fail(fmt::format("there is no '{}' to remove; an empty one is written {{}}", key));
@@ -192,13 +192,13 @@ class Expander {
   }
 
   /// For "/Box/Close", returns the child "/Box" and leaves "/Close" in `key`.
-  static Data& Descend(Data& map, std::string& key, const Data& where) {
+  static Data& Descend(Data& map, std::string& key) {
     const size_t slash = key.starts_with('/') ? key.find('/', 1) : std::string::npos;
     if (slash == std::string::npos) return map;
     Data* child = EntryOf(map, key.substr(0, slash));
-    if (!child) where.Fail(fmt::format("there is no child '{}'", key.substr(1, slash - 1)));
+    if (!child) return map;  // A clip may name a path whole; building a template refuses it.
     key.erase(0, slash);
-    return Descend(*child, key, where);
+    return Descend(*child, key);
   }
 
   static void Append(Data& list, const Data& more) {

@@ -65,6 +65,9 @@ class Builder {
     }
     for (const Data& entry : node.Entries()) {
       if (!entry.key.starts_with('/')) continue;
+      if (const size_t slash = entry.key.find('/', 1); slash != std::string::npos) {
+        entry.Fail(fmt::format("there is no child '{}'", entry.key.substr(1, slash - 1)));
+      }
       BuildObject(*Lifecycle::MakeDormant(std::string(WithoutSuffix(entry.key).substr(1)), &object), entry);
     }
   }
@@ -102,17 +105,11 @@ class Builder {
   std::vector<Authored> authored;
 };
 
-void CollectMatches(SceneObject& root, std::string_view path, std::vector<Ref<SceneObject>>& matches) {
-  if (const Ref<SceneObject> match = root.Find(path)) matches.push_back(match);
-  for (const auto& child : root.RawChildren()) CollectMatches(*child, path, matches);
-}
-
 Ref<SceneObject> FindReferred(const Data& path, SceneObject* holder) {
   for (Ref<SceneObject> from = holder; from; from = from->Parent()) {
     if (const Ref<SceneObject> exact = from->Find(path.Text())) return exact;
     if (path.Text().starts_with('.')) break;
-    std::vector<Ref<SceneObject>> matches;
-    CollectMatches(*from, path.Text(), matches);
+    const std::vector<Ref<SceneObject>> matches = FindAllEndingIn(*from, path.Text());
     if (matches.size() == 1) return matches.front();
     if (!matches.empty())
       path.Fail(fmt::format("'{}' could be {} or {}", path.Text(), matches[0]->Path(), matches[1]->Path()));
@@ -121,6 +118,15 @@ Ref<SceneObject> FindReferred(const Data& path, SceneObject* holder) {
 }
 
 }  // namespace
+
+std::vector<Ref<SceneObject>> FindAllEndingIn(SceneObject& root, std::string_view path) {
+  std::vector<Ref<SceneObject>> matches;
+  if (const Ref<SceneObject> match = root.Find(path)) matches.push_back(match);
+  for (const auto& child : root.RawChildren()) {
+    std::ranges::copy(FindAllEndingIn(*child, path), std::back_inserter(matches));
+  }
+  return matches;
+}
 
 Tracked* detail::ReadReference(const Data& data, const ReadContext& context, const std::type_info& type,
                                bool (*accepts)(Tracked*)) {
