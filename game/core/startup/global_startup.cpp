@@ -1,8 +1,10 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/routine/time.h"
 #include "engine/scene/application.h"
 #include "engine/scene/registration.h"
+#include "engine/widget/canvas.h"
 #include "game/core/core.h"
 #include "game/core/global.h"
 #include "game/core/install/copy_on_install.h"
@@ -126,7 +128,9 @@ void Global::Installed(QelCore::OrrinFacade& facade) {
 void Global::LoadSplashPanel() {
   if (engine::Scenes::ActiveName() != SceneName::SplashScene) return;
   preScene = SceneName::SplashScene;
-  Core::ResLoader->LoadAsync("UnPack/LoadingPanel_EN", nullptr, [](const auto& panel) { panel.Instantiate(); });
+  Core::ResLoader->LoadAsync("UnPack/LoadingPanel_EN", nullptr, [](const engine::ObjectTemplate& panel) {
+ panel.Instantiate()->Get<engine::Canvas>()->SetCamera(engine::Camera::Main());
+});
 }
 
 void Global::OnSceneChanged(const std::string&, const std::string& current) {
