@@ -129,8 +129,8 @@ void Global::LoadSplashPanel() {
   if (engine::Scenes::ActiveName() != SceneName::SplashScene) return;
   preScene = SceneName::SplashScene;
   Core::ResLoader->LoadAsync("UnPack/LoadingPanel_EN", nullptr, [](const engine::ObjectTemplate& panel) {
- panel.Instantiate()->Get<engine::Canvas>()->SetCamera(engine::Camera::Main());
-});
+    panel.Instantiate()->Get<engine::Canvas>()->SetCamera(engine::Camera::Main());
+  });
 }
 
 void Global::OnSceneChanged(const std::string&, const std::string& current) {
