@@ -131,6 +131,13 @@ Ref<SceneObject> SceneObject::FindDeep(std::string_view wanted) {
   return nullptr;
 }
 
+std::vector<Ref<SceneObject>> SceneObject::FindAllEndingIn(std::string_view path) {
+  std::vector<Ref<SceneObject>> matches;
+  if (const Ref<SceneObject> match = Find(path)) matches.push_back(match);
+  for (const auto& child : children) std::ranges::move(child->FindAllEndingIn(path), std::back_inserter(matches));
+  return matches;
+}
+
 std::vector<Ref<SceneObject>> SceneObject::Children() const { return {children.begin(), children.end()}; }
 
 int SceneObject::SiblingIndex() const {

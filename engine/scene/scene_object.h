@@ -70,6 +70,8 @@ class SceneObject final : public Tracked {
   Ref<SceneObject> Find(std::string_view path);
   /// The first descendant of that name at any depth, or empty.
   Ref<SceneObject> FindDeep(std::string_view wanted);
+  /// Every descendant whose path ends in these steps.
+  std::vector<Ref<SceneObject>> FindAllEndingIn(std::string_view path);
   /// A snapshot, safe to walk while the hierarchy changes.
   std::vector<Ref<SceneObject>> Children() const;
   int SiblingIndex() const;
