@@ -7,7 +7,6 @@
 #include "engine/asset/fields.h"
 #include "engine/base/format.h"
 #include "engine/scene/component.h"
-#include "engine/scene/hierarchy_builder.h"
 
 namespace engine {
 namespace {
@@ -117,7 +116,7 @@ float ReadLength(const Data& document, const std::vector<Track*>& tracks) {
 
 Ref<SceneObject> Channel::FindTarget(SceneObject& root) const {
   if (const Ref<SceneObject> exact = root.Find(path)) return exact;
-  const std::vector<Ref<SceneObject>> matches = FindAllEndingIn(root, path);
+  const std::vector<Ref<SceneObject>> matches = root.FindAllEndingIn(path);
   if (matches.size() == 1) return matches.front();
   if (matches.empty() && optional) return nullptr;
   throw ContentError(

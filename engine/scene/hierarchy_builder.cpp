@@ -109,7 +109,7 @@ Ref<SceneObject> FindReferred(const Data& path, SceneObject* holder) {
   for (Ref<SceneObject> from = holder; from; from = from->Parent()) {
     if (const Ref<SceneObject> exact = from->Find(path.Text())) return exact;
     if (path.Text().starts_with('.')) break;
-    const std::vector<Ref<SceneObject>> matches = FindAllEndingIn(*from, path.Text());
+    const std::vector<Ref<SceneObject>> matches = from->FindAllEndingIn(path.Text());
     if (matches.size() == 1) return matches.front();
     if (!matches.empty())
       path.Fail(fmt::format("'{}' could be {} or {}", path.Text(), matches[0]->Path(), matches[1]->Path()));
@@ -118,15 +118,6 @@ Ref<SceneObject> FindReferred(const Data& path, SceneObject* holder) {
 }
 
 }  // namespace
-
-std::vector<Ref<SceneObject>> FindAllEndingIn(SceneObject& root, std::string_view path) {
-  std::vector<Ref<SceneObject>> matches;
-  if (const Ref<SceneObject> match = root.Find(path)) matches.push_back(match);
-  for (const auto& child : root.RawChildren()) {
-    std::ranges::copy(FindAllEndingIn(*child, path), std::back_inserter(matches));
-  }
-  return matches;
-}
 
 Tracked* detail::ReadReference(const Data& data, const ReadContext& context, const std::type_info& type,
                                bool (*accepts)(Tracked*)) {

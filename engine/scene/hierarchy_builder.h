@@ -1,10 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
-#include <vector>
-
-#include "engine/base/lifetime.h"
 
 namespace engine {
 
@@ -17,8 +13,5 @@ std::shared_ptr<SceneObject> BuildHierarchy(const Data& document);
 
 /// From now on, every component that is built is also asked to `Verify` itself.
 void VerifyBuiltHierarchies();
-
-/// The descendants whose path ends that way.
-std::vector<Ref<SceneObject>> FindAllEndingIn(SceneObject& root, std::string_view path);
 
 }  // namespace engine

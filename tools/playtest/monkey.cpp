@@ -1,0 +1,71 @@
+#include "tools/playtest/monkey.h"
+
+#include "engine/platform/wall_clock.h"
+#include "engine/routine/time.h"
+#include "engine/scene/application.h"
+#include "engine/widget/pointer.h"
+#include "game/data/save/player.h"
+
+namespace playtest {
+
+void Monkey::PlayFor(float seconds) {
+  static constexpr struct {
+    void (Monkey::*act)();
+    int weight;
+  } kHabits[] = {
+      {&Monkey::TapAControl, 40}, {&Monkey::TapAnywhere, 14}, {&Monkey::Swipe, 10}, {&Monkey::AimAndFire, 18},
+      {&Monkey::PressEscape, 4},  {&Monkey::Minimise, 2},     {&Monkey::Idle, 12},
+  };
+  constexpr int kTotalWeight = 100;
+
+  const int lastFrame = engine::Time::Frame() + engine::RoundToInt(seconds / Session::kFrameSeconds);
+  for (; engine::Time::Frame() < lastFrame && !engine::Application::IsQuitting(); ++actions) {
+    int roll = chance.Range(0, kTotalWeight);
+    const auto habit =
+        std::ranges::find_if(kHabits, [&](const auto& candidate) { return (roll -= candidate.weight) < 0; });
+    (this->*habit->act)();
+    game.RunFrames(chance.Range(0, 30));
+    const auto& player = corvane::Player::Instance();
+    Expect(player.Dollars() >= 0 && player.Diamonds() >= 0, "no balance is negative");
+  }
+}
+
+void Monkey::TapAControl() {
+  const auto controls = game.Tappable();
+  if (controls.empty()) return TapAnywhere();
+  const engine::Vec2 point =
+      *engine::Pointer::ReachablePoint(*controls[chance.Range(0, static_cast<int>(controls.size()))]);
+  game.TapAt(point);
+  if (chance.Value() < 0.2f) game.TapAt(point);
+}
+
+void Monkey::TapAnywhere() { game.TapAt(AnyPoint()); }
+
+void Monkey::Swipe() {
+  const engine::Vec2 from = AnyPoint();
+  const engine::Vec2 to = AnyPoint();
+  game.Drag(from, to, chance.Range(0.05f, 0.6f));
+}
+
+void Monkey::AimAndFire() {
+  const engine::Vec2 from = game.At(0.5f, 0.4f);
+  const engine::Vec2 to = from + chance.InsideCircle() * game.At(0.1f, 0.05f);
+  game.Drag(from, to, chance.Range(0.8f, 2.0f));
+}
+
+void Monkey::PressEscape() { game.PressEscape(); }
+
+void Monkey::Minimise() {
+  engine::Application::SetPaused(true);
+  engine::WallClock::Advance(chance.Range(1.0f, 4 * 3600.0f));
+  engine::Application::SetPaused(false);
+}
+
+void Monkey::Idle() { game.RunSeconds(chance.Range(0.5f, 3.0f)); }
+
+engine::Vec2 Monkey::AnyPoint() {
+  const float x = chance.Value();
+  return game.At(x, chance.Value());
+}
+
+}  // namespace playtest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/random.h"
+#include "tools/playtest/session.h"
+
+namespace playtest {
+
+/// Touches, drags, Escapes and pauses at random, and fails when a balance goes below zero.
+class Monkey {
+ public:
+  explicit Monkey(Session& game) : game(game), chance(game.options.seed) {}
+
+  void PlayFor(float seconds);
+  int Actions() const { return actions; }
+
+ private:
+  void TapAControl();
+  void TapAnywhere();
+  void Swipe();
+  void AimAndFire();
+  void PressEscape();
+  void Minimise();
+  void Idle();
+  engine::Vec2 AnyPoint();
+
+  Session& game;
+  engine::RandomGenerator chance;
+  int actions = 0;
+};
+
+}  // namespace playtest
