@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/asset/resources.h"
+#include "engine/base/lifetime.h"
 #include "engine/base/log.h"
 #include "engine/platform/folders.h"
 #include "engine/render/sprite.h"
