@@ -1,20 +1,18 @@
 #pragma once
 
-#include "game/core/not_built.h"
 #include "game/lobby/sequence/main_map_show_controller.h"
 
 namespace corvane {
 struct LevelItemDefine;
 }
 
-/// Applies the items that the player takes into a battle. A null row does nothing.
+/// Applies the items that the player takes into a battle. A null row does nothing; an item that is not free is taken
+/// from the player's stock.
 class LevelItemEffect {
  public:
-  static void EffectPlay(const corvane::LevelItemDefine* row, bool isFree) { NotBuilt("LevelItemEffect::EffectPlay"); }
-  /// The same behind a step of `stepController`.
-  static void EffectPlayQueue(const corvane::LevelItemDefine* row, bool isFree) {
-    NotBuilt("LevelItemEffect::EffectPlayQueue");
-  }
+  static void EffectPlay(const corvane::LevelItemDefine* row, bool isFree);
+  /// The same behind a step of `stepController`, which first announces the item.
+  static void EffectPlayQueue(const corvane::LevelItemDefine* row, bool isFree);
 
   static inline MainMapShowController stepController;
 };
