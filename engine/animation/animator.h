@@ -78,11 +78,14 @@ class Animator : public Component {
   /// Made on first use; null without a machine.
   MachineRun* Run() const;
   float* Parameter(std::string_view name) const;
+  void DropRun();
+  void AdvanceRun(MachineRun& running, float seconds);
   void ApplyPose(const MachineRun& posed);
 
   Asset<StateMachine> machine;
   mutable std::shared_ptr<MachineRun> run;
   std::unique_ptr<Pose> pose;
+  bool clipsBound = false;
   bool advancing = false;
 };
 

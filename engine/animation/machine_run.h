@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/animation/clip_timing.h"
+#include "engine/animation/state_graph.h"
+#include "engine/animation/state_machine.h"
+
+namespace engine {
+
+class Pose;
+
+/// One animator's way through a state machine: parameters, the states that are blending, and behaviours.
+class MachineRun {
+ public:
+  /// What the passing of time asks of the animator.
+  struct Progress {
+    std::vector<ClipEvent> events;
+    RootMotion motion;
+  };
+
+  MachineRun(Animator& animator, Asset<StateMachine> machine);
+
+  /// Makes a state the active one; the others fade out beneath it.
+  void Enter(int state, float fadeSeconds, float normalizedTime);
+  int ActiveState() const { return visits.back().state; }
+  /// Changes whenever a state is entered.
+  int Serial() const { return visits.back().serial; }
+  bool IsFading() const { return visits.size() > 1; }
+  StateInfo Current() const { return InfoOf(visits[visits.size() - (IsFading() ? 2 : 1)]); }
+  StateInfo Next() const { return IsFading() ? InfoOf(visits.back()) : StateInfo(); }
+  bool IsInTransition(std::string_view name) const;
+
+  /// The stages of a frame. `Announce` tells the behaviours of a change of state, if there was one.
+  void Announce();
+  Progress Step(float seconds);
+  void MixInto(Pose& pose) const;
+  void UpdateBehaviours();
+  void TakeTransition();
+
+  /// Silences the behaviours, for a run that is dropped in the middle of its frame.
+  void Abandon() { abandoned = true; }
+  bool IsAbandoned() const { return abandoned; }
+
+  std::vector<float> parameters;
+
+ private:
+  using Transition = StateGraph::Transition;
+
+  /// One stay in a state. Times are normalised.
+  struct Visit {
+    int state = StateGraph::kNone;
+    int serial = 0;
+    float time = 0, previousTime = 0;
+    /// The time at which exit times were last looked at.
+    float checkedTime = 0;
+    float fadeSeconds = 0, fadedSeconds = 0;
+    bool stepped = false;
+    /// Null when code asked for the state.
+    const Transition* through = nullptr;
+    bool fromAnyState = false;
+  };
+
+  const StateGraph::Node& NodeAt(int index) const { return machine->Graph().nodes[index]; }
+  const Clip& ClipOf(const StateGraph::BlendPoint& point) const { return machine->ClipAt(point.slot); }
+  std::vector<float> BlendWeights(const StateGraph::Node& state) const;
+  std::vector<float> VisitWeights() const;
+  float SpeedOf(const StateGraph::Node& state) const;
+  float SecondsOf(const StateGraph::Node& state) const;
+  bool Loops(const StateGraph::Node& state) const;
+  StateInfo InfoOf(const Visit& visit) const;
+
+  void StepVisit(Visit& visit, float seconds, float weight, Progress& progress) const;
+  bool IsTimeFor(const Transition& transition) const;
+  /// Consumes the triggers of the first clause that holds.
+  bool Claim(const Transition& transition);
+  int StateEnteredAt(int node);
+  bool TryTransitionsOf(int node);
+
+  template <class Hook>
+  void Tell(int node, Hook hook);
+  void TellState(const Visit& visit, void (StateBehaviour::*hook)(Animator&, const StateInfo&));
+  void TellMachinesLeft(int from, int to);
+  void TellMachinesEntered(int from, int node);
+
+  Animator& animator;
+  Asset<StateMachine> machine;
+  /// By node.
+  std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;
+  /// Never empty. The last is the active one.
+  std::vector<Visit> visits;
+  /// The visit that the behaviours know of.
+  Visit announced;
+  int lastSerial = 0;
+  bool fadeJustEnded = false;
+  bool abandoned = false;
+};
+
+}  // namespace engine
