@@ -34,10 +34,6 @@ using ConstraintType = Global::Enum_ConstraintType;
 
 void OpenPanel(UITag tag) { Ludra::UIBaseController::Instance()->OpenControllerr(tag); }
 
-bool IsShotgun(Global::WeaponType type) {
-  return type == Global::WeaponType::Shotgun || type == Global::WeaponType::Shotgun_Range;
-}
-
 bool HasShotgunWaves(const corvane::LevelDefine& level) {
   return IsShotgun(Global::WeaponType{level.fittedWeapon}) && engine::Contains(level.roundTargetIds, "|");
 }

@@ -223,16 +223,14 @@ TEST_F(AnimatorTest, DisablingFreezesItAndDeactivatingStartsItAfresh) {
 
 TEST(StateMachine, NamesTheLineOfAMistake) {
   const std::pair<std::string, std::string> cases[] = {
-      {"{to: {B: 1}}", "there is no state 'B'"},
-      {"{to: {A: Sate == 1}}", "unknown parameter 'Sate'"},
-      {"{clip: Nowhere}", "there is no clip 'Nowhere'"},
-      {"{Nobody: {}}", "unknown state behaviour 'Nobody'"},
-      {"{PassEar: {mrk: 1}}", "unknown field 'mrk'"},
-      {"{sped: 2}", "unknown key 'sped'"},
+      {"{to: {B: 1}}", "there is no state 'B'"},         {"{to: {A: Sate == 1}}", "unknown parameter 'Sate'"},
+      {"{clip: Nowhere}", "there is no clip 'Nowhere'"}, {"{Nobody: {}}", "unknown state behaviour 'Nobody'"},
+      {"{PassEar: {mrk: 1}}", "unknown field 'mrk'"},    {"{sped: 2}", "unknown key 'sped'"},
   };
   for (const auto& [state, problem] : cases) {
     const Data document = Data::Parse("states:\n  A: " + state, "m.yaml");
-    EXPECT_THAT([&] { StateMachine::Read(document); }, testing::ThrowsMessage<ContentError>(HasSubstr("m.yaml:2: " + problem)));
+    EXPECT_THAT([&] { StateMachine::Read(document); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("m.yaml:2: " + problem)));
   }
 }
 

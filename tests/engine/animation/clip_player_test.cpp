@@ -67,8 +67,8 @@ TEST_F(ClipPlayerTest, SendsEachEventOncePerPassInEveryWrapAndDirection) {
     bool stillPlaying;
     float x;
   } cases[] = {
-      {Wrap::Once, 1, "abc", false, 10},     {Wrap::Once, -1, "cba", false, 0},
-      {Wrap::Hold, 1, "abc", true, 10},      {Wrap::Loop, 1, "abcabca", true, 2.5f},
+      {Wrap::Once, 1, "abc", false, 10},        {Wrap::Once, -1, "cba", false, 0},
+      {Wrap::Hold, 1, "abc", true, 10},         {Wrap::Loop, 1, "abcabca", true, 2.5f},
       {Wrap::PingPong, 1, "abcba", true, 2.5f},
   };
   for (const auto& c : cases) {
@@ -118,8 +118,9 @@ TEST_F(ClipPlayerTest, VerifyingNamesTheLineOfAMistake) {
   };
   for (const auto& [clip, problem] : cases) {
     const Data document = Data::Parse("\n" + clip, "c.yaml");
-    EXPECT_THAT([&] { Clip::Read(document)->VerifyOn(*object); },
-                testing::ThrowsMessage<ContentError>(AllOf(testing::HasSubstr("c.yaml:2"), testing::HasSubstr(problem))));
+    EXPECT_THAT(
+        [&] { Clip::Read(document)->VerifyOn(*object); },
+        testing::ThrowsMessage<ContentError>(AllOf(testing::HasSubstr("c.yaml:2"), testing::HasSubstr(problem))));
   }
 }
 
