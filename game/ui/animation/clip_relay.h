@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SINGLES"
+#include "game/core/singleton.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ class ClipPlayer;
 }
 
 /// Restarts a clip on every listed player that has it.
-class AnimationManager : public Ludra::SingleDataClass<AnimationManager> {
+class AnimationManager : public Singleton<AnimationManager> {
  public:
   void AddListen(engine::Ref<engine::ClipPlayer> anim) { s_listenList.push_back(std::move(anim)); }
   void RemoveListen(const engine::Ref<engine::ClipPlayer>& anim);

@@ -7,7 +7,7 @@
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
 #include "game/core/core.h"
-#include "HARDWARE"
+#include "game/targets/quality/detect_hardware.h"
 
 namespace ludra {
 

@@ -1,10 +1,24 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/not_built.h"
+
+namespace engine {
+class ClipPlayer;
+class Text;
+}  // namespace engine
 
 /// Announces an interstitial advert.
 class InterstitialEnterPanel : public engine::Component {
  public:
-  void OnInterstitialEnter(engine::Action<> callBack) { NotBuilt("InterstitialEnterPanel::OnInterstitialEnter"); }
+  /// Calls back when the notice has had its time.
+  void OnInterstitialEnter(engine::Action<> callBack);
+
+ private:
+  ENGINE_COMPONENT(InterstitialEnterPanel, mAnimation, tipWords, node);
+
+  void Verify() override;
+
+  engine::Ref<engine::ClipPlayer> mAnimation;
+  engine::Ref<engine::Text> tipWords;
+  engine::Ref<engine::SceneObject> node;
 };
