@@ -13,7 +13,8 @@ ENGINE_REGISTER(Animation_Listen);
 ENGINE_REGISTER(AnimationPromo, AnimationPlay, AnimationPlay2, PlayAudioClip, StopAudioClip, AnimationEventInt);
 
 void AnimationManager::RemoveListen(const engine::Ref<ClipPlayer>& anim) {
-  if (const auto first = std::find(s_listenList.begin(), s_listenList.end(), anim); first != s_listenList.end()) s_listenList.erase(first);
+  if (const auto first = std::find(s_listenList.begin(), s_listenList.end(), anim); first != s_listenList.end())
+    s_listenList.erase(first);
 }
 
 void AnimationManager::SenAnimationPlayMessage(std::string_view clipName) const {
@@ -34,11 +35,15 @@ void AnimationPromo::AnimationPlay(std::string_view clipName) {
   if (player && player->Has(clipName)) player->Play(clipName);
 }
 
-void AnimationPromo::AnimationPlay2(std::string_view clipName) { AnimationManager::Instance().SenAnimationPlayMessage(clipName); }
+void AnimationPromo::AnimationPlay2(std::string_view clipName) {
+  AnimationManager::Instance().SenAnimationPlayMessage(clipName);
+}
 
 void AnimationPromo::PlayAudioClip(std::string_view clipName) { Qel::Sound::SoundManager::Instance().Play(clipName); }
 
-void AnimationPromo::StopAudioClip(std::string_view clipName) { Qel::Sound::SoundManager::Instance().StopClip(clipName); }
+void AnimationPromo::StopAudioClip(std::string_view clipName) {
+  Qel::Sound::SoundManager::Instance().StopClip(clipName);
+}
 
 void AnimationPromo::AnimationEventInt(int value) {
   GlobalDataSource::Instance().animationEventIntParameter = value;

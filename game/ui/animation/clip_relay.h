@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/singleton.h"
 #include "engine/scene/component.h"
+#include "game/core/singleton.h"
 
 namespace engine {
 class ClipPlayer;

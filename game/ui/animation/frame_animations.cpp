@@ -9,7 +9,8 @@ ENGINE_REGISTER(SequentialFrameAnimation, Play);
 ENGINE_REGISTER(SequenceOfFramesAni, Play, Stop);
 
 void SequentialFrameAnimation::Verify() {
-  if (std::ssize(m_spriteList) < spriteListCount || !Get<engine::Image>()) throw engine::ContentError("it needs an image and ten sprites");
+  if (std::ssize(m_spriteList) < spriteListCount || !Get<engine::Image>())
+    throw engine::ContentError("it needs an image and ten sprites");
 }
 
 void SequentialFrameAnimation::OnFirstFrame() {

@@ -73,13 +73,15 @@ void CSVHelper::WriteString(const std::filesystem::path& path, std::string_view 
 
 int CSVHelper::GetDataCount(std::string_view csvName) {
   int highest = 0;
-  for (const Cells& line : SplitLines(ReadCSV(csvName))) highest = std::max(highest, engine::ParseInt(line.front()).value_or(0));
+  for (const Cells& line : SplitLines(ReadCSV(csvName)))
+    highest = std::max(highest, engine::ParseInt(line.front()).value_or(0));
   return highest;
 }
 
 std::vector<CSVHelper::Cells> CSVHelper::SplitLines(std::string_view text) {
   std::vector<Cells> lines;
-  for (const std::string& line : engine::Split(engine::Replace(text, "\r", ""), '\n')) lines.push_back(engine::Split(line, ','));
+  for (const std::string& line : engine::Split(engine::Replace(text, "\r", ""), '\n'))
+    lines.push_back(engine::Split(line, ','));
   return lines;
 }
 
@@ -88,10 +90,8 @@ std::optional<int> CSVHelper::ReadRecord(const Cells& header, const Cells& cells
     const auto name = std::find(header.begin(), header.end(), column.name);
     if (name == header.end()) continue;
     const std::string& cell = cells.at(name - header.begin());
-    std::visit(Overloads{[&](int* value) { *value = GetInt(cell); },
-                         [&](float* value) { *value = GetFloat(cell); },
-                         [&](bool* value) { *value = GetBool(cell); },
-                         [&](std::string* value) { *value = cell; },
+    std::visit(Overloads{[&](int* value) { *value = GetInt(cell); }, [&](float* value) { *value = GetFloat(cell); },
+                         [&](bool* value) { *value = GetBool(cell); }, [&](std::string* value) { *value = cell; },
                          [&](Vec3* value) { *value = GetVecter3(cell); },
                          [&](std::vector<int>* value) { *value = GetIntArray(cell); },
                          [&](std::vector<float>* value) { *value = GetFloatArray(cell); },
@@ -114,13 +114,14 @@ std::string CSVHelper::Heading(CSVDataBase& record) {
 }
 
 std::string CSVHelper::Line(CSVDataBase& record) {
-  const Overloads write{[](auto* value) { return engine::ToText(*value); },
-                        [](std::string* value) { return value->substr(std::min(value->find_first_not_of(" \t"), value->size())); },
-                        [](Vec3* value) { return SetVecter3(*value); },
-                        [](std::vector<int>* value) { return SetArrayToInt(*value); },
-                        [](std::vector<float>* value) { return SetArrayToFloat(*value); },
-                        [](std::vector<std::string>* value) { return SetArrayToString(*value); },
-                        [](std::vector<Vec3>* value) { return SetArrayToVecter3(*value); }};
+  const Overloads write{
+      [](auto* value) { return engine::ToText(*value); },
+      [](std::string* value) { return value->substr(std::min(value->find_first_not_of(" \t"), value->size())); },
+      [](Vec3* value) { return SetVecter3(*value); },
+      [](std::vector<int>* value) { return SetArrayToInt(*value); },
+      [](std::vector<float>* value) { return SetArrayToFloat(*value); },
+      [](std::vector<std::string>* value) { return SetArrayToString(*value); },
+      [](std::vector<Vec3>* value) { return SetArrayToVecter3(*value); }};
   std::string line;
   for (const CSVDataBase::Column& column : record.Columns()) line += std::visit(write, column.value) + ",";
   return line;
@@ -149,7 +150,8 @@ std::vector<float> CSVHelper::GetFloatArray(std::string_view cell) { return Read
 std::vector<std::string> CSVHelper::GetStringArray(std::string_view cell) { return ReadList(cell, &GetString); }
 
 std::string CSVHelper::SetArrayToVecter3(const std::vector<Vec3>& values) {
-  return std::string(mSeparate) + WriteList(values, [](Vec3 v) { return engine::Format("{0:F2}&{1:F2}&{2:F2}", v.x, v.y, v.z); });
+  return std::string(mSeparate) +
+         WriteList(values, [](Vec3 v) { return engine::Format("{0:F2}&{1:F2}&{2:F2}", v.x, v.y, v.z); });
 }
 
 std::string CSVHelper::SetArrayToInt(const std::vector<int>& values) {

@@ -31,8 +31,8 @@ class CSVDataBase {
   virtual std::vector<Column> Columns() = 0;
 };
 
-/// Tables as text: a line of column names, a line of descriptions, then a record a line. Nothing is quoted; "|" parts the
-/// elements of a list and "&" the components of a vector.
+/// Tables as text: a line of column names, a line of descriptions, then a record a line. Nothing is quoted; "|" parts
+/// the elements of a list and "&" the components of a vector.
 class CSVHelper {
  public:
   template <class T>

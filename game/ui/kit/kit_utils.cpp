@@ -17,7 +17,12 @@ Utils::Template Load(std::string_view path) { return engine::Resources::Load<eng
 void PlayAndDestroy(const Utils::ObjectRef& effect, float leastSeconds) {
   if (!effect) return;
   const float seconds = std::max(leastSeconds, engine::Particles::PlayAll(*effect));
-  corvane::Game::DelayedCall(nullptr, [effect] { if (effect) effect->Destroy(); }, seconds);
+  corvane::Game::DelayedCall(
+      nullptr,
+      [effect] {
+        if (effect) effect->Destroy();
+      },
+      seconds);
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ void FPSCtrl::OnFrame() {
 
 void FPSCtrl::OnDebugDraw() {
   const auto* hardware = QelCore::Core::hardware;
-  const std::string text = hardware ? engine::Format("FPS:{0} Hardware:{1}", m_CurrentFps, engine::EnumName(hardware->performance))
-                                    : engine::Format("FPS:{0}", m_CurrentFps);
+  const std::string text =
+      hardware ? engine::Format("FPS:{0} Hardware:{1}", m_CurrentFps, engine::EnumName(hardware->performance))
+               : engine::Format("FPS:{0}", m_CurrentFps);
   engine::DebugWidgets::Label({0, 100, 400, 200}, text, 30, {1, 0, 0});
 }
 

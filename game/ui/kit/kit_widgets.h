@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
-#include "engine/debug/debug_drawn.h"
+#include "engine/debug/debug_widgets.h"
 #include "engine/widget/graphic.h"
 #include "engine/widget/pointer.h"
 

@@ -29,7 +29,9 @@ void Carousel::StepTowards(int index, float seconds) {
   const int pages = index > CurIndex ? 1 : -1;
   CurIndex += pages;
   canMove = false;
-  engine::Tween::MoveLocalX(&Row(), Row().LocalPosition().x - SingleItemWidth * pages, seconds).Then(this, [this] { Arrive(); });
+  engine::Tween::MoveLocalX(&Row(), Row().LocalPosition().x - SingleItemWidth * pages, seconds).Then(this, [this] {
+    Arrive();
+  });
 }
 
 void Carousel::JumpFromStart(int index) {

@@ -42,7 +42,8 @@ void ScrollableAreaController::ScaleForWideScreen(Vec2 design) {
 void ScrollableAreaController::FitColumns(Vec2 viewport, Vec2 design) {
   const int across = horizontal() ? 1 : 0;
   float& pitch = horizontal() ? cellHeight : cellWidth;
-  const int authoredColumns = std::exchange(NUMBER_OF_COLUMNS, std::max(engine::FloorToInt(viewport[across] / pitch), 1));
+  const int authoredColumns =
+      std::exchange(NUMBER_OF_COLUMNS, std::max(engine::FloorToInt(viewport[across] / pitch), 1));
   const float slot = viewport[across] / NUMBER_OF_COLUMNS;
   const float stretch = horizontal() && !Reverse ? slot * authoredColumns / design.y : 1;
   cellOffset[across] = stretch * (slot - (pitch - 2 * cellOffset[across])) / 2;
@@ -122,13 +123,17 @@ Vec2 ScrollableAreaController::GetContentSize() const { return content->Size(); 
 
 void ScrollableAreaController::SetContentSize(Vec2 size) { content->SetSize(size); }
 
-Vec3 ScrollableAreaController::getContentLocalPostion() const { return content ? content->Object().LocalPosition() : Vec3(); }
+Vec3 ScrollableAreaController::getContentLocalPostion() const {
+  return content ? content->Object().LocalPosition() : Vec3();
+}
 
 void ScrollableAreaController::setContentLocalPostion(Vec3 pos) {
   if (content) content->Object().SetLocalPosition(pos);
 }
 
-Vec2 ScrollableAreaController::getContentAnchoredPosition() const { return content ? content->AnchoredPosition() : Vec2(); }
+Vec2 ScrollableAreaController::getContentAnchoredPosition() const {
+  return content ? content->AnchoredPosition() : Vec2();
+}
 
 void ScrollableAreaController::setContentAnchoredPosition(Vec2 pos) {
   if (content) content->SetAnchoredPosition(pos);

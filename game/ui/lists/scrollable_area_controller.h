@@ -12,8 +12,9 @@ class ScrollView;
 
 class ScrollableCell;
 
-/// Shows a long list on its object's scroll view through just enough cells to cover the viewport and one row more. A row
-/// runs across the scrolling direction; the one that leaves at one edge is bound to new items and enters at the other.
+/// Shows a long list on its object's scroll view through just enough cells to cover the viewport and one row more. A
+/// row runs across the scrolling direction; the one that leaves at one edge is bound to new items and enters at the
+/// other.
 class ScrollableAreaController : public engine::Component {
  public:
   enum class AdapationType {

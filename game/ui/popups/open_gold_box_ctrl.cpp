@@ -51,7 +51,8 @@ void OpenGoldBoxCtrl::OnClickDouble() {
     OnAdvertEnded(false);
   });
   if (!AdManager::IsInitialized()) return;
-  AdManager::instance->LoadAndShowRewardedAd({this, [this](bool watched, auto&&...) { OnAdvertEnded(watched); }}, kAdvertPatience);
+  AdManager::instance->LoadAndShowRewardedAd({this, [this](bool watched, auto&&...) { OnAdvertEnded(watched); }},
+                                             kAdvertPatience);
 }
 
 void OpenGoldBoxCtrl::OnAdvertEnded(bool watched) {
@@ -78,5 +79,6 @@ void OpenGoldBoxCtrl::SetButtonsUsable(bool usable) { btnGet->interactable = btn
 
 void OpenGoldBoxCtrl::CountGold(int from, int to) {
   TweenChange.Cancel();
-  TweenChange = Tween::Value(this, from, to, kCountSeconds, [this](float gold) { goldText->text = engine::ToText(engine::RoundToInt(gold)); });
+  TweenChange = Tween::Value(this, from, to, kCountSeconds,
+                             [this](float gold) { goldText->text = engine::ToText(engine::RoundToInt(gold)); });
 }

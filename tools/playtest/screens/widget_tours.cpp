@@ -26,7 +26,8 @@ void OpenGallery(Session& game) {
 /// The gallery's cells are plain ones, so their numbers are written from here.
 void LabelCells(const ScrollableAreaController& list) {
   for (const auto& cell : list.CellsInUse()) {
-    if (const int* item = cell->DataAs<int>()) cell->Object().GetInChildren<engine::Text>()->text = fmt::format("Item {}", *item);
+    if (const int* item = cell->DataAs<int>())
+      cell->Object().GetInChildren<engine::Text>()->text = fmt::format("Item {}", *item);
   }
 }
 
@@ -52,7 +53,8 @@ const Tour kLongList("WidgetGallery.List", [](Session& game) {
   Scenes::FindFirst<UITips>()->PlayAnimation(UITips::TipType::NoAds);
   game.RunSeconds(0.5f);
   game.Shot("widget_gallery");
-  Expect(list->CellsInUse().size() == 6 && list->CellsInUse().front()->DataIndex() > 2, "six cells show the scrolled list");
+  Expect(list->CellsInUse().size() == 6 && list->CellsInUse().front()->DataIndex() > 2,
+         "six cells show the scrolled list");
   for (const auto& [position, text] : {std::pair(0.0f, "Item 100"), {1.0f, "Item 5"}}) {
     list->Get<engine::ScrollView>()->SetVerticalPosition(position);
     game.RunFrames(2);
@@ -97,7 +99,8 @@ const Tour kGoldBox("GoldBox", [](Session& game) {
   game.Tap("Double");
   game.WatchAdvert();
   game.RunSeconds(4);
-  Expect(corvane::Player::Instance().Dollars() == before + 480 && received == 1, "only the watched advert pays, four times over");
+  Expect(corvane::Player::Instance().Dollars() == before + 480 && received == 1,
+         "only the watched advert pays, four times over");
 });
 
 const Tour kInterstitialNotice("InterstitialNotice", [](Session& game) {

@@ -28,10 +28,12 @@ TEST(CsvTables, SurviveAChineseFileWithAnEmptyVectorList) {
   stops[2].id = 2;
   stops[2].speed = 1.25f;
   const std::string text = CSVHelper::GetCSVContent(stops);
-  EXPECT_EQ(text, "id,name,open,route,speed,\nKey,Name,,,,\n7,港口,False,|1.00&2.00&3.50|4.00&5.00&6.00,0,\n2,,False,|,1.25");
+  EXPECT_EQ(text,
+            "id,name,open,route,speed,\nKey,Name,,,,\n7,港口,False,|1.00&2.00&3.50|4.00&5.00&6.00,0,\n2,,False,|,1.25");
 
   CSVHelper::WriteString(folder.Path() / "stops.csv", text, "GB2312");
-  EXPECT_EQ(CSVHelper::GetCSVContent(CSVHelper::GetTableData<Stop>(CSVHelper::ReadString(folder.Path() / "stops.csv"))), text);
+  EXPECT_EQ(CSVHelper::GetCSVContent(CSVHelper::GetTableData<Stop>(CSVHelper::ReadString(folder.Path() / "stops.csv"))),
+            text);
 
   engine::WriteFile(folder.Path() / "short.csv", "1,12");
   EXPECT_EQ(CSVHelper::ReadString(folder.Path() / "short.csv"), "1,12");

@@ -13,14 +13,16 @@ namespace {
 
 TEST(WidgetKit, PolygonsHoldPointsOnTheGroundPlane) {
   const engine::Vec3 triangle[] = {{0, 0, 0}, {4, 0, 0}, {0, 0, 4}};
-  const std::pair<engine::Vec3, bool> cases[] = {{{1, 5, 1}, true}, {{0, 0, 1}, true}, {{3, 0, 3}, false}, {{-1, 0, 1}, false}};
+  const std::pair<engine::Vec3, bool> cases[] = {
+      {{1, 5, 1}, true}, {{0, 0, 1}, true}, {{3, 0, 3}, false}, {{-1, 0, 1}, false}};
   for (const auto& [point, inside] : cases) EXPECT_EQ(Utils::IsPointInPolygon(point, triangle), inside) << point.x;
   EXPECT_TRUE(Utils::IsPointInPolygon({12.9f, 0, 24.9f}, Utils::GetRectangle({10, 3, 20}, {1, 2}, {4, 6})));
 }
 
 TEST(WidgetKit, AFadeRunsInRealTimeSpendsItsDelayOnceAndFreesTouchesWhenUnseen) {
   engine::Time::SetScale(0);
-  const auto widget = engine::SpawnFromText("TweenCanvasAlpha: {from: 0, to: 1, during: 1, delay: 2, playOnAwake: true}");
+  const auto widget =
+      engine::SpawnFromText("TweenCanvasAlpha: {from: 0, to: 1, during: 1, delay: 2, playOnAwake: true}");
   const auto group = widget->Get<engine::GroupAlpha>();
   RunSeconds(2.5f);
   EXPECT_NEAR(group->alpha, 0.5f, 0.03f);
