@@ -40,6 +40,10 @@ class Particles : public Renderer {
   /// Seconds from `Play` until the last particle of one pass of this system has died.
   float Duration() const { return delay + std::max(duration, (rate > 0 ? duration : 0) + lifetime.high); }
   int Count() const { return static_cast<int>(particles.size()); }
+  /// Hands over the velocity of each living particle.
+  void ChangeVelocities(const std::function<void(Vec3&)>& change) {
+    for (Particle& particle : particles) change(particle.velocity);
+  }
 
   /// Moves on by that many seconds. Every frame does this.
   void Advance(float seconds);

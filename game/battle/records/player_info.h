@@ -41,6 +41,8 @@ class PlayerInfo {
   int CurArrow() const { return curArrow; }
   void SetCurArrow(int used);
   void CostBullet();
+  /// Raises the budget; an unlimited one stays as it is.
+  void AddBullets(int count);
   /// `kUnlimited` on a timed level.
   int BulletsLeft() const;
   bool IsTimed() const { return ConstraintType == GlobalTypes::Enum_ConstraintType::Time; }

@@ -27,7 +27,7 @@ class UIWind_Indicator : public engine::Component {
 
  private:
   ENGINE_COMPONENT(UIWind_Indicator, txt_WindNum, windChange, img_Indicator, anchor, anchorInd, windInitPos, t_fadeOut,
-                   mAnimation, content);
+                   mAnimation, content, resistance);
 
   void Verify() override;
   void OnDestroy() override;
@@ -39,6 +39,8 @@ class UIWind_Indicator : public engine::Component {
   engine::Ref<engine::Text> txt_WindNum;
   /// The part that the resistance removes.
   engine::Ref<engine::Text> windChange;
+  /// Holds `windChange`, and shows only when something is removed.
+  engine::Ref<engine::SceneObject> resistance;
   engine::Ref<engine::SceneObject> img_Indicator;
   /// Where the indicator rests, where its arrow rests, and where it pops up.
   engine::Ref<engine::SceneObject> anchor;
