@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/not_built.h"
+#include "game/data/state/battle_types.h"
 
 /// The results of the draws before levels.
 class RewardRandomInfo {
@@ -9,10 +9,8 @@ class RewardRandomInfo {
   static constexpr int kDoubleGold = 100;
 
   /// 0 when the level has no result.
-  static int GetRewardItemID(int level) {
-    NotBuilt("RewardRandomInfo::GetRewardItemID");
-    return 0;
-  }
+  static int GetRewardItemID(int level);
+  static LotteryResults CheckReward(int level) { return LotteryResults{GetRewardType(GetRewardItemID(level))}; }
   /// 0 for nothing, 1 for a weapon and 2 for a currency.
   static int GetRewardType(int id) { return id <= 0 ? 0 : id < kDoubleGold ? 1 : 2; }
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+/// The dungeon expedition.
+class DungonManager : public Singleton<DungonManager> {
+ public:
+  /// From entering one of its levels until the lobby is back.
+  bool IsDungon = false;
+};
