@@ -1,6 +1,7 @@
 #include "game/battle/flow/shoot_fps.h"
 
 #include <numeric>
+#include <utility>
 
 #include "engine/routine/time.h"
 

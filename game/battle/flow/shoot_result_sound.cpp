@@ -31,11 +31,14 @@ void AnnounceScore(const Statistic& analyse, int totalScore) {
 
 }  // namespace
 
-void ShootResultSound::PlayScoreSoundsWithPistol(int score) { Play(score <= 10 ? kGood : score <= 20 ? kGreat : kSuperb); }
+void ShootResultSound::PlayScoreSoundsWithPistol(int score) {
+  Play(score <= 10 ? kGood : score <= 20 ? kGreat : kSuperb);
+}
 
 void ShootResultSound::PlayScoreSounds(const Statistic& analyse, int numberOfHitted, float hitRatio, int totalScore) {
   if (numberOfHitted == 0) return;
   if (numberOfHitted != 1) return Play(numberOfHitted == 2 ? kSuperb : kGreat);
-  if (GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal) return Play(hitRatio > 1 ? kGreat : kGood);
+  if (GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal)
+    return Play(hitRatio > 1 ? kGreat : kGood);
   AnnounceScore(analyse, totalScore);
 }

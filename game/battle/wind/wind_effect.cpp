@@ -12,7 +12,7 @@ engine::Routine WindEffect::Blow() {
   constexpr float kSpeedPerWind = 2;
   constexpr int kFramesPerSystem = 3;
   const float speed = WindManager::Instance().getActivatedWind().x * kSpeedPerWind;
-  for (const engine::Ref<engine::Particles> system : windParticles) {
+  for (const engine::Ref<engine::Particles>& system : windParticles) {
     if (system) system->ChangeVelocities([speed](engine::Vec3& velocity) { velocity.x = speed; });
     co_await engine::Frames(kFramesPerSystem);
   }
