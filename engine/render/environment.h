@@ -49,7 +49,7 @@ class Environment : public Component, public Atmosphere {
 
  private:
   ENGINE_COMPONENT(Environment, sunDirection, sunColor, skyLight, groundLight, shadowColor, fog, fogColor, fogStart,
-                   fogEnd, sky, clouds, terrain, groundHeight);
+                   fogEnd, sky, clouds, skyAngle, terrain, groundHeight);
 };
 
 }  // namespace engine
