@@ -37,7 +37,29 @@ enum class UITag {
   WeaponEquipPop,
   CurrencyBuyTipPanel,
   WaitUI,
-  TouchEdgeTipPanel = 34,
+  /// Has no template, so it can only be closed.
+  StorePanel,
+  TouchEdgeTipPanel,
+};
+
+/// Effects and widgets that are taken from the pool by name.
+enum class PrefabTag {
+  gun_shengji_shanguang,
+  CelebrationsFXCrown,
+  CelebrationsFX,
+  UpgradeEffect,
+  MixedImageAndTextLable = 11,
+  Tag,
+  ProminentArrow,
+  ReceiveFreeRewards,
+  ShowLevel_Line,
+  ShowLevel_LevelBG,
+  StageRewardBoxPanelItem,
+  Money,
+  Trophy,
+  ItemShowIcon,
+  BattleItemIcon,
+  LevelItemReward,
 };
 
 /// What open panels can be told.
@@ -119,6 +141,9 @@ enum class UIMessageContent {
 
 /// The canvases that panels are shown on, from back to front.
 enum class UILayer { Noraml, Overlay, Popup, Tip };
+
+/// Whether a panel is hidden, shown and updated, or shown and held still.
+enum class ViewState { Noraml, Play, Pause };
 
 enum class UIAtlas { Commonly, Battle, AnimalIcon, ItemIcon };
 

@@ -1,23 +1,36 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
-#include "game/core/not_built.h"
-#include "game/core/singleton.h"
+#include "engine/scene/component.h"
 #include "game/ui/framework/ui_types.h"
 
 namespace Ludra {
 
 class TimerClass;
+class TimerSystem;
 
-/// Steps the timers, group by group.
-class TimerSystemManager : public Singleton<TimerSystemManager> {
+/// Holds the groups of timers, which outlast scene changes.
+class TimerSystemManager {
  public:
-  void AddTimer(TimerGroup group, std::shared_ptr<TimerClass> timer) { NotBuilt("TimerSystemManager::AddTimer"); }
-  /// A null timer, or one that is in no group, is ignored.
-  void RemoveTimer(TimerGroup group, const std::shared_ptr<TimerClass>& timer) {}
+  /// Starts afresh when its object was destroyed.
+  static TimerSystemManager& Instance();
+
+  void AddTimer(TimerGroup group, std::shared_ptr<TimerClass> timer);
+  /// A timer that is not in the group is ignored.
+  void RemoveTimer(TimerGroup group, const std::shared_ptr<TimerClass>& timer);
   /// Has no effect on a group that never had a timer.
-  void SetTimerSystemTimeScale(TimerGroup group, float timeScale) {}
+  void SetTimerSystemTimeScale(TimerGroup group, float timeScale);
+  /// Holds or releases all groups.
+  void SetActive(bool active);
+  void Destroy();
+
+ private:
+  TimerSystemManager() = default;
+
+  engine::Ref<engine::SceneObject> s_root;
+  std::map<TimerGroup, engine::Ref<TimerSystem>> s_timerSystemDic;
 };
 
 }  // namespace Ludra

@@ -2,11 +2,28 @@
 
 #include <string_view>
 
-#include "engine/base/math.h"
-#include "game/core/not_built.h"
+#include "engine/scene/component.h"
 
-/// A short message that fades by itself.
-class AlertTips {
+namespace engine {
+class ClipPlayer;
+class Text;
+}  // namespace engine
+
+/// A short message that shows over everything for a second.
+class AlertTips : public engine::Component {
  public:
-  static void ShowTips(std::string_view content, engine::Vec3 pos = {}) { NotBuilt("AlertTips::ShowTips"); }
+  static void ShowTips(std::string_view content, engine::Vec3 pos = {});
+  /// One that is already showing only changes its text.
+  void Show(std::string_view content);
+
+  static constexpr std::string_view prefabName = "Unpack/AlertTips";
+
+ private:
+  ENGINE_COMPONENT(AlertTips, tipsContent, mAnimation);
+
+  void OnDestroy() override { cor.Stop(); }
+
+  engine::Ref<engine::Text> tipsContent;
+  engine::Ref<engine::ClipPlayer> mAnimation;
+  engine::RoutineHandle cor;
 };
