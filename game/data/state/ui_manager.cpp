@@ -177,7 +177,7 @@ float UIManager::GetLuckyDrawDollars() {
 }
 
 bool UIManager::CheckReward(const corvane::ChallengeDataDefine& challenge) {
-  return RewardRandomInfo::GetRewardType(RewardRandomInfo::GetRewardItemID(challenge.ID)) != 0;
+  return RewardRandomInfo::CheckReward(challenge.ID) != LotteryResults::RewardNone;
 }
 
 bool UIManager::IsNewSettleWeapon(int weaponId) { return std::ranges::count(rewardWeaponList, weaponId) > 0; }

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/not_built.h"
+
+namespace engine {
+class Image;
+}
 
 /// The backdrop of the banner advert.
 class AdExhibitionUI : public engine::Component {
  public:
-  void OnShowBanner(float height) { NotBuilt("AdExhibitionUI::OnShowBanner"); }
+  void OnShowBanner(float height);
+
+ private:
+  ENGINE_COMPONENT(AdExhibitionUI, AdBgImg);
+
+  engine::Ref<engine::Image> AdBgImg;
 };

@@ -8,7 +8,7 @@
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/weapon_rows.h"
-#include "game/rewards/tips/ui_get_tips.h"
+#include "game/rewards/item_tips/ui_get_tips.h"
 
 using Qel::Sound::SoundManager;
 

@@ -8,10 +8,8 @@
 #include "engine/widget/text.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/data/save/player.h"
-#include "game/services/adverts/ad_manager.h"
 #include "game/services/analytics/kpt_ext.h"
 
-using corvane::AdManager;
 using engine::Tween;
 
 namespace {
@@ -31,7 +29,9 @@ void OpenGoldBoxCtrl::Verify() { mAnimation->Require({kEnterClip}); }
 void OpenGoldBoxCtrl::OnCreate() { goldText->text = "0"; }
 
 void OpenGoldBoxCtrl::OnDestroy() {
-  for (const Tween& tween : {TweenChange, tweenDelay, timeOut}) tween.Cancel();
+  TweenChange.Cancel();
+  tweenDelay.Cancel();
+  advert.Cancel();
 }
 
 void OpenGoldBoxCtrl::OnEnter() { mAnimation->Play(kEnterClip); }
@@ -46,25 +46,15 @@ void OpenGoldBoxCtrl::OnClickGet() {
 void OpenGoldBoxCtrl::OnClickDouble() {
   if (rewardLoading->IsActive()) return;
   SetWaiting(true);
-  timeOut = Tween::Delay(this, kAdvertPatience, [this] {
-    if (AdManager::instance) AdManager::instance->CancelRewardedAdLoadAndPlay();
-    OnAdvertEnded(false);
-  });
-  if (!AdManager::IsInitialized()) return;
-  AdManager::instance->LoadAndShowRewardedAd({this, [this](bool watched, auto&&...) { OnAdvertEnded(watched); }},
-                                             kAdvertPatience);
+  advert.Start(this, kAdvertPatience, [this](bool watched) { OnAdvertEnded(watched); });
 }
 
 void OpenGoldBoxCtrl::OnAdvertEnded(bool watched) {
-  timeOut.Cancel();
-  if (watched) {
-    corvane::Player& player = corvane::Player::Instance();
-    player.SetDollars(player.Dollars() + kAdvertMultiple * golds, "open gold box");
-    corvane::KPTExt::LogRewardedAd(corvane::KPTExt::REWARDEDAD_TAG_DOUBLE, corvane::RewardedAdType::UnlimitFirePower);
-  }
-  if (!IsAlive()) return;
   SetWaiting(false);
   if (!watched) return engine::Bus::Broadcast("TIPS_OF_NOAD");
+  corvane::Player& player = corvane::Player::Instance();
+  player.SetDollars(player.Dollars() + kAdvertMultiple * golds, "open gold box");
+  corvane::KPTExt::LogRewardedAd(corvane::KPTExt::REWARDEDAD_TAG_DOUBLE, corvane::RewardedAdType::UnlimitFirePower);
   SetButtonsUsable(false);
   CountGold(golds, kAdvertMultiple * golds);
   tweenDelay = Tween::Delay(this, kSecondsToAdmire, [this] { OnReceivedGolds(); });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "game/services/adverts/timed_ad_request.h"
 
 namespace engine {
 class Button;
@@ -37,5 +38,6 @@ class OpenGoldBoxCtrl : public engine::Component {
   engine::Ref<engine::ClipPlayer> mAnimation;
   /// Shown, and spinning, while an advert loads.
   engine::Ref<engine::SceneObject> rewardLoading;
-  engine::Tween TweenChange, tweenDelay, timeOut;
+  engine::Tween TweenChange, tweenDelay;
+  corvane::TimedAdRequest advert;
 };
