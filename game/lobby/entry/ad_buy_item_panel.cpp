@@ -35,7 +35,8 @@ void AdBuyItemPanel::OnCreate() {
   playAdBtn->SetLocalPosition(playAdBtn->LocalPosition() * engine::Vec3(0, 1, 1));
 }
 
-void AdBuyItemPanel::ShowADItem(int itemID, engine::Asset<engine::Sprite> sp, engine::Ref<engine::ClipPlayer> anim, int count) {
+void AdBuyItemPanel::ShowADItem(int itemID, engine::Asset<engine::Sprite> sp, engine::Ref<engine::ClipPlayer> anim,
+                                int count) {
   mItemID = itemID;
   mMainAnim = std::move(anim);
   itemicon->sprite = std::move(sp);
@@ -45,10 +46,11 @@ void AdBuyItemPanel::ShowADItem(int itemID, engine::Asset<engine::Sprite> sp, en
 
 void AdBuyItemPanel::PlayAD() {
   if (mItemID == 0) return;
-  GlobalDataSource::Instance().LoadAndShowRewardedAd({this, [this, itemID = mItemID] {
-    corvane::KPTExt::LogRewardedAd(corvane::KPTExt::REWARDEDAD_TAG_USEITEM, corvane::RewardedAdType::LevelItem);
-    AdSuccess(itemID);
-  }});
+  GlobalDataSource::Instance().LoadAndShowRewardedAd(
+      {this, [this, itemID = mItemID] {
+         corvane::KPTExt::LogRewardedAd(corvane::KPTExt::REWARDEDAD_TAG_USEITEM, corvane::RewardedAdType::LevelItem);
+         AdSuccess(itemID);
+       }});
 }
 
 void AdBuyItemPanel::DiamondBuy() {

@@ -15,7 +15,8 @@ ENGINE_REGISTER(EnterLevelSelectItemCellCtrl, OnClickBgBtn);
 
 void EnterLevelSelectItemCellCtrl::OnCreate() {
   Bus::ListenPermanently("ADSelectItem", this, [this](int itemID) { ShowSelectItem(itemID); });
-  Bus::ListenPermanently("UpdateinfiniteBuffBgTimer", this, [this](int itemID, std::string text) { UpdateinfiniteBuffBgTimer(itemID, std::move(text)); });
+  Bus::ListenPermanently("UpdateinfiniteBuffBgTimer", this,
+                         [this](int itemID, std::string text) { UpdateinfiniteBuffBgTimer(itemID, std::move(text)); });
   Bus::ListenPermanently("InfiniteBuffBgTimerEnd)", this, [this](int itemID) { InfiniteBuffBgTimerEnd(itemID); });
 }
 

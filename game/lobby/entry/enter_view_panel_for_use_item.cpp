@@ -83,7 +83,8 @@ void EnterViewPanelForUseItem::ShowLevel(const corvane::ChallengeDataDefine& cha
   const int drawn = RewardRandomInfo::GetRewardItemID(mChallengeID);
   ShowRecommandInfo(mChallengeID, drawn);
   StageNum->text = engine::Format("{0} {1}", Global::GetLanguage(kLevelText), mChallengeID);
-  if (challenge.ConstraintType == kTimedConstraint && !ContrastTest::IsUseLevelItem()) horizontalStripe->sprite = horizontalStripeRed;
+  if (challenge.ConstraintType == kTimedConstraint && !ContrastTest::IsUseLevelItem())
+    horizontalStripe->sprite = horizontalStripeRed;
   CheckTrialWeapon(mChallengeID, drawn);
   Player::Instance().SetShotgunRangeRatio(1);
   EnterAniPlay(mChallengeID);
@@ -111,7 +112,8 @@ void EnterViewPanelForUseItem::ShowRecommandInfo(int levelID, int rewardWeaponID
   mDisplayEnterPop = rewardWeaponID <= 0 && (lowerIsBetter ? have > recommended : have < need);
 
   recommandName->text = recommandContent = Global::GetLanguage(kFirstAttributeText + type);
-  recommandVal->text = engine::Format(mDisplayEnterPop ? "<color=#ff0309>{0}</color>" : "<color=#16F317>{0}</color>", need);
+  recommandVal->text =
+      engine::Format(mDisplayEnterPop ? "<color=#ff0309>{0}</color>" : "<color=#16F317>{0}</color>", need);
   m_stateImage->SetActive(!mDisplayEnterPop);
   m_stateNoImage->SetActive(mDisplayEnterPop);
   recommandPanel->SetActive(need > 0);
@@ -152,7 +154,8 @@ void EnterViewPanelForUseItem::ShowUseItem(int levelID) {
   if (!level || level->requireItems.empty()) return;
 
   const std::vector<int>& items = level->requireItems;
-  const bool teaches = levelID == kItemTutorialLevel && Qel::Data::PlayerProxy::Instance().maxlevel() < kItemTutorialLevel;
+  const bool teaches =
+      levelID == kItemTutorialLevel && Qel::Data::PlayerProxy::Instance().maxlevel() < kItemTutorialLevel;
   if (teaches && Player::Instance().GetLevelItemCountByID(items.front()) <= 0) {
     Player::Instance().AddLevelItem(items.front(), kItemTutorialGift);
   }
@@ -173,7 +176,9 @@ void EnterViewPanelForUseItem::ShowUseItem(int levelID) {
 
 float EnterViewPanelForUseItem::GetStartPosX(int max, float setp) { return -(setp + kCellWidth) * (max - 1) / 2; }
 
-void EnterViewPanelForUseItem::OnClickShortfall() { Global::TipOfNoEnoughCoin()->TipsOfDIY(Global::GetLanguage(kShortfallText)); }
+void EnterViewPanelForUseItem::OnClickShortfall() {
+  Global::TipOfNoEnoughCoin()->TipsOfDIY(Global::GetLanguage(kShortfallText));
+}
 
 void EnterViewPanelForUseItem::OnClickAd() {
   const int level = mWrapperData->challengeData ? mChallengeID : mWrapperData->stageInsertIndex;
@@ -225,10 +230,12 @@ void EnterViewPanelForUseItem::OnClickEnter() {
   Qel::Sound::SoundManager::Instance().Play("UI_BUTTON");
   CollectItems();
   Object().Destroy();
-  const bool lent = ContrastTest::IsUseLevelItem() && RewardRandomInfo::CheckReward(mChallengeID) == LotteryResults::RewardWeapon;
+  const bool lent =
+      ContrastTest::IsUseLevelItem() && RewardRandomInfo::CheckReward(mChallengeID) == LotteryResults::RewardWeapon;
   if (mDisplayEnterPop && !lent) return WarnOfShortfall();
   if (AdManager::instance->IsOpenRollerAD) return NoPopEnterLevel();
-  AdManager::instance->TryPlayInterstitialAd({this, [this] { NoPopEnterLevel(); }}, corvane::InterstitialAdType::LEVEL_BEGIN);
+  AdManager::instance->TryPlayInterstitialAd({this, [this] { NoPopEnterLevel(); }},
+                                             corvane::InterstitialAdType::LEVEL_BEGIN);
 }
 
 void EnterViewPanelForUseItem::CollectItems() {

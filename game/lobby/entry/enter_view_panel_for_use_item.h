@@ -26,8 +26,9 @@ class EnterViewPanelForUseItem : public PreLevelPanel {
 
  private:
   ENGINE_COMPONENT(EnterViewPanelForUseItem, getAwardLevel, StageNum, StageIcon, horizontalStripe, horizontalStripeRed,
-                   recommandPanel, recommandName, recommandVal, m_stateImage, m_stateNoImage, btnPlay, btnAD, loading, play,
-                   lightCircul, mainAni, goUnlock, randomManager, itemUseList, prop01, prop02, prop03, adBuyItemPanel);
+                   recommandPanel, recommandName, recommandVal, m_stateImage, m_stateNoImage, btnPlay, btnAD, loading,
+                   play, lightCircul, mainAni, goUnlock, randomManager, itemUseList, prop01, prop02, prop03,
+                   adBuyItemPanel);
 
   void Verify() override;
   void OnCreate() override;

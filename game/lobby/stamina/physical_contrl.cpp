@@ -49,7 +49,8 @@ void PhysicalContrl::Refill() {
 }
 
 int PhysicalContrl::intervals() {
-  const corvane::TalentDefine* talent = corvane::ContrastTest::AddDungeonExpedition() ? Tables().GetTalentByID(kStaminaTalent) : nullptr;
+  const corvane::TalentDefine* talent =
+      corvane::ContrastTest::AddDungeonExpedition() ? Tables().GetTalentByID(kStaminaTalent) : nullptr;
   const int percentSaved = talent ? Player::Instance().GetTalentSkills(kStaminaTalent) * talent->increaseParam : 0;
   return std::max(engine::CeilToInt((1 + percentSaved * -0.01f) * kSecondsPerPoint), 1);
 }

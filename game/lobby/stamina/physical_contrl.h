@@ -5,8 +5,8 @@
 
 /// Keeps the stamina and refills it over time. The entry object gets one when the lobby first appears.
 ///
-/// The save holds the stamina as it was at `preTimeStamp`; `physicalVaule` runs ahead of it by the intervals that passed
-/// while the game was closed.
+/// The save holds the stamina as it was at `preTimeStamp`; `physicalVaule` runs ahead of it by the intervals that
+/// passed while the game was closed.
 class PhysicalContrl : public engine::Component {
  public:
   /// The entry object's, which is added if it has none yet.

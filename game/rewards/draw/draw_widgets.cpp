@@ -49,7 +49,8 @@ void RewardItemRollCtrl::DisplayWeaponAttribute(int id) {
 
 SpriteAsset RewardItemRollCtrl::GetLevelImg(const corvane::WeaponDefine& row) {
   constexpr std::string_view kLetters[] = {"C", "B", "A", "S", "SS", "SSS"};
-  return row.grade >= 0 && row.grade < std::ssize(kLetters) ? LoadSprite(kLetters[row.grade], "Weapon/WeaponLevel/") : nullptr;
+  return row.grade >= 0 && row.grade < std::ssize(kLetters) ? LoadSprite(kLetters[row.grade], "Weapon/WeaponLevel/")
+                                                            : nullptr;
 }
 
 void RandomRewardExhibition::Verify() { ani->Require({"RewardExhibitionAni"}); }
@@ -59,7 +60,9 @@ void RandomRewardExhibition::OnExhibitionReward(int level) {
   Show(item < RewardRandomInfo::kDoubleGold ? *reward : *buffImg, item);
 }
 
-void RandomRewardExhibition::OnExhibitionReward_stage(int level) { Show(*reward, RewardRandomInfo::GetRewardItemID_stage(level)); }
+void RandomRewardExhibition::OnExhibitionReward_stage(int level) {
+  Show(*reward, RewardRandomInfo::GetRewardItemID_stage(level));
+}
 
 void RandomRewardExhibition::Show(engine::Image& image, int itemId) {
   go_bg->SetActive(false);

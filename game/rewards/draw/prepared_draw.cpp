@@ -28,7 +28,8 @@ void ExcludeNoReachedWeaponMaxAttribute(RewardRandomInfo::Table& table, const co
   if (level.AttributeTypeData.empty()) return;
   const int need = static_cast<int>(level.AttributeValueData.at(0));
   for (auto& [number, odds] : table) {
-    for (auto& [type, prizes] : odds.rewardInfoDic) std::erase_if(prizes.rewardList, [&](int item) { return FallsShort(item, need); });
+    for (auto& [type, prizes] : odds.rewardInfoDic)
+      std::erase_if(prizes.rewardList, [&](int item) { return FallsShort(item, need); });
   }
 }
 

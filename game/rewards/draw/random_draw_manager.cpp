@@ -60,7 +60,8 @@ void RandomDrawManager::SetExhibitionInfo_stage(int stageID) {
 
 void RandomDrawManager::GetExhibitionItem_stage() {
   draw = PreparedDraw::ForStage();
-  for (size_t i = 0; i < rewardRollList.size(); ++i) rewardRollList[i]->SetReward80size(draw.reel[i], ReelPicture(draw.reel[i]));
+  for (size_t i = 0; i < rewardRollList.size(); ++i)
+    rewardRollList[i]->SetReward80size(draw.reel[i], ReelPicture(draw.reel[i]));
 }
 
 void RandomDrawManager::OnHaveBeenRewarded(LotteryResults result, int rewardID) {

@@ -38,8 +38,8 @@ class RandomDrawManager : public engine::Component {
   void StopSound(std::string_view sound);
 
  private:
-  ENGINE_COMPONENT(RandomDrawManager, rewardRollList, lightCircul, randomAni, ani, rewardDisplay, rewardImg, buffImg, go_Hand,
-                   adTip, btn_AD, randomExhibition);
+  ENGINE_COMPONENT(RandomDrawManager, rewardRollList, lightCircul, randomAni, ani, rewardDisplay, rewardImg, buffImg,
+                   go_Hand, adTip, btn_AD, randomExhibition);
 
   void Verify() override;
   void OnDestroy() override;

@@ -18,7 +18,11 @@ RewardRandomInfo::Table MakeTable(const std::vector<int>& highWeapons, const std
   constexpr struct {
     float high, middle, tripleGold, doubleGold;
   } kOdds[RewardRandomInfo::maxCount] = {
-      {1, 0, 0, 0}, {0.2f, 0.63f, 0.02f, 0.15f}, {0.43f, 0.4f, 0.02f, 0.15f}, {0.38f, 0.4f, 0.02f, 0.2f}, {0.37f, 0.36f, 0.02f, 0.25f},
+      {1, 0, 0, 0},
+      {0.2f, 0.63f, 0.02f, 0.15f},
+      {0.43f, 0.4f, 0.02f, 0.15f},
+      {0.38f, 0.4f, 0.02f, 0.2f},
+      {0.37f, 0.36f, 0.02f, 0.25f},
   };
   RewardRandomInfo::Table table;
   for (int number = 1; const auto& odds : kOdds) {
@@ -50,9 +54,13 @@ int RewardRandomInfo::RandomCount() {
 
 void RewardRandomInfo::SetRandomCount(int count) { Preferences::SetInt(kDrawNumberKey, count); }
 
-void RewardRandomInfo::SetRewardID(int level, int rewardId) { Preferences::SetString(LevelKey(level), std::to_string(rewardId)); }
+void RewardRandomInfo::SetRewardID(int level, int rewardId) {
+  Preferences::SetString(LevelKey(level), std::to_string(rewardId));
+}
 
-void RewardRandomInfo::SetRewardID_stage(int stageID, int rewardId) { Preferences::SetString(StageKey(stageID), std::to_string(rewardId)); }
+void RewardRandomInfo::SetRewardID_stage(int stageID, int rewardId) {
+  Preferences::SetString(StageKey(stageID), std::to_string(rewardId));
+}
 
 int RewardRandomInfo::GetRewardItemID(int level) { return StoredId(LevelKey(level)); }
 
