@@ -45,6 +45,9 @@ class ShootMediator : public engine::Mediator {
   void OnReceiveAward(int bulletCount);
   void OnReceiveTime(int time);
   void ResetMaxRound();
+  const corvane::LevelDefine& Level() const;
+  /// A delayed call that is dropped if the battle is left first.
+  void Later(float seconds, std::function<void()> call);
 
   /// Decides the result, saves it and opens its panel. It runs once in a battle.
   void MatchEnd();
@@ -92,10 +95,10 @@ class ShootMediator : public engine::Mediator {
 
   void OnInit();
   void OnSceneLoadFinished();
-  const corvane::LevelDefine& Level() const;
-  /// A delayed call that is dropped if the battle is left first.
-  void Later(float seconds, std::function<void()> call);
+  /// An action that does nothing once the battle is gone.
+  engine::Action<> WhileAlive(void (ShootMediator::*step)());
 
+  void RestoreWind();
   void SpendBullet();
   void OnBulletCost();
   bool OutOfBullets() const;
@@ -104,6 +107,7 @@ class ShootMediator : public engine::Mediator {
   bool IsDecided() const;
   bool IsWaveCleared() const;
   void NextWave();
+  void LowerShotgun();
   bool MayRevive(bool cleared) const;
   void OfferRevive();
   /// Stops the shooting. True if the end is the caller's to run, rather than the HUD's or already on its way.
@@ -111,10 +115,8 @@ class ShootMediator : public engine::Mediator {
 
   void StopBattle();
   void EndActualCombat();
-  Qel::Data::ShootPhase DecidePhase();
   Qel::Data::PlayerShootParam ResultOf(Qel::Data::ShootPhase phase) const;
   void Settle(Qel::Data::ShootPhase phase);
-  engine::Action<> Leaving(void (ShootMediator::*way)());
   void Quit(engine::Action<std::string> dojob);
   static engine::Routine QuitCoroutine(engine::Ref<ShootMediator> battle, engine::Action<std::string> dojob);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/lifetime.h"
 #include "engine/base/math.h"
@@ -18,6 +19,10 @@ struct FieldDataDefine;
 struct FieldShapeDataDefine;
 }  // namespace corvane
 
+namespace Ludra {
+class OpeningOfAShowStepBase;
+}
+
 class BaseField;
 class OpeningOfAShow_Animal;
 class Shooter;
@@ -31,8 +36,8 @@ class FieldManager : public engine::Tracked {
 
   void LoadBG(const corvane::FieldDataDefine& data, const corvane::FieldShapeDataDefine& field_sharp_cfg,
               GameType gameType);
-  /// Starts the opening show; `jobdone` hears `AttendAnim` when it is over.
-  void PlayAttend(engine::Action<Shoot_Res_Status> jobdone, engine::Ref<Shooter> shooter);
+  /// Starts the opening show; `done` hears `AttendAnim` when it is over.
+  void PlayAttend(engine::Action<Shoot_Res_Status> done, engine::Ref<Shooter> shooter);
   /// Skips the show's present step, if that is allowed.
   void JumpAttend();
   /// Lets the clouds and the field follow the displayed wind.
@@ -45,6 +50,9 @@ class FieldManager : public engine::Tracked {
 
  private:
   void LoadAudience(int levelId);
+  void LoadParticles(const std::string& names);
+  /// Without steps for a level that has no flight.
+  std::vector<std::shared_ptr<Ludra::OpeningOfAShowStepBase>> PlanShow(engine::Ref<Shooter> shooter);
   void CameraAnimationEnd();
   void OpeningOfAShowPlay();
 

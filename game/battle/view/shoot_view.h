@@ -76,8 +76,8 @@ class ShootView : public BaseShootView {
   void OnHandleWind(bool isDisable);
   /// The button that switches weapons.
   engine::Ref<engine::Button> weaponDepot() const;
-  void showCurrent(const PlayerInfo& curPlayer, bool isBelleDie);
-  void ShowCurrent(const PlayerInfo& curPlayer) { showCurrent(curPlayer, false); }
+  void showCurrent(PlayerInfo& curPlayer, bool isBelleDie);
+  void ShowCurrent(PlayerInfo& curPlayer) { showCurrent(curPlayer, false); }
   void ShowCurrBullets(const PlayerInfo& curPlayer);
   /// By the last level item that counts: 2 for a grenade or pistol, 1 for double gold, else 0.
   int GetUseItemState() const;
@@ -156,7 +156,7 @@ class ShootView : public BaseShootView {
   engine::Ref<engine::ClipPlayer> m_ScreenFragmentation;
 
  private:
-  ENGINE_COMPONENT(ShootView, currType, countDown, countDownstart, rewardCtrl, pauseMgr, tipsMgr, levelKeyInfo,
+  ENGINE_COMPONENT(ShootView, currType, countDown, countDownstart, rewardCtrl, pauseCtrl, pauseMgr, tipsMgr, levelKeyInfo,
                    uiProgressTip, mResurrectPanel, ringUI, windUI, targetStateContrlUI, clipController,
                    btnMateSkillInfo, btn_weapon, cancleAndroid, cancelTips, goHand, gobuff, waveCount_cn, waveCount_en,
                    waveText_cn, waveText_en, textStage, heartPos, gunAttributeInfo, flyCurrency, flyDest, rectTop,
@@ -185,7 +185,8 @@ class ShootView : public BaseShootView {
   void ShopDisableRiflt(Shoot_Status state);
   void CancelBtnContrlRifle(Shoot_Status state);
   void AimCancel(bool enable);
-  void SetRemoveWindAlpha(float alpha);
+  void AllowWeaponSwitch(bool allowed);
+  void DimRemoveWind(bool dimmed);
   void HideWindWidgets();
   void CreatGrenadeAttackRange();
 

@@ -114,6 +114,11 @@ class BattleDataSource : public Singleton<BattleDataSource> {
   // Timed levels.
   float CurrentBattleTime() const { return currentBattleTime; }
   void SetCurrentBattleTime(float secondsLeft);
+  /// Raises both the time left and the limit.
+  void AddBattleTime(float seconds) {
+    maxBattleTime += seconds;
+    SetCurrentBattleTime(currentBattleTime + seconds);
+  }
   float RemainingTimePercentage() const { return currentBattleTime > 0 ? currentBattleTime / maxBattleTime : 0; }
 
   // Waves of animals.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tween/tween.h"
+#include "game/ui/framework/ludra_utils.h"
 #include "game/ui/framework/ui_base_controller.h"
 
 void MainMapBase::EndCallBack() {
@@ -10,7 +10,7 @@ void MainMapBase::EndCallBack() {
 }
 
 void MainMapBase_FixedDelay::OnPlay() {
-  engine::Tween::Delay(this, p_fixedDelay, [this] { EndCallBack(); }).On(p_root);
+  Ludra::Utils::Delayed({this, [this] { EndCallBack(); }}, p_fixedDelay, p_root);
 }
 
 void MainMapBase_SelfTriggering::OnPlay() { Ludra::SendUIMessage(m_messageContent, m_startCallback); }
