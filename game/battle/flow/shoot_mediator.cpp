@@ -1,11 +1,14 @@
 #include "game/battle/flow/shoot_mediator.h"
 
 #include "engine/routine/time.h"
+#include "game/battle/aiming/aim_controller.h"
 #include "game/battle/config/round_target.h"
 #include "game/battle/flow/turn_scorer.h"
 #include "game/battle/records/player_info.h"
 #include "game/battle/records/shoot_data.h"
+#include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/battle/weapons/arm_controller.h"
 #include "game/battle/wind/ui_wind_indicator.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/core/game.h"
@@ -17,19 +20,16 @@
 #include "game/data/state/battle_data_source.h"
 #include "game/data/state/global_data_source.h"
 #include "game/data/tables/data_manager.h"
+#include "game/hud/revive/resurrection_panel.h"
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/modes/ranking/ranking_manager.h"
 #include "game/services/adverts/ad_manager.h"
-#include "game/battle/aiming/aim_controller.h"
-#include "game/battle/weapons/arm_controller.h"
 #include "game/targets/conditions/condition_manager.h"
-#include "game/hud/revive/resurrection_panel.h"
-#include "game/battle/shooter/shooter.h"
-#include "game/targets/zones/target_controller.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
-#include "game/targets/rooms/battle_room_manager.h"
 #include "game/targets/physics/drop_down_target.h"
+#include "game/targets/rooms/battle_room_manager.h"
+#include "game/targets/zones/target_controller.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ void ShootMediator::OnSceneLoadFinished() {
   CurPlayer->maxRoundIndex = MaxRound = RoundTarget::LastRound(Level().roundTargetIds);
 }
 
-void ShootMediator::ResetMaxRound() { CurPlayer->maxRoundIndex = MaxRound = BattleRoomManager::Instance().GetMaxRound(); }
+void ShootMediator::ResetMaxRound() {
+  CurPlayer->maxRoundIndex = MaxRound = BattleRoomManager::Instance().GetMaxRound();
+}
 
 void ShootMediator::RoundFinish() {
   if (isLeaving) return;

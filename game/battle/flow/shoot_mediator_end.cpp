@@ -3,6 +3,7 @@
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/records/player_info.h"
+#include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/core/global.h"
 #include "game/core/loading/res_loader_mgr.h"
@@ -18,9 +19,8 @@
 #include "game/services/adverts/ad_manager.h"
 #include "game/services/adverts/ad_perception.h"
 #include "game/services/analytics/kpt_ext.h"
-#include "game/ui/framework/ui_base_controller.h"
 #include "game/targets/conditions/condition_manager.h"
-#include "game/battle/shooter/shooter.h"
+#include "game/ui/framework/ui_base_controller.h"
 
 namespace {
 

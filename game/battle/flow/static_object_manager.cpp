@@ -6,12 +6,18 @@
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "game/battle/aiming/aim_controller.h"
+#include "game/battle/camera/local_move_camera.h"
 #include "game/battle/flow/equip_loaders.h"
 #include "game/battle/flow/shoot.h"
-#include "game/battle/camera/local_move_camera.h"
 #include "game/battle/items/level_item_manager.h"
+#include "game/battle/projectile/arrow_manager.h"
+#include "game/battle/projectile/arrow_object.h"
 #include "game/battle/records/player_info.h"
+#include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/battle/weapons/arm_controller.h"
+#include "game/battle/weapons/hand_poses.h"
 #include "game/core/core.h"
 #include "game/core/global.h"
 #include "game/core/loading/res_loader_mgr.h"
@@ -23,15 +29,9 @@
 #include "game/data/state/global_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/data/tables/game_predata.h"
-#include "game/modes/dungeon/dungon_manager.h"
-#include "game/battle/aiming/aim_controller.h"
-#include "game/battle/weapons/arm_controller.h"
-#include "game/battle/projectile/arrow_manager.h"
-#include "game/battle/projectile/arrow_object.h"
-#include "game/battle/weapons/hand_poses.h"
-#include "game/targets/conditions/condition_manager.h"
 #include "game/hud/ammo/magazine_clip_controller.h"
-#include "game/battle/shooter/shooter.h"
+#include "game/modes/dungeon/dungon_manager.h"
+#include "game/targets/conditions/condition_manager.h"
 
 namespace {
 
@@ -57,7 +57,9 @@ void KeepField(const ResLoaderMgr::AnyAsset& asset, const std::string& name) {
 engine::Routine LoadField(int method, std::string name) {
   Kept::safeFree();
   if (method == kFieldFromTemplate) {
-    const auto arrived = [](auto asset, const std::string&, const std::string& reported) { KeepField(asset, reported); };
+    const auto arrived = [](auto asset, const std::string&, const std::string& reported) {
+      KeepField(asset, reported);
+    };
     co_await ResLoaderMgr::Instance().LoadAsync("UnPack/" + name, {}, Qel::Loader::kBuiltIn, {}, {nullptr, arrived});
   } else if (method == kFieldFromBundle) {
     const std::string path = "BG/" + name;

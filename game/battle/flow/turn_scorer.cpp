@@ -13,13 +13,13 @@
 #include "game/data/state/global_data_source.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
+#include "game/hud/feedback/ui_shoot_result.h"
+#include "game/hud/waves/target_state_contrl_ui.h"
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/targets/model/animation_player.h"
-#include "game/targets/zones/target_controller.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
-#include "game/hud/waves/target_state_contrl_ui.h"
-#include "game/hud/feedback/ui_shoot_result.h"
+#include "game/targets/zones/target_controller.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "game/targets/breakable/exploding_fruit.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
-#include "game/targets/breakable/exploding_fruit.h"
 
 namespace {
 
@@ -53,9 +53,8 @@ std::shared_ptr<ShootData> ShootData::GetData(engine::Vec3 fire_pos, engine::Vec
 }
 
 std::shared_ptr<ShootResult> ShootData::GetObstacleHitTarget() const {
-  return FirstHitOn(*this, [](const TargetObject& target) {
-    return target.TcType() == TargetObject::ObstacleType::CSObstacle;
-  });
+  return FirstHitOn(
+      *this, [](const TargetObject& target) { return target.TcType() == TargetObject::ObstacleType::CSObstacle; });
 }
 
 std::shared_ptr<ShootResult> ShootData::IsHitEnemy() const {

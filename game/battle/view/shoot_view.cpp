@@ -5,13 +5,19 @@
 #include "engine/message/bus.h"
 #include "engine/routine/time.h"
 #include "engine/widget/button.h"
+#include "engine/widget/graphic.h"
 #include "engine/widget/text.h"
+#include "game/battle/camera/local_move_camera.h"
 #include "game/battle/config/round_target.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
+#include "game/battle/grenades/grenade_attack_range_ctrl.h"
+#include "game/battle/projectile/arrow_manager.h"
 #include "game/battle/records/player_info.h"
 #include "game/battle/records/shoot_data.h"
+#include "game/battle/shooter/shooter.h"
 #include "game/battle/view/field_manager.h"
+#include "game/battle/weapons/arm_controller.h"
 #include "game/battle/wind/ui_wind_indicator.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/core/global.h"
@@ -27,26 +33,20 @@
 #include "game/data/state/global_data_source.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
-#include "game/lobby/shell/game_view.h"
-#include "game/modes/dungeon/dungon_manager.h"
-#include "game/rewards/draw/reward_random_info.h"
-#include "game/ui/framework/ui_base_controller.h"
-#include "engine/widget/graphic.h"
-#include "game/battle/weapons/arm_controller.h"
-#include "game/battle/projectile/arrow_manager.h"
 #include "game/hud/clocks/count_down_start.h"
 #include "game/hud/clocks/game_count_down.h"
-#include "game/battle/grenades/grenade_attack_range_ctrl.h"
-#include "game/battle/camera/local_move_camera.h"
 #include "game/hud/pause/pause_manager.h"
-#include "game/battle/shooter/shooter.h"
+#include "game/hud/tips/touch_tips_manager.h"
+#include "game/hud/waves/target_state_contrl_ui.h"
+#include "game/lobby/shell/game_view.h"
+#include "game/modes/dungeon/dungon_manager.h"
+#include "game/progression/weapons/weapon_systerm_enter.h"
+#include "game/rewards/draw/reward_info_contrl.h"
+#include "game/rewards/draw/reward_random_info.h"
+#include "game/targets/birds/level_flock_controller.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
-#include "game/hud/waves/target_state_contrl_ui.h"
-#include "game/hud/tips/touch_tips_manager.h"
-#include "game/targets/birds/level_flock_controller.h"
-#include "game/rewards/draw/reward_info_contrl.h"
-#include "game/progression/weapons/weapon_systerm_enter.h"
+#include "game/ui/framework/ui_base_controller.h"
 
 namespace {
 
@@ -87,9 +87,9 @@ void ShootView::OnFirstFrame() {
   btnCancel = cancleAndroid;
   CreatGuidePanel(false, nullptr);
   shooter->OnStatusChanged = {this, [this](Shoot_Status state) {
-    ShopDisableRiflt(state);
-    CancelBtnContrlRifle(state);
-  }};
+                                ShopDisableRiflt(state);
+                                CancelBtnContrlRifle(state);
+                              }};
   if (!DungonManager::Instance().IsDungon) SetWeaponSysEnable();
   if (IsTimed()) SetCountDown(0);
   UIManager::HandleTempCurrency();
@@ -258,7 +258,8 @@ void ShootView::InitWind() {
 void ShootView::NewRoundStart() {
   PlayerInfo& player = CurPlayer();
   const std::shared_ptr<ShootData> shot = player.TurnShoot(player.useItemCurShootCount);
-  if (player.tempWeaponType == TemporaryWeaponType::Grenade && grenadeEffectCtrl) grenadeEffectCtrl->ShowEffect(false, 0);
+  if (player.tempWeaponType == TemporaryWeaponType::Grenade && grenadeEffectCtrl)
+    grenadeEffectCtrl->ShowEffect(false, 0);
   ReadyProjectile();
   const bool sameWave = shot && shot->round == player.curRound;
   if (sameWave && !HasWaves()) RoundStart();
@@ -324,9 +325,7 @@ void ShootView::ShowWaveTips(int currRound) {
   if (currRound != 0) targetStateContrlUI->SetTargetCount(targetMgr, currRound);
 }
 
-void ShootView::OnLevelEnd(int) {
-  Qel::Util::DragProcessor::IsActivated = false;
-}
+void ShootView::OnLevelEnd(int) { Qel::Util::DragProcessor::IsActivated = false; }
 
 void ShootView::SetCountDown(float time) {
   if (!countDown->Object().IsActive() && IsTimed()) {
@@ -349,4 +348,6 @@ int ShootView::GetMaxRound(int challengeID) {
   return level ? RoundTarget::LastRound(level->roundTargetIds) : 0;
 }
 
-void ShootView::CancelSlowDown(int rate) { targetMgr->ChangeRoundAnimSpeed(CurPlayer().curRound, static_cast<float>(rate)); }
+void ShootView::CancelSlowDown(int rate) {
+  targetMgr->ChangeRoundAnimSpeed(CurPlayer().curRound, static_cast<float>(rate));
+}

@@ -156,8 +156,8 @@ class ShootView : public BaseShootView {
   engine::Ref<engine::ClipPlayer> m_ScreenFragmentation;
 
  private:
-  ENGINE_COMPONENT(ShootView, currType, countDown, countDownstart, rewardCtrl, pauseCtrl, pauseMgr, tipsMgr, levelKeyInfo,
-                   uiProgressTip, mResurrectPanel, ringUI, windUI, targetStateContrlUI, clipController,
+  ENGINE_COMPONENT(ShootView, currType, countDown, countDownstart, rewardCtrl, pauseCtrl, pauseMgr, tipsMgr,
+                   levelKeyInfo, uiProgressTip, mResurrectPanel, ringUI, windUI, targetStateContrlUI, clipController,
                    btnMateSkillInfo, btn_weapon, cancleAndroid, cancelTips, goHand, gobuff, waveCount_cn, waveCount_en,
                    waveText_cn, waveText_en, textStage, heartPos, gunAttributeInfo, flyCurrency, flyDest, rectTop,
                    TargetScoreStar, boxTrans, useItemListTran, itemEffect, m_ScreenFragmentation);

@@ -1,19 +1,19 @@
 #include "engine/scene/object_template.h"
+#include "engine/widget/graphic.h"
 #include "engine/widget/rect_transform.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/records/player_info.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/state/ui_manager.h"
-#include "game/ui/framework/ui_base_controller.h"
-#include "engine/widget/graphic.h"
-#include "game/hud/waves/target_state_contrl_ui.h"
 #include "game/hud/settlement/countdown_settlement.h"
 #include "game/hud/settlement/crown_settlement_panel.h"
-#include "game/modes/dungeon/dungon_settle_panel.h"
 #include "game/hud/settlement/game_win_settle.h"
+#include "game/hud/waves/target_state_contrl_ui.h"
+#include "game/modes/dungeon/dungon_settle_panel.h"
 #include "game/modes/ranking/ranking_settle_panel.h"
 #include "game/rewards/draw/reward_info_contrl.h"
+#include "game/ui/framework/ui_base_controller.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ void ShootView::OnSettle() {
   constexpr float kSeconds = 0.5f;
   constexpr float kBesideScreen = 150;
   SlideOffTop(*rectTop, kSeconds);
-  Tween::MoveAnchored(btn_weapon, {kBesideScreen, engine::RectTransform::Of(*btn_weapon).AnchoredPosition().y}, kSeconds);
+  Tween::MoveAnchored(btn_weapon, {kBesideScreen, engine::RectTransform::Of(*btn_weapon).AnchoredPosition().y},
+                      kSeconds);
   HideWindWidgets();
 }
 

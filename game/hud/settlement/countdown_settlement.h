@@ -9,10 +9,10 @@ class ShootView;
 /// The older panel for the takings of a timed level.
 class CountdownSettlement : public engine::Component {
  public:
-void OnSettleCurrency(const Qel::Data::PlayerShootParam& param) { NotBuilt("CountdownSettlement::OnSettleCurrency"); }
-void PalyEnterAni() { NotBuilt("CountdownSettlement::PalyEnterAni"); }
+  void OnSettleCurrency(const Qel::Data::PlayerShootParam& param) { NotBuilt("CountdownSettlement::OnSettleCurrency"); }
+  void PalyEnterAni() { NotBuilt("CountdownSettlement::PalyEnterAni"); }
 
-engine::Ref<ShootView> view;
-engine::Ref<engine::SceneObject> parents;
-engine::Ref<engine::SceneObject> rectTrans;
+  engine::Ref<ShootView> view;
+  engine::Ref<engine::SceneObject> parents;
+  engine::Ref<engine::SceneObject> rectTrans;
 };

@@ -9,7 +9,9 @@ class ShootView;
 /// The older panel for a won level.
 class GameWinSettle : public engine::Component {
  public:
-void SettleAniPlay(const Qel::Data::PlayerShootParam& param, engine::Action<> callBack) { NotBuilt("GameWinSettle::SettleAniPlay"); }
+  void SettleAniPlay(const Qel::Data::PlayerShootParam& param, engine::Action<> callBack) {
+    NotBuilt("GameWinSettle::SettleAniPlay");
+  }
 
-engine::Ref<ShootView> view;
+  engine::Ref<ShootView> view;
 };

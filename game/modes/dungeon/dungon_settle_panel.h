@@ -8,6 +8,7 @@ class PlayerInfo;
 /// The result of a dungeon battle.
 class DungonSettlePanel : public engine::Component {
  public:
-void OnDungonSettle(PlayerInfo& CurPlayer, bool isWin, engine::Action<> callBack) { NotBuilt("DungonSettlePanel::OnDungonSettle"); }
-
+  void OnDungonSettle(PlayerInfo& CurPlayer, bool isWin, engine::Action<> callBack) {
+    NotBuilt("DungonSettlePanel::OnDungonSettle");
+  }
 };

@@ -8,6 +8,7 @@ class PlayerInfo;
 /// The result of a level of the ranking race.
 class RankingSettlePanel : public engine::Component {
  public:
-void ShowWinOrFail(PlayerInfo& CurPlayer, bool isWin, engine::Action<> callBack) { NotBuilt("RankingSettlePanel::ShowWinOrFail"); }
-
+  void ShowWinOrFail(PlayerInfo& CurPlayer, bool isWin, engine::Action<> callBack) {
+    NotBuilt("RankingSettlePanel::ShowWinOrFail");
+  }
 };

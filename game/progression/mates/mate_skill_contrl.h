@@ -5,5 +5,5 @@
 /// The mates' skills in a battle.
 class MateSkillContrl : public engine::Component {
  public:
-engine::Ref<engine::Button> btn_removeWind;
+  engine::Ref<engine::Button> btn_removeWind;
 };

@@ -6,6 +6,6 @@
 /// The button that switches weapons in a battle.
 class WeaponSystermEnter : public engine::Component {
  public:
-/// The type that the level is played with.
-static inline GlobalTypes::WeaponType weapon_Type = GlobalTypes::WeaponType::Riflt;
+  /// The type that the level is played with.
+  static inline GlobalTypes::WeaponType weapon_Type = GlobalTypes::WeaponType::Riflt;
 };

@@ -5,6 +5,6 @@
 /// The rooms of a practice battle.
 class BattleRoomManager : public Singleton<BattleRoomManager> {
  public:
-/// 0 while there is no room.
-int GetMaxRound() const { return 0; }
+  /// 0 while there is no room.
+  int GetMaxRound() const { return 0; }
 };

@@ -28,7 +28,8 @@ TEST_F(BattlePlayer, StartsWithTheMagazineAndBudgetThatItsLevelAllows) {
     DataManager::Instance().csvData->SetWeaponClipCapacity(rifle, c.magazine);
     corvane::ChallengeDataDefine challenge = *Tables().GetChallengeDataByID(1);
     challenge.ConstraintValue = 5;
-    const auto player = PlayerInfo::CreateSimulate({.cellIndex = c.dungeonCell}, challenge, GameType::TargetPractice, {});
+    const auto player =
+        PlayerInfo::CreateSimulate({.cellIndex = c.dungeonCell}, challenge, GameType::TargetPractice, {});
     EXPECT_EQ(player->bulletsInClip, c.inClip) << c.magazine;
     player->AddBullets(2);
     EXPECT_EQ(player->initedArrowCnt, c.budget == kUnlimited ? kUnlimited : c.budget + 2);
