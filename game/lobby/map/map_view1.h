@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/asset/resource.h"
+#include "game/lobby/map/chapter_layout.h"
+#include "game/lobby/map/level_map.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
+class ActivityProgress;
+class ChallengeItem;
+class MainMapBase;
+class ScrollableAreaController1;
+
+/// The chapter map: pages of levels along a road, the cell of the next hunt, and the sign on the next level. Whenever
+/// it is shown it plays a sequence behind an input mask, which after a battle presents what was won.
+class MapView1 : public LevelMap {
+ public:
+  void showChallenge(const StageList& challenge, StartWorker worker) override;
+
+  /// Set by the hunt's popup when it sends the player off to upgrade, so that the map reopens it.
+  static inline bool hsa = false;
+
+ private:
+  ENGINE_COMPONENT(MapView1, CUR_LEVEL_IN_SCREEN_RATIO, scroller, ScreenSizeNode, MapItsmsPosRoot, CurLevelSign, Cloud,
+                   NextPageBg, BgImages, BGPage, normalstartjump, animalstartjump);
+
+  void OnFrame() override;
+  void Glide(bool& running, float& timer, float scrollHeight);
+  void InitItemsPos();
+  void CreateAnimalCell();
+  void ShowTotals();
+  void PlaceSign();
+  /// How far the content is scrolled to show that place.
+  float ScrollHeightOf(engine::Vec2 place) const;
+
+  /// Fills the sequence and starts it.
+  void AnimAdd();
+  void AddReturnSteps();
+  void AddPlainSteps();
+  void AddRevealSteps();
+  void AddTrophyStep();
+  void AddHuntMoveSteps();
+  void AddFirstHuntDialog();
+  void AddLocation(engine::Vec2 place);
+  void AddAction(std::function<void()> action);
+  void AddSignStep();
+
+  /// Both stand the hunt's cell beside the road; the second is for a cell that its appear clip will turn.
+  void ShowAnimation1(int animalLevelID, float y, bool isOpen);
+  void ShowAnimation(int animalLevelID, float y, bool isOpen);
+  void UpdateAnimLevelData(int ID, float y, float extraTurn, bool isOpen);
+
+  /// The share of the screen's height that lies below a level that is scrolled to.
+  float CUR_LEVEL_IN_SCREEN_RATIO = 2.0f / 3;
+  engine::Ref<ScrollableAreaController1> scroller;
+  engine::Ref<engine::RectTransform> ScreenSizeNode;
+  /// As high as a page, with a child for each page of a chapter, whose first child holds the places of its levels.
+  engine::Ref<engine::RectTransform> MapItsmsPosRoot;
+  engine::Ref<engine::RectTransform> CurLevelSign;
+  /// These show when the map is pulled past its ends: the first two above it, the last below.
+  engine::Ref<engine::RectTransform> Cloud;
+  engine::Ref<engine::Image> NextPageBg, BGPage;
+  std::vector<engine::Asset<engine::Sprite>> BgImages;
+  /// While set, the map glides to the sign, or to the next hunt.
+  bool normalstartjump = false, animalstartjump = false;
+
+  float timer1 = 0, timer2 = 0;
+  ChapterPlan plan;
+  ChapterLayout layout;
+  /// The place of the level on which the sign belongs.
+  engine::Vec2 signLevel;
+  engine::Ref<ChallengeItem> animalCell;
+  /// The lobby root.
+  engine::Ref<engine::SceneObject> m_Parent;
+};
