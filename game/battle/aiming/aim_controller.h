@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/local_data/match_types.h"
+#include "game/battle/aiming/touch_edge.h"
 
 namespace engine {
 class Animator;
@@ -37,6 +38,8 @@ class AimController : public engine::Component {
   /// The time constant with which the inertial aim slows down.
   static constexpr float Resistance_Time = 2.5f;
   static constexpr float Approximate = 0.0005f;
+  /// At sensitivity 1, in the joystick and the direct models.
+  static constexpr float kDegreesPerPixel = 0.05f;
 
   /// The first four are the arms' free range. In target practice `humanVertical` limits the body's yaw and
   /// `humanHorizontal` its pitch: each is named after its axis.
@@ -50,6 +53,8 @@ class AimController : public engine::Component {
   void OnAim();
   /// Passes what exceeds the arms' range on to the body, and returns the body's angles.
   engine::Vec3 CheckRotRange(Hand handLike);
+  /// Whether the ranges let the aim point that way.
+  bool CanFace(engine::Vec3 direction) const;
   /// Follows the drag directly, at the shotgun's sensitivity.
   void UpdateTouchesNoResistance();
 
@@ -108,7 +113,9 @@ class AimController : public engine::Component {
   void FollowDrag(float sensitivity);
   engine::Vec3 ApplyRotation();
   void TurnBody(engine::Vec3 angles);
-  void ShowEdgeTip(int side);
+  static TouchEdge EdgeAt(float x);
+  void ShowEdgeTip(TouchEdge edge);
+  engine::Vec3 ScopeToEye() const;
   void UpdateRecoil();
   void UpdateLerpReset();
   Hand CurrentHand() const { return curHandLike ? curHandLike() : Hand::RightHand; }
@@ -124,8 +131,8 @@ class AimController : public engine::Component {
   float m_min_x_rot_value = 0, m_max_x_rot_value = 0, m_min_y_rot_value = 0, m_max_y_rot_value = 0;
   /// The least and the most of the body's pitch, and of its yaw.
   engine::Vec2 m_ClampAngleX, m_ClampAngleY;
-  /// The screen edge whose tip is shown: -1 left, 1 right, 0 none.
-  int s_showType = 0;
+  /// The screen edge whose tip is shown.
+  TouchEdge s_showType = TouchEdge::None;
 
   engine::Vec3 mRecoilVelocity;
   /// The recoil's sideways jitter and upward kick.

@@ -23,7 +23,7 @@ class CrosshairObject : public engine::Component {
   std::vector<engine::Ref<engine::WorldSprite>> list;
 
  private:
-  ENGINE_COMPONENT(CrosshairObject, m_anim, list);
+  ENGINE_COMPONENT(CrosshairObject, m_anim);
 
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -41,7 +41,6 @@ class FieldManager;
 class LocalMoveCamera;
 class PlayerInfo;
 class ShootView;
-class ShotSweep;
 class TargetManager;
 class TargetObject;
 struct ShootData;
@@ -77,6 +76,11 @@ class Shooter : public engine::Component {
   };
 
   static constexpr std::string_view ScoreText = "Score {0}";
+  /// How far a rifle's and a shotgun's rays reach, and in how many steps their flights are swept.
+  static constexpr float kRange = 1000, kLongRange = 2000;
+  static constexpr int kFineSteps = 50, kCoarseSteps = 10;
+  /// In a hunt a flight goes this far into what it meets, since an animal's better zones lie within it.
+  static constexpr float kHuntDepth = 10;
 
   // Set-up.
   /// `done` runs when the opening show and the guide are over.
@@ -122,10 +126,11 @@ class Shooter : public engine::Component {
   // Shots.
   /// From the crosshair's centre, straight away from the eye. The direction is as long as their distance.
   engine::Ray SightLine() const;
+  engine::Vec3 Wind() const;
   /// The ray along `dir` plus the wind, so that a longer `dir` is deflected less.
   ShootResult_Raycast roughlyGetTarget(engine::Vec3 fireStartPos, engine::Vec3 dir) const;
   /// The ray without wind, which counts as a hit only on a target.
-  ShootResult_Raycast CheckHitTarget(bool isInteractive, engine::Vec3 fireStartPos, engine::Vec3 dir);
+  ShootResult_Raycast CheckHitTarget(engine::Vec3 fireStartPos, engine::Vec3 dir);
   engine::Routine Fire(engine::Vec3 fireStartPos, GlobalTypes::WeaponType weaponType, PostFireCall postFire);
   void TriggerAlert(const ShootData& data, engine::Vec3 position, HitType hitType, int round);
 
@@ -199,7 +204,7 @@ class Shooter : public engine::Component {
   void OnDestroy() override;
 
   void SetStatus(Shoot_Status value);
-  Shoot_Status StatusWhenReady(bool isNewRound) const;
+  bool ReturnsToIdle(bool isNewRound) const;
   GlobalTypes::WeaponType WeaponType() const;
   bool HasShotgun() const { return IsShotgun(WeaponType()); }
   bool HasRifle() const { return IsRifle(WeaponType()); }
@@ -212,7 +217,6 @@ class Shooter : public engine::Component {
 
   // Equipment.
   void BeginOpeningShow(GameType gameType);
-  void SkipOpeningShow();
   void JumpFieldAttendAnim(Shoot_Res_Status bits);
   void LoadEquipment(EquipType type, ObjectRef kept, ObjectRef parent, void (Shooter::*loaded)(ObjectRef));
   void ArmLoaded(ObjectRef arm);
@@ -228,6 +232,7 @@ class Shooter : public engine::Component {
   bool touchOverUI() const;
   bool IsWeaponAtHand() const;
   void PlayDrawBowAnim(engine::Vec3 pos);
+  void ShowGrenadeRange();
   void ScheduleAim();
   engine::Routine DelaySetAiming(float delay);
   void BowPulled();
@@ -248,6 +253,7 @@ class Shooter : public engine::Component {
   void OnReset();
 
   // One shot.
+  void WithoutPenetrableTargets(const std::function<void()>& cast);
   ShootResult_Raycast CastAimRay(engine::Vec3 from, engine::Vec3 dir);
   Shot NewShot(const ShootResult_Raycast& ray, engine::Vec3 from, GlobalTypes::WeaponType weaponType);
   float FlightSpeed(const ShootResult_Raycast& ray) const;
@@ -269,7 +275,6 @@ class Shooter : public engine::Component {
   void FireWhileDragging();
   void FireByButtonOrCrosshair();
   void CheckCrossHairFire();
-  void Fire_Machinegun();
   engine::Routine Fire_Machinegun(ShootResult_Raycast sr, engine::Vec3 fireStartPos);
 
   // The pistol.
@@ -291,7 +296,7 @@ class Shooter : public engine::Component {
   std::vector<const corvane::WeaponDefine*> mWeaponListByOrder;
 
   bool shouldPlayBreathSound = true;
-  /// How long the crossbow has been coming up.
+  /// How long the weapon has been coming up, for the one that counts it.
   bool CanRotation = false;
   float rotaDelta = 0;
   engine::RoutineHandle zoomInCameraCor, delaySetAimingCor, cameraZoomInCor;

@@ -6,6 +6,9 @@
 /// The button that switches weapons in a battle.
 class WeaponSystermEnter : public engine::Component {
  public:
+  /// The ids of the weapons on offer.
+  static inline std::vector<int> owendWeaponList;
+
   /// The type that the level is played with.
   static inline GlobalTypes::WeaponType weapon_Type = GlobalTypes::WeaponType::Riflt;
 };

@@ -10,6 +10,7 @@ struct EscapePointData;
 /// How a ground animal behaves.
 class NormalBehavior : public engine::Component {
  public:
+  void Alert() { NotBuilt("NormalBehavior::Alert"); }
   void ForceRun() { NotBuilt("NormalBehavior::ForceRun"); }
   virtual void SetWholeSpeed(float speed) { NotBuilt("NormalBehavior::SetWholeSpeed"); }
   virtual void ResetWholeSpeed() { NotBuilt("NormalBehavior::ResetWholeSpeed"); }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/playtest/bot/spotter.h"
+#include "tools/playtest/bot/trigger_finger.h"
+
+namespace playtest {
+
+/// Plays a battle that is loading or under way. It looks at the scene to decide where to aim, but acts only by touch.
+/// Every operation throws `Failure` when the game keeps it waiting for too long.
+class Bot {
+ public:
+  explicit Bot(Session& game) : game(game), finger(game) {}
+
+  /// Both go on until the match has ended or a revive is offered, and return the number of shots.
+  int PlayToWin();
+  int ShootTheSky();
+
+  /// Sits through loading, the opening, guides, the last shot and reloading. False if the battle is over instead.
+  bool WaitUntilReady();
+  /// Whether the match has ended or a revive is on offer.
+  static bool IsOver();
+
+  // These wait until the weapon is ready, and return as the shot leaves; false if none did.
+  /// At the best thing in sight.
+  bool ShootOnce();
+  /// At the best zone of that target, even if it is one to spare.
+  bool ShootAt(engine::Ref<TargetObject> target);
+  bool ShootAt(engine::Vec3 point);
+  bool ShootSkyOnce();
+
+  // The steps of a shot.
+  /// Raises the weapon if it is down and brings it onto the point. The finger stays down.
+  bool AimAt(engine::Vec3 point);
+  /// Lets go, and returns once the shot has been recorded.
+  void Fire();
+  /// Lets go on the cancel area.
+  void Cancel();
+
+  /// The battle's weapon controller, or empty.
+  static engine::Ref<Shooter> Weapon();
+
+  bool skipsOpening = true;
+  bool allowsForWind = true;
+  /// If set, the moments of the first shot are pictured as "<pictures>-aiming" and so on.
+  std::string pictures;
+
+ private:
+  int KeepShooting(bool (Bot::*shoot)());
+  bool ShootBest(const Spotter& spotter);
+  bool Raise(engine::Vec3 towards);
+  bool IsHolding() const;
+  void DismissGuides();
+  void Picture(std::string_view moment);
+  void PictureFlight();
+
+  Session& game;
+  TriggerFinger finger;
+  std::vector<std::string> picturesTaken;
+};
+
+}  // namespace playtest
