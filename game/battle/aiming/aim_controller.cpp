@@ -121,7 +121,8 @@ void AimController::UpdateTouches() {
   }
   Vec2 drag = touch->delta;
   const TouchEdge edge = EdgeAt(touch->position.x);
-  if (edge != TouchEdge::None && std::abs(drag.x) < kEdgeDrag) drag.x = edge == TouchEdge::Left ? -kEdgeDrag : kEdgeDrag;
+  if (edge != TouchEdge::None && std::abs(drag.x) < kEdgeDrag)
+    drag.x = edge == TouchEdge::Left ? -kEdgeDrag : kEdgeDrag;
   const Vec2 push = drag * DragGain();
   velocity += Vec3(-push.y, push.x, 0);
 
@@ -182,9 +183,12 @@ Vec3 AimController::CheckRotRange(Hand handLike) {
 }
 
 bool AimController::CanFace(Vec3 direction) const {
-  const Vec3 angles = Signed(engine::ToEuler(engine::LookRotation(m_parentTrans->Parent()->DirectionToLocal(direction))));
-  return Excess(angles.x, Signed(m_ClampAngleX.x) + m_min_x_rot_value, Signed(m_ClampAngleX.y) + m_max_x_rot_value) == 0 &&
-         Excess(angles.y, Signed(m_ClampAngleY.x) + m_min_y_rot_value, Signed(m_ClampAngleY.y) + m_max_y_rot_value) == 0;
+  const Vec3 angles =
+      Signed(engine::ToEuler(engine::LookRotation(m_parentTrans->Parent()->DirectionToLocal(direction))));
+  return Excess(angles.x, Signed(m_ClampAngleX.x) + m_min_x_rot_value, Signed(m_ClampAngleX.y) + m_max_x_rot_value) ==
+             0 &&
+         Excess(angles.y, Signed(m_ClampAngleY.x) + m_min_y_rot_value, Signed(m_ClampAngleY.y) + m_max_y_rot_value) ==
+             0;
 }
 
 void AimController::TurnBody(Vec3 angles) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/local_data/match_types.h"
 #include "game/battle/aiming/touch_edge.h"
+#include "game/core/local_data/match_types.h"
 
 namespace engine {
 class Animator;

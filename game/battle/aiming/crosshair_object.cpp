@@ -42,16 +42,11 @@ void CrosshairObject::PlayAnimWithMachinegun(Bow_Anim toStatus, float speed) {
     case Bow_Anim::idle:
       if (!wasPlaying) Play(toStatus);
       break;
-    case Bow_Anim::shoot:
-      OrrinAnimUtility::SetSpeed(m_anim, EnumName(toStatus), speed);
-      [[fallthrough]];
+    case Bow_Anim::shoot: OrrinAnimUtility::SetSpeed(m_anim, EnumName(toStatus), speed); [[fallthrough]];
     case Bow_Anim::pull:
     case Bow_Anim::end:
-    case Bow_Anim::stand:
-      Play(toStatus);
-      break;
-    default:
-      break;
+    case Bow_Anim::stand: Play(toStatus); break;
+    default: break;
   }
 }
 

@@ -11,23 +11,18 @@ ENGINE_REGISTER(CrosshairsMonitor);
 void CrosshairsMonitor::PlayAnimWithMachinegun(Bow_Anim toStatus) {
   switch (toStatus) {
     case Bow_Anim::idle:
-    case Bow_Anim::pull:
-      CrosshairsColor = m_TouchColor;
-      break;
+    case Bow_Anim::pull: CrosshairsColor = m_TouchColor; break;
     case Bow_Anim::shoot:
     case Bow_Anim::fastShoot:
       CrosshairsColor = m_AimTargetColor;
       Fire();
       break;
-    case Bow_Anim::end:
-      CrosshairsColor = m_DefaultColor;
-      break;
+    case Bow_Anim::end: CrosshairsColor = m_DefaultColor; break;
     case Bow_Anim::stand:
       CrosshairsColor = m_DefaultColor;
       SpriteInit();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -71,8 +66,9 @@ void CrosshairsMonitor::PositionSprite(engine::RectTransform& spriteRectTransfor
 
 void CrosshairsMonitor::OnFrame() {
   if (!mCrosshairSpread) return;
-  m_CurrentCrosshairsSpread = engine::SmoothDamp(m_CurrentCrosshairsSpread, m_TargetCrosshairsSpread,
-                                                 m_CrosshairsSpreadVelocity, QuadrantSpreadDamping, engine::Time::Delta());
+  m_CurrentCrosshairsSpread =
+      engine::SmoothDamp(m_CurrentCrosshairsSpread, m_TargetCrosshairsSpread, m_CrosshairsSpreadVelocity,
+                         QuadrantSpreadDamping, engine::Time::Delta());
   Show(m_QuadrantOffset + m_CurrentCrosshairsSpread);
 }
 

@@ -6,7 +6,7 @@
 float SetCameraFieldData::Step(float seconds) {
   s_timer = engine::Clamp(s_timer + seconds, 0, needLookTime);
   const float share = s_timer / needLookTime;
-  AimController::JoystickSensitivity = engine::Lerp(AimController::JoystickSensitivity_sniper_max,
-                                                    AimController::JoystickSensitivity_sniper_min, share);
+  AimController::JoystickSensitivity =
+      engine::Lerp(AimController::JoystickSensitivity_sniper_max, AimController::JoystickSensitivity_sniper_min, share);
   return engine::Lerp(startField, endField, share);
 }

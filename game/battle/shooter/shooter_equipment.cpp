@@ -84,7 +84,8 @@ void Shooter::BeginOpeningShow(GameType gameType) {
   if (gameType == GameType::ActualCombat) return mFm->JumpAttend();
   const engine::Action<> play{this, [this] {
                                 if (!IsAlive()) return;
-                                mFm->PlayAttend({this, [this](Shoot_Res_Status bits) { JumpFieldAttendAnim(bits); }}, this);
+                                mFm->PlayAttend({this, [this](Shoot_Res_Status bits) { JumpFieldAttendAnim(bits); }},
+                                                this);
                               }};
   if (!UIManager::ExecuteGuideAni(mCurPlayer->choosenFieldID)) {
     play();
@@ -210,8 +211,9 @@ void Shooter::OnShootReady() {
   constexpr float kWeaponGiftSeconds = 2;
   constexpr float kCountInSeconds = 3;
   constexpr int kItemIsWeapon = 2;
-  const bool isGivenWeapon = RewardRandomInfo::CheckReward(mCurPlayer->choosenFieldID) == LotteryResults::RewardWeapon ||
-                             (ContrastTest::IsUseLevelItem() && View() && View()->GetUseItemState() == kItemIsWeapon);
+  const bool isGivenWeapon =
+      RewardRandomInfo::CheckReward(mCurPlayer->choosenFieldID) == LotteryResults::RewardWeapon ||
+      (ContrastTest::IsUseLevelItem() && View() && View()->GetUseItemState() == kItemIsWeapon);
   const float delay = (isGivenWeapon ? kWeaponGiftSeconds : 0) + (mCurPlayer->IsTimed() ? kCountInSeconds : 0);
   corvane::Game::DelayedCall(
       this,

@@ -20,10 +20,10 @@
 #include "game/data/state/current_level.h"
 #include "game/data/state/global_data_source.h"
 #include "game/targets/animals/normal_behavior.h"
-#include "game/targets/zones/target_controller.h"
 #include "game/targets/model/target_data.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/zones/target_controller.h"
 #include "game/ui/framework/global_constans.h"
 
 using corvane::ContrastTest;
@@ -108,7 +108,8 @@ Shooter::ShootResult_Raycast Shooter::CastAimRay(Vec3 from, Vec3 dir) {
 float Shooter::FlightSpeed(const ShootResult_Raycast& ray) const {
   constexpr float kHuntSpeed = 100;
   if (ray.hited && LevelKind() == GlobalTypes::GameType::Common) return armCtrl->bulletSpeed;
-  const bool strikesAnimal = LevelKind() == GlobalTypes::GameType::Animal && ray.tag == Ludra::GlobalConstans::AnimalTag;
+  const bool strikesAnimal =
+      LevelKind() == GlobalTypes::GameType::Animal && ray.tag == Ludra::GlobalConstans::AnimalTag;
   return strikesAnimal ? kHuntSpeed : kInstantSpeed;
 }
 
@@ -116,10 +117,9 @@ Shooter::Shot Shooter::NewShot(const ShootResult_Raycast& ray, Vec3 from, Global
   using Qel::Data::CommonDefines;
   const Vec3 end = ray.result_nowind;
   const bool arches = !TargetMgr()->isInteractive(Round()) && ray.tag == Ludra::GlobalConstans::AnimalTag;
-  const Shot data = ShootData::GetData(from, end, end, ControlPoint(from, end, arches),
-                                       glm::distance(from, end) / mCurPlayer->ArrowSpeed(),
-                                       CommonDefines::getMaterial(ray.tag),
-                                       CommonDefines::getHitType(engine::LayerName(ray.layer)), Round());
+  const Shot data = ShootData::GetData(
+      from, end, end, ControlPoint(from, end, arches), glm::distance(from, end) / mCurPlayer->ArrowSpeed(),
+      CommonDefines::getMaterial(ray.tag), CommonDefines::getHitType(engine::LayerName(ray.layer)), Round());
   data->weaponId = mCurPlayer->Weapon()->id;
   data->weaponType = weaponType;
   data->multiRounds = mCurPlayer->maxRoundIndex > 0;
@@ -201,7 +201,8 @@ void Shooter::lookAtTarget(const Shot& data) {
   if (follows) SwitchToFollowCamera();
   if (data->getHited() && !HasShotgun()) camTrack->PlayEffect();
   Launch(*arrow, data);
-  camTrack->OnTrackEx(data, arrow->m_transHeader, TargetMgr(), follows || (!HasShotgun() && !ContrastTest::fastShooting));
+  camTrack->OnTrackEx(data, arrow->m_transHeader, TargetMgr(),
+                      follows || (!HasShotgun() && !ContrastTest::fastShooting));
 }
 
 bool Shooter::DeservesFollowCamera(const ShootData& data) const {

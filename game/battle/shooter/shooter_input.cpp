@@ -191,9 +191,7 @@ void Shooter::UICancelAiming() {
 
 void Shooter::StartShot() {
   switch (mCurPlayer->tempWeaponType) {
-    case TemporaryWeaponType::Grenade:
-      GrenadeFire();
-      break;
+    case TemporaryWeaponType::Grenade: GrenadeFire(); break;
     case TemporaryWeaponType::Pistol:
       armCtrl->bulletsInOneShoot = std::max(armCtrl->bulletsInOneShoot, 1);
       Start(PistolFire(armCtrl->fireStartPos->Position(), WeaponType()));

@@ -63,8 +63,8 @@ void Shooter::PistolPostFire() {
 
 engine::Routine Shooter::PistolBowShootAnim() {
   armCtrl->OnShootGo(*mCurPlayer->CurShoot());
-  const bool anyHit = std::ranges::any_of(mCurPlayer->curShootDataDict,
-                                          [](const auto& bullet) { return bullet.second->getHited(); });
+  const bool anyHit =
+      std::ranges::any_of(mCurPlayer->curShootDataDict, [](const auto& bullet) { return bullet.second->getHited(); });
   PlayBowAnimation(anyHit ? Bow_Anim::hit : Bow_Anim::shoot);
   launchArrowIndex = 0;
   const float interval = armCtrl->oneBulletShootDelay;

@@ -8,9 +8,9 @@
 #include "game/data/save/player.h"
 #include "game/data/state/global_data_source.h"
 #include "game/data/tables/game_predata.h"
-#include "game/targets/zones/target_controller.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/zones/target_controller.h"
 
 using engine::Hit;
 using engine::Vec3;

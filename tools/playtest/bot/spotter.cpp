@@ -21,7 +21,7 @@ using engine::Vec3;
 namespace {
 
 /// Where in a zone to try, as shares of its size from its middle.
-const Vec3 kTrialSpots[] = {{0, 0, 0},     {0, 0.3f, 0},     {-0.3f, 0, 0},   {0.3f, 0, 0},
+const Vec3 kTrialSpots[] = {{0, 0, 0},     {0, 0.3f, 0},     {-0.3f, 0, 0},  {0.3f, 0, 0},
                             {0, -0.3f, 0}, {-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}};
 
 engine::LayerMask SolidLayers() { return ~engine::LayerMask::Of({"JinJie", "JvJiao", "NavMesh"}); }

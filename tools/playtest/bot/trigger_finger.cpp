@@ -16,7 +16,8 @@ using engine::Vec3;
 namespace {
 
 bool IsFree(Vec2 point) {
-  return std::ranges::all_of(engine::Pointer::WidgetsAt(point), [](const auto& widget) { return widget->Tag() == "miss"; });
+  return std::ranges::all_of(engine::Pointer::WidgetsAt(point),
+                             [](const auto& widget) { return widget->Tag() == "miss"; });
 }
 
 }  // namespace
