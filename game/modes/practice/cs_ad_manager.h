@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/core/singleton.h"
+#include "game/ui/framework/single_class.h"
 
 namespace ludra {
 
 /// Whether the practice mode may offer its rewarded adverts, which open with progress and are limited by the day.
-class CSAdManager : public Singleton<CSAdManager> {
+class CSAdManager : public LudraSingleton<CSAdManager> {
  public:
   static constexpr int kGoldAdvertsPerDay = 5;
   static constexpr int kUpgradeAdvertsPerDay = 10;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/singleton.h"
+#include "game/ui/framework/single_class.h"
 
 namespace engine {
 class ClipPlayer;
 }
 
 /// Restarts a clip on every listed player that has it.
-class AnimationManager : public Singleton<AnimationManager> {
+class AnimationManager : public Ludra::SingleDataClass<AnimationManager> {
  public:
   void AddListen(engine::Ref<engine::ClipPlayer> anim) { s_listenList.push_back(std::move(anim)); }
   void RemoveListen(const engine::Ref<engine::ClipPlayer>& anim);
