@@ -44,7 +44,9 @@ constexpr float kStepSeconds = 0.3f;
 constexpr int kTimedConstraint = 1;
 
 int LevelId() { return Qel::Data::PlayerProxy::Instance().param.choosenFieldID; }
-GlobalTypes::WeaponType LevelWeaponType() { return GlobalTypes::WeaponType{Tables().GetLevelByID(LevelId())->fittedWeapon}; }
+GlobalTypes::WeaponType LevelWeaponType() {
+  return GlobalTypes::WeaponType{Tables().GetLevelByID(LevelId())->fittedWeapon};
+}
 bool IsTimedLevel() { return Tables().GetChallengeDataByID(LevelId())->ConstraintType == kTimedConstraint; }
 void PlaySound(std::string_view name) { Qel::Sound::SoundManager::Instance().Play(name); }
 
@@ -140,7 +142,8 @@ Routine RewardInfoContrl::SlowTargets() {
   co_await Tween::Move(go_ball, pos_speedCut->Position(), kFlightSeconds);
   Tween::Scale(go_ball, 0, kStepSeconds);
   const auto targets = TargetManager::Instance();
-  for (int round = 0; round <= ShootMediator::Current()->MaxRound; ++round) targets->ChangeRoundAnimSpeed(round, kSlowedSpeed);
+  for (int round = 0; round <= ShootMediator::Current()->MaxRound; ++round)
+    targets->ChangeRoundAnimSpeed(round, kSlowedSpeed);
   if (const auto signs = View().targetStateContrlUI) signs->OnChangeTargetSpeed();
   PlaySound("SE_BINGOBOARD");
   targets->SetDestroyDelay(View().CurPlayer().curRound);
@@ -229,7 +232,8 @@ Routine RewardInfoContrl::ShowItemGold(int rate, engine::Vec3 pos) {
   co_await AddGoldRate(rate, buff2, buff1, buff1_multiple);
 }
 
-Routine RewardInfoContrl::AddGoldRate(int rate, ObjectRef come, ObjectRef other, engine::Ref<engine::Image> otherMultiple) {
+Routine RewardInfoContrl::AddGoldRate(int rate, ObjectRef come, ObjectRef other,
+                                      engine::Ref<engine::Image> otherMultiple) {
   constexpr float kPulseScale = 1.2f;
   const bool merges = std::exchange(totalGoldRate, totalGoldRate * rate) > 1;
   if (merges) come->SetLocalScale(0);

@@ -13,8 +13,8 @@ class ShootView;
 
 enum class Enum_RewardItemType { None, Time, Bullet, AttackRange };
 
-/// The rewards within a battle: it lends the drawn weapon, shows gold multipliers, widens the shotgun's spread, and holds
-/// an advert offer for one extra.
+/// The rewards within a battle: it lends the drawn weapon, shows gold multipliers, widens the shotgun's spread, and
+/// holds an advert offer for one extra.
 class RewardInfoContrl : public engine::Component {
  public:
   void OnObtainsTheReward(LotteryResults rewardResult, int rewardId);
@@ -41,10 +41,10 @@ class RewardInfoContrl : public engine::Component {
   using ObjectRef = engine::Ref<engine::SceneObject>;
   using SpriteAsset = engine::Asset<engine::Sprite>;
 
-  ENGINE_COMPONENT(RewardInfoContrl, Pause, btnAD, offerIcon, getReward, go_time, go_bullet, go_attackRange, go_ball, pos_time,
-                   pos_bullet, pos_speedCut, rewardBG, lightCircul, rewardAni, weapon, posWeapon, buff1, buff2, buff1_multiple,
-                   buff2_multiple, posBuff, sprite_time, sprite_bullet, sprite_attackRange, sprite_x2, sprite_x3, sprite_x4,
-                   sprite_x6, crosshairCircle, crosshairPoint, crosshairItemCircle);
+  ENGINE_COMPONENT(RewardInfoContrl, Pause, btnAD, offerIcon, getReward, go_time, go_bullet, go_attackRange, go_ball,
+                   pos_time, pos_bullet, pos_speedCut, rewardBG, lightCircul, rewardAni, weapon, posWeapon, buff1,
+                   buff2, buff1_multiple, buff2_multiple, posBuff, sprite_time, sprite_bullet, sprite_attackRange,
+                   sprite_x2, sprite_x3, sprite_x4, sprite_x6, crosshairCircle, crosshairPoint, crosshairItemCircle);
 
   void Verify() override;
   void OnCreate() override;

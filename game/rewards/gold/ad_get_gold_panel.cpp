@@ -43,7 +43,8 @@ void AdGetGoldPanel::ChildData::SetTipActive(bool active) const {
 
 std::string AdGetGoldPanel::GoldNumShow() {
   const int dollars = Player::Instance().Dollars();
-  return dollars <= 1000 ? std::to_string(dollars) : engine::Format("{0}.{1}K", dollars / 1000, engine::ToText(dollars % 1000 / 10, "D2"));
+  return dollars <= 1000 ? std::to_string(dollars)
+                         : engine::Format("{0}.{1}K", dollars / 1000, engine::ToText(dollars % 1000 / 10, "D2"));
 }
 
 void AdGetGoldPanel::OnCreate() {

@@ -19,7 +19,8 @@ void RewardItemFlyCtrl::WeaponFly(const engine::SceneObject& pos, const engine::
   Start(Travel(start.Position(), pos.Position(), bg));
 }
 
-engine::Routine RewardItemFlyCtrl::Travel(engine::Vec3 from, engine::Vec3 to, engine::Ref<engine::SceneObject> pulsesToo) {
+engine::Routine RewardItemFlyCtrl::Travel(engine::Vec3 from, engine::Vec3 to,
+                                          engine::Ref<engine::SceneObject> pulsesToo) {
   constexpr float kFlightSeconds = 0.2f;
   constexpr float kPulseSeconds = 0.1f;
   constexpr float kPulseScale = 1.2f;

@@ -15,7 +15,8 @@ class Stamina : public Playthrough {
     PhysicalContrl::Keeper().DestroyNow();
     corvane::Player::Instance().SetHp(stored);
     engine::Preferences::SetInt(Global::timeStampChange, Qel::Util::Utils::GetCurrentTimeUnix() - secondsAway);
-    PhysicalContrl::Keeper().OnChange.Add(nullptr, [this](int, std::string text, bool) { countdown = std::move(text); });
+    PhysicalContrl::Keeper().OnChange.Add(nullptr,
+                                          [this](int, std::string text, bool) { countdown = std::move(text); });
     game.RunFrames();
   }
 
