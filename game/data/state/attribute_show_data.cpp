@@ -4,8 +4,7 @@
 
 void AttributeShowData::UpdateState() {
   const float current = corvane::CacheDataClass::GetAttributeByType(type);
-  const bool lowerIsBetter = type == corvane::AttributeInfo::AttributeType::Reload;
-  const auto meets = [&](float needed) { return lowerIsBetter ? current <= needed : current >= needed; };
+  const auto meets = [&](float needed) { return MeetsRequirement(type, current, needed); };
   if (meets(value)) {
     state = AttributeWarning::None;
   } else {

@@ -5,6 +5,11 @@
 /// How far the weapon in use falls short of what a level recommends.
 enum class AttributeWarning { None, YellowWarn, RedWarn };
 
+/// A reload time must be at most what is asked, and everything else at least.
+constexpr bool MeetsRequirement(corvane::AttributeInfo::AttributeType type, float value, float required) {
+  return type == corvane::AttributeInfo::AttributeType::Reload ? value <= required : value >= required;
+}
+
 /// One weapon attribute that a level asks for.
 struct AttributeShowData {
   /// Compares the weapon in use with the two values.

@@ -175,6 +175,14 @@ class BattleDataSource : public Singleton<BattleDataSource> {
   /// Shows the panel of a state of the shop.
   void WeaponStorePanelStateCut(WeaponShopTypes::PanelState panelState);
   void ClearWeaponShopDataStackData();
+  /// The shop's featured weapon: one with a discount, which then applies, or else the rifle in use.
+  const corvane::WeaponDefine* GetWeaponShopShowWeaponDefine();
+  void ClearWeaponShopShowWeaponDefine() { s_currentShowWeapon = nullptr; }
+  /// A balance as the shop writes it: "1,234", and from a million on "1,235K" or "123M".
+  static std::string Numdispose(std::string num);
+  /// Shows the child "GuideFrame" of a button, in place of the one that showed before.
+  void SetGuideProminent(engine::SceneObject& target);
+  void CloseGuideProminent();
   /// Lets an attribute row grow into place: `bar` to `number` and `gainBar` to `value1`, both out of `upper`.
   static void UpdateProgressBarText(float number, float upper, std::string str0, std::string str, float value1,
                                     engine::Ref<engine::Text> text, engine::Ref<engine::Image> bar,

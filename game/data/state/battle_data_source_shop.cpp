@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/format.h"
+#include "engine/base/random.h"
 #include "engine/message/bus.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
@@ -103,6 +104,39 @@ void BattleDataSource::CloseWeaponShop() {
 
 void BattleDataSource::ClearWeaponShopDataStackData() {
   if (weaponShopData) weaponShopData->ClearStateStack();
+}
+
+const WeaponDefine* BattleDataSource::GetWeaponShopShowWeaponDefine() {
+  if (s_currentShowWeapon) return s_currentShowWeapon;
+  const WeaponShopData::List offers = GetWeaponShopData().canBuyDiscountWeaponList();
+  if (offers.empty()) return s_currentShowWeapon = Tables().GetWeaponByid(Player::Instance().GetWeaponInUse(GlobalTypes::WeaponType::Riflt));
+  WeaponData& featured = *offers[engine::Random::Range(0, static_cast<int>(offers.size()))];
+  featured.isTakeProportion = true;
+  return s_currentShowWeapon = &featured.row;
+}
+
+std::string BattleDataSource::Numdispose(std::string num) {
+  constexpr size_t kGroup = 3;
+  const std::optional<int> value = engine::ParseInt(num);
+  if (!value) return num;
+  std::string suffix;
+  if (num.size() > 2 * kGroup) {
+    const bool millions = num.size() >= 3 * kGroup;
+    num = std::to_string(std::llround(*value / (millions ? 1e6 : 1e3)));
+    suffix = millions ? "M" : "K";
+  }
+  if (num.size() > kGroup) num.insert(num.size() - kGroup, ",");
+  return num + suffix;
+}
+
+void BattleDataSource::SetGuideProminent(engine::SceneObject& target) {
+  CloseGuideProminent();
+  s_guideProminent = target.Find("GuideFrame");
+  if (s_guideProminent) s_guideProminent->SetActive(true);
+}
+
+void BattleDataSource::CloseGuideProminent() {
+  if (const auto frame = std::exchange(s_guideProminent, nullptr)) frame->SetActive(false);
 }
 
 void BattleDataSource::UpdateProgressBarText(float number, float upper, std::string str0, std::string str, float value1,

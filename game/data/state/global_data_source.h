@@ -90,6 +90,8 @@ class GlobalDataSource : public Singleton<GlobalDataSource> {
     controller->Init(PopTagged(uITag, poolType));
     return controller;
   }
+  /// The firework over an upgraded weapon.
+  static engine::Ref<engine::SceneObject> CreatUpgradeEffect();
   /// A pooled instance of a tag's template.
   static engine::Ref<engine::SceneObject> PopTagged(Ludra::UITag uITag, Ludra::PoolType poolType);
 

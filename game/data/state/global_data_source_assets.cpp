@@ -10,6 +10,7 @@
 #include "game/data/state/global_data_source.h"
 #include "game/ui/framework/global_constans.h"
 #include "game/ui/framework/ludra_utils.h"
+#include "game/ui/framework/ui_base_controller.h"
 #include "game/ui/pools/object_pool.h"
 
 namespace {
@@ -110,4 +111,13 @@ void GlobalDataSource::SetGameState(UserGameState state) {
     SoundManager::Instance().PlayBGM(kLobbyMusic, true);
   }
   gameState = state;
+}
+
+engine::Ref<engine::SceneObject> GlobalDataSource::CreatUpgradeEffect() {
+  const auto effect = Ludra::ObjectPool::Ensure().Pop(Ludra::PrefabTag::UpgradeEffect, Ludra::PoolType::UI_Main);
+  effect->SetParent(&Ludra::UIBaseController::Instance()->Object(), engine::Keep::LocalPose);
+  effect->ResetLocalPose();
+  effect->SetLocalPosition({0, 0.227f, 1.2f});
+  Qel::Sound::SoundManager::Instance().Play("weapon_upgrade");
+  return effect;
 }

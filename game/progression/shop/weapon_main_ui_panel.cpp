@@ -1,0 +1,79 @@
+#include "game/core/global.h"
+#include "game/data/state/battle_data_source.h"
+#include "game/data/tables/weapon_rows.h"
+#include "game/progression/shop/shop_panel.h"
+
+namespace {
+
+using PanelState = WeaponShopData::PanelState;
+
+/// The shop's front: one featured weapon, and the ways into the rifle and shotgun lists.
+class WeaponMainUIPanel : public ShopPanel {
+ public:
+  void Init(engine::Ref<engine::SceneObject> root) override;
+
+ private:
+  static inline const PriceWidgets kPrices{"Buttons/GreenBtn", "Buttons/BlueBtn", "Buttons/GreenBtn/Tag", "Discount"};
+
+  void OnEnter() override;
+  void ShowFeatured() const;
+  void ShowListBadges() const;
+  static void OpenFeaturedInList();
+};
+
+void WeaponMainUIPanel::Init(engine::Ref<engine::SceneObject> root) {
+  constexpr int kLinkText = 60018;
+  ShopPanel::Init(root);
+  SetText("WeaponBtn/Label", Global::GetLanguage(kLinkText));
+  BindPurchase(kPrices);
+  OnClick("ShootingSniperBtn", [] { Shop().EnterPanel(PanelState::BossSniper); });
+  OnClick("ShootingShotBtn", [] { Shop().EnterPanel(PanelState::BossShotGun); });
+  OnClick("Buttons/UpgradeBtn", [] { Shop().EnterPanel(PanelState::Upgrade); });
+  OnClick("WeaponBtn", &OpenFeaturedInList);
+  for (const auto message : {Ludra::UIMessageContent::WeaponDimBuy, Ludra::UIMessageContent::WeaponGolBuy}) {
+    AddMessage(message, [this] {
+      ShowBalances();
+      ShowFeatured();
+    });
+  }
+}
+
+void WeaponMainUIPanel::OnEnter() {
+  ShopPanel::OnEnter();
+  const corvane::WeaponDefine* featured = BattleDataSource::Instance().GetWeaponShopShowWeaponDefine();
+  const auto position = Shop().Find(featured ? featured->id : 0).value_or(WeaponShopData::Position{2, 0});
+  Shop().weaponType = position.page;
+  Shop().currentWeaponIndex = position.index;
+  ShowModel(Selected());
+  ShowFeatured();
+}
+
+void WeaponMainUIPanel::ShowFeatured() const {
+  const WeaponData& weapon = Selected();
+  SetText("WeaponName", weapon.row.name);
+  SetText("Description", Global::GetLanguage(weapon.row.Describe));
+  ShowPrices(kPrices, weapon);
+  Child("Buttons/EquippedBtn")->SetActive(weapon.IsEquipped());
+  Child("Buttons/UpgradeBtn")->SetActive(weapon.IsEquipped());
+  ShowListBadges();
+}
+
+void WeaponMainUIPanel::ShowListBadges() const {
+  const std::pair<std::string, PanelState> badges[] = {{"ShootingSniperBtn/Discount", PanelState::BossSniper},
+                                                       {"ShootingShotBtn/Discount", PanelState::BossShotGun}};
+  for (const auto& [badge, list] : badges) {
+    const bool holdsTheOffer = WeaponShopData::StateOfList(Shop().weaponType) == list;
+    Child(badge)->SetActive(holdsTheOffer && Selected().IsDiscounted() && !Selected().IsOwned());
+    SetText(badge + "/Label", Selected().DiscountText());
+  }
+}
+
+void WeaponMainUIPanel::OpenFeaturedInList() {
+  Shop().isAutoSetWeaponIndex = false;
+  Shop().EnterPanel(WeaponShopData::StateOfList(Shop().weaponType));
+  Shop().isAutoSetWeaponIndex = true;
+}
+
+const auto kRegistered = Ludra::ControllerType::Of<WeaponMainUIPanel>(Ludra::UITag::WeaponMainUIPanel);
+
+}  // namespace
