@@ -109,7 +109,9 @@ void BattleDataSource::ClearWeaponShopDataStackData() {
 const WeaponDefine* BattleDataSource::GetWeaponShopShowWeaponDefine() {
   if (s_currentShowWeapon) return s_currentShowWeapon;
   const WeaponShopData::List offers = GetWeaponShopData().canBuyDiscountWeaponList();
-  if (offers.empty()) return s_currentShowWeapon = Tables().GetWeaponByid(Player::Instance().GetWeaponInUse(GlobalTypes::WeaponType::Riflt));
+  if (offers.empty())
+    return s_currentShowWeapon =
+               Tables().GetWeaponByid(Player::Instance().GetWeaponInUse(GlobalTypes::WeaponType::Riflt));
   WeaponData& featured = *offers[engine::Random::Range(0, static_cast<int>(offers.size()))];
   featured.isTakeProportion = true;
   return s_currentShowWeapon = &featured.row;

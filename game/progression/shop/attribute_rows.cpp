@@ -26,13 +26,16 @@ constexpr struct Scale {
     {"", "", 20, 20, false, false},     {"s", "s", 10, 10, true, true},
 };
 
-std::string TwoDecimals(float value, const Scale& scale) { return Ludra::Utils::KeepTwoDecimalPlaces(value, scale.roundsDown); }
+std::string TwoDecimals(float value, const Scale& scale) {
+  return Ludra::Utils::KeepTwoDecimalPlaces(value, scale.roundsDown);
+}
 
 }  // namespace
 
 AttributeRows::AttributeRows(engine::Ref<engine::SceneObject> root) : root(root) {
   for (int type = 0; type < AttributeInfo::attributeCount; ++type) {
-    root->ChildAt(type)->Child("AttributeNameText")->Get<Text>()->text = AttributeInfo::GetTypeName(AttributeInfo::AttributeType{type});
+    root->ChildAt(type)->Child("AttributeNameText")->Get<Text>()->text =
+        AttributeInfo::GetTypeName(AttributeInfo::AttributeType{type});
   }
 }
 
@@ -41,10 +44,11 @@ void AttributeRows::ShowWithLimits(const WeaponData& weapon) const {
     const Scale& scale = kScales[type];
     const auto row = root->ChildAt(type);
     const float best = weapon.attributeMaxValueArray[type];
-    const std::string limit = "/" + (scale.hasFraction ? TwoDecimals(best, scale) : engine::ToText(best)) + scale.listUnit;
-    BattleDataSource::UpdateProgressBarText(weapon.attributeValueArray[type], scale.listFull, scale.listUnit, limit, best,
-                                            row->Child("Text")->Get<Text>(), row->Child("Value/Slider")->Get<Image>(),
-                                            row->Child("Value/Limit")->Get<Image>(), scale.roundsDown);
+    const std::string limit =
+        "/" + (scale.hasFraction ? TwoDecimals(best, scale) : engine::ToText(best)) + scale.listUnit;
+    BattleDataSource::UpdateProgressBarText(
+        weapon.attributeValueArray[type], scale.listFull, scale.listUnit, limit, best, row->Child("Text")->Get<Text>(),
+        row->Child("Value/Slider")->Get<Image>(), row->Child("Value/Limit")->Get<Image>(), scale.roundsDown);
   }
 }
 
@@ -58,7 +62,9 @@ void AttributeRows::ShowWithGains(const WeaponData& weapon, const WeaponData::To
 
     const auto bar = row->Child("Value/Slider");
     engine::Tween::CancelOn(bar);
-    engine::Tween::Value(nullptr, 0, value / scale.upgradeFull, kFillSeconds, [bar](float fill) { bar->Get<Image>()->fillAmount = fill; }).On(bar);
+    engine::Tween::Value(nullptr, 0, value / scale.upgradeFull, kFillSeconds, [bar](float fill) {
+      bar->Get<Image>()->fillAmount = fill;
+    }).On(bar);
 
     const auto limit = row->Child("Value/Limit"), gain = row->Child("Gain");
     limit->SetActive(gains[type] != 0);
@@ -83,7 +89,9 @@ void WarningItem::UpdateState(State state) const {
   constexpr struct {
     std::string_view icon;
     engine::Color colour;
-  } kLooks[] = {{"CommonRight", engine::kWhite}, {"EnterYellowIcon", engine::Color::FromBytes(255, 235, 4)}, {"EnterRedIcon", {1, 0, 0}}};
+  } kLooks[] = {{"CommonRight", engine::kWhite},
+                {"EnterYellowIcon", engine::Color::FromBytes(255, 235, 4)},
+                {"EnterRedIcon", {1, 0, 0}}};
   const auto& look = kLooks[static_cast<int>(state)];
   root->Child("Icon")->Get<Image>()->sprite = GlobalDataSource::Instance().BattleAtlas()->GetSprite(look.icon);
   root->Child("Text3")->Get<Text>()->colour = look.colour;

@@ -39,7 +39,9 @@ void ShopPanel::ShowBalances() const {
   SetText("Diamond/Label", Amount(Player::Instance().Diamonds()));
 }
 
-void ShopPanel::SetText(std::string_view path, std::string text) const { Find<engine::Text>(path)->text = std::move(text); }
+void ShopPanel::SetText(std::string_view path, std::string text) const {
+  Find<engine::Text>(path)->text = std::move(text);
+}
 
 void ShopPanel::ShowModel(const WeaponData& weapon) {
   engine::Bus::Broadcast("WeaponShop_CreatWeapon", engine::Format("NewWeaponModel/{0}", weapon.row.srcName));
@@ -50,13 +52,15 @@ void ShopPanel::BindPurchase(const PriceWidgets& widgets) {
   OnClick(widgets.diamond, [] { AskToSpend(Currency::Diamond, Selected().PriceToPay(Currency::Diamond)); });
   OnClick(widgets.gold, [] {
     const WeaponData& weapon = Selected();
-    if (weapon.weaponState != WeaponData::WeaponState::Unlock) return AskToSpend(Currency::Gold, weapon.PriceToPay(Currency::Gold));
+    if (weapon.weaponState != WeaponData::WeaponState::Unlock)
+      return AskToSpend(Currency::Gold, weapon.PriceToPay(Currency::Gold));
     AlertTips::ShowTips(engine::Format(Global::GetLanguage(kChapterLockText), weapon.unlockBuyLevel));
   });
 }
 
 void ShopPanel::ShowPrices(const PriceWidgets& widgets, const WeaponData& weapon) const {
-  for (const auto& [button, currency] : {std::pair(widgets.gold, Currency::Gold), {widgets.diamond, Currency::Diamond}}) {
+  for (const auto& [button, currency] :
+       {std::pair(widgets.gold, Currency::Gold), {widgets.diamond, Currency::Diamond}}) {
     Child(button)->SetActive(!weapon.IsOwned() && weapon.FullPrice(currency) > 0);
     SetText(button + "/Label", Amount(weapon.PriceToPay(currency)));
     SetText(button + "/FullPrice", Amount(weapon.FullPrice(currency)));

@@ -39,7 +39,8 @@ class WeaponBuyPop : public Ludra::UISubController {
     const Currency currency = ChosenCurrency();
     const std::string part = IsUpgrade() ? " " + WeaponData::GetUpgradeItemName(Shop().currentUpgradeIndex) : "";
     Find<engine::Text>("Box/WeaponName")->text = weapon.row.name + part;
-    Find<engine::Text>("Box/Price/Label")->text = std::to_string(IsUpgrade() ? Shop().GetUpgradeData().Cost(currency) : weapon.PriceToPay(currency));
+    Find<engine::Text>("Box/Price/Label")->text =
+        std::to_string(IsUpgrade() ? Shop().GetUpgradeData().Cost(currency) : weapon.PriceToPay(currency));
     Child("Box/Price/Gol")->SetActive(currency == Currency::Gold);
     Child("Box/Price/Dim")->SetActive(currency == Currency::Diamond);
   }

@@ -1,5 +1,5 @@
-#include "engine/widget/image.h"
 #include "engine/widget/canvas.h"
+#include "engine/widget/image.h"
 #include "engine/widget/scroll_view.h"
 #include "engine/widget/text.h"
 #include "engine/widget/toggle.h"
@@ -30,7 +30,7 @@ struct Tog_WeaponID {
 
 void Tog_WeaponID::InitWeaponUIData(const WeaponData& weapon) const {
   root->Child("WeaponID")->Get<engine::Text>()->text = weapon.row.name;
-  root->Child("Picture")->Get<engine::Image>()->sprite = LoadSprite(std::to_string(weapon.weaponID), "Weapon/WeaponDiagram/");
+  root->Child("Picture")->Get<engine::Image>()->sprite = WeaponDiagram(weapon.weaponID);
   root->Child("Lock")->SetActive(weapon.weaponState == WeaponData::WeaponState::Unlock);
   root->Child("Discount")->SetActive(weapon.IsDiscounted() && !weapon.IsOwned());
   root->Child("Discount/Label")->Get<engine::Text>()->text = weapon.DiscountText();
@@ -40,7 +40,8 @@ void Tog_WeaponID::InitWeaponUIData(const WeaponData& weapon) const {
 
 void Tog_WeaponID::ShowOwnership(const WeaponData& weapon) const {
   root->Child("Owned")->SetActive(weapon.IsOwned());
-  root->Child("Owned")->Get<engine::Image>()->colour = weapon.IsEquipped() ? engine::Color{0.3f, 0.6f, 0.25f} : engine::Color{0.3f, 0.3f, 0.3f};
+  root->Child("Owned")->Get<engine::Image>()->colour =
+      weapon.IsEquipped() ? engine::Color{0.3f, 0.6f, 0.25f} : engine::Color{0.3f, 0.3f, 0.3f};
 }
 
 void Tog_WeaponID::ShowChosen(bool chosen) const {
@@ -65,7 +66,8 @@ class WeaponChooseUIPanel : public ShopPanel {
   void Destroy() override;
 
  private:
-  static inline const PriceWidgets kPrices{"Buttons/GoldBuyBtn", "Buttons/DiamondBuyBtn", "Buttons/GoldBuyBtn/Tag", "DiscountTag"};
+  static inline const PriceWidgets kPrices{"Buttons/GoldBuyBtn", "Buttons/DiamondBuyBtn", "Buttons/GoldBuyBtn/Tag",
+                                           "DiscountTag"};
 
   void OnEnter() override;
   void InitWeaponNameToggle();
@@ -110,8 +112,9 @@ void WeaponChooseUIPanel::InitWeaponNameToggle() {
   Ludra::ObjectPool& pool = Ludra::ObjectPool::Ensure();
   for (const auto& weapon : Shop().GetWeaponDataList(Shop().weaponType)) {
     const int index = static_cast<int>(cells.size());
-    const Tog_WeaponID& cell = cells.emplace_back(PopUnder("WeaponList/Content", pool.Pop(Ludra::UITag::WeaponNameToggle)),
-                                                  PopUnder("TagTargetPos", pool.Pop(Ludra::PrefabTag::Tag)));
+    const Tog_WeaponID& cell =
+        cells.emplace_back(PopUnder("WeaponList/Content", pool.Pop(Ludra::UITag::WeaponNameToggle)),
+                           PopUnder("TagTargetPos", pool.Pop(Ludra::PrefabTag::Tag)));
     cell.InitWeaponUIData(*weapon);
     const auto toggle = cell.root->Get<engine::Toggle>();
     toggle->SetGroup(Find<engine::ToggleGroup>("WeaponList/Content"));
@@ -158,7 +161,9 @@ void WeaponChooseUIPanel::ShowButtons() {
 
 void WeaponChooseUIPanel::HighlightNextStep() const {
   BattleDataSource& shared = BattleDataSource::Instance();
-  const Link link = shared.autoLinkWeaponShopData.weaponIndex == Shop().currentWeaponIndex ? shared.autoLinkWeaponShopData.type : Link::None;
+  const Link link = shared.autoLinkWeaponShopData.weaponIndex == Shop().currentWeaponIndex
+                        ? shared.autoLinkWeaponShopData.type
+                        : Link::None;
   const bool endsWithEquipping = link == Link::OnlyEquip || link == Link::BuyAndEquip;
   const WeaponData& weapon = Selected();
   Child("FightBtn")->SetActive(endsWithEquipping && weapon.IsEquipped());

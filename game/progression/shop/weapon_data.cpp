@@ -11,7 +11,10 @@ using corvane::AttributeInfo;
 using corvane::Player;
 
 WeaponData::WeaponData(const corvane::WeaponDefine& row)
-    : row(row), weaponID(row.id), unlockBuyLevel(row.unlockLevel), paymentProportion(row.actualProportion > 0 ? row.actualProportion : 1) {
+    : row(row),
+      weaponID(row.id),
+      unlockBuyLevel(row.unlockLevel),
+      paymentProportion(row.actualProportion > 0 ? row.actualProportion : 1) {
   ReadSave();
 }
 
@@ -22,11 +25,13 @@ std::string WeaponData::GetUpgradeItemName(int part) {
 
 void WeaponData::ReadSave() {
   Player& player = Player::Instance();
-  const std::array properties = {&row.muzzleProperties, &row.triggerProperties, &row.scopeProperties, &row.magazineProperties};
+  const std::array properties = {&row.muzzleProperties, &row.triggerProperties, &row.scopeProperties,
+                                 &row.magazineProperties};
   for (int part = 0; part < kPartCount; ++part) {
     parts[part].clear();
     for (const int id : *properties[part]) {
-      const AttributeInfo attribute = AttributeInfo::GetAttributeInfoByAttributeID(id, player.GetAttributeUpdateInfo(weaponID, id));
+      const AttributeInfo attribute =
+          AttributeInfo::GetAttributeInfoByAttributeID(id, player.GetAttributeUpdateInfo(weaponID, id));
       if (attribute.type != AttributeInfo::AttributeType::NoFind) parts[part].push_back(attribute);
     }
   }
@@ -39,7 +44,8 @@ void WeaponData::ReadSave() {
 }
 
 void WeaponData::UpdateLockState() {
-  if (weaponState == WeaponState::Unlock && unlockBuyLevel <= GlobalDataSource::Instance().chapter) weaponState = WeaponState::NotOwned;
+  if (weaponState == WeaponState::Unlock && unlockBuyLevel <= GlobalDataSource::Instance().chapter)
+    weaponState = WeaponState::NotOwned;
 }
 
 void WeaponData::UpdateAttributeValue() {
@@ -51,10 +57,15 @@ void WeaponData::UpdateAttributeValue() {
     }
   }
   for (int type = 0; type < AttributeInfo::attributeCount; ++type) {
-    corvane::WeaponAttributeData::Instance().SetWeaponAttributeValue(weaponID, AttributeInfo::AttributeType{type}, attributeValueArray[type]);
+    corvane::WeaponAttributeData::Instance().SetWeaponAttributeValue(weaponID, AttributeInfo::AttributeType{type},
+                                                                     attributeValueArray[type]);
   }
 }
 
-std::string WeaponData::DiscountText() const { return engine::Format("{0}%", engine::RoundToInt((1 - actualProportion()) * 100)); }
+std::string WeaponData::DiscountText() const {
+  return engine::Format("{0}%", engine::RoundToInt((1 - actualProportion()) * 100));
+}
 
-int WeaponData::FullPrice(Currency currency) const { return currency == Currency::Gold ? row.price : row.BuyCostDiamond; }
+int WeaponData::FullPrice(Currency currency) const {
+  return currency == Currency::Gold ? row.price : row.BuyCostDiamond;
+}

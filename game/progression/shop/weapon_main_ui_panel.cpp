@@ -1,7 +1,10 @@
+#include "engine/widget/image.h"
 #include "game/core/global.h"
+#include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/weapon_rows.h"
 #include "game/progression/shop/shop_panel.h"
+#include "game/rewards/draw/draw_widgets.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ class WeaponMainUIPanel : public ShopPanel {
 
   void OnEnter() override;
   void ShowFeatured() const;
-  void ShowListBadges() const;
+  void ShowListButton(const std::string& button, GlobalTypes::WeaponType type) const;
   static void OpenFeaturedInList();
 };
 
@@ -55,17 +58,17 @@ void WeaponMainUIPanel::ShowFeatured() const {
   ShowPrices(kPrices, weapon);
   Child("Buttons/EquippedBtn")->SetActive(weapon.IsEquipped());
   Child("Buttons/UpgradeBtn")->SetActive(weapon.IsEquipped());
-  ShowListBadges();
+  ShowListButton("ShootingSniperBtn", GlobalTypes::WeaponType::Riflt);
+  ShowListButton("ShootingShotBtn", GlobalTypes::WeaponType::Shotgun);
 }
 
-void WeaponMainUIPanel::ShowListBadges() const {
-  const std::pair<std::string, PanelState> badges[] = {{"ShootingSniperBtn/Discount", PanelState::BossSniper},
-                                                       {"ShootingShotBtn/Discount", PanelState::BossShotGun}};
-  for (const auto& [badge, list] : badges) {
-    const bool holdsTheOffer = WeaponShopData::StateOfList(Shop().weaponType) == list;
-    Child(badge)->SetActive(holdsTheOffer && Selected().IsDiscounted() && !Selected().IsOwned());
-    SetText(badge + "/Label", Selected().DiscountText());
-  }
+void WeaponMainUIPanel::ShowListButton(const std::string& button, GlobalTypes::WeaponType type) const {
+  const int inUse = corvane::Player::Instance().GetWeaponInUse(type);
+  Find<engine::Image>(button + "/Picture")->sprite = WeaponDiagram(inUse);
+  const WeaponData& featured = Selected();
+  const bool holdsTheOffer = GlobalTypes::WeaponType{featured.row.weaponType} == type;
+  Child(button + "/Discount")->SetActive(holdsTheOffer && featured.IsDiscounted() && !featured.IsOwned());
+  SetText(button + "/Discount/Label", featured.DiscountText());
 }
 
 void WeaponMainUIPanel::OpenFeaturedInList() {

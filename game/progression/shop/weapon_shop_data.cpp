@@ -56,7 +56,8 @@ WeaponShopData::WeaponShopData() {
     const int page = ListOf(GlobalTypes::WeaponType{row.weaponType});
     if (row.isCommon == 1 && page != kNoList) s_weaponDataCollection[page].push_back(std::make_shared<WeaponData>(row));
   }
-  for (List& list : s_weaponDataCollection) std::ranges::stable_sort(list, {}, [](const auto& weapon) { return weapon->row.orderNum; });
+  for (List& list : s_weaponDataCollection)
+    std::ranges::stable_sort(list, {}, [](const auto& weapon) { return weapon->row.orderNum; });
 }
 
 void WeaponShopData::RefreshFromSave() {
@@ -108,7 +109,8 @@ int WeaponShopData::GetCurrentEquipWeaponIndex() const {
 
 std::optional<WeaponShopData::Position> WeaponShopData::Find(int weaponID) const {
   for (int page = 0; page < std::ssize(s_weaponDataCollection); ++page) {
-    const int index = FirstIndex(s_weaponDataCollection[page], [&](const WeaponData& weapon) { return weapon.weaponID == weaponID; });
+    const int index =
+        FirstIndex(s_weaponDataCollection[page], [&](const WeaponData& weapon) { return weapon.weaponID == weaponID; });
     if (index >= 0) return Position{page, index};
   }
   return std::nullopt;
@@ -117,7 +119,8 @@ std::optional<WeaponShopData::Position> WeaponShopData::Find(int weaponID) const
 WeaponShopData::List WeaponShopData::canBuyDiscountWeaponList() const {
   List offers;
   for (const List& list : s_weaponDataCollection) {
-    std::ranges::copy_if(list, std::back_inserter(offers), [](const auto& weapon) { return !weapon->IsOwned() && weapon->paymentProportion < 1; });
+    std::ranges::copy_if(list, std::back_inserter(offers),
+                         [](const auto& weapon) { return !weapon->IsOwned() && weapon->paymentProportion < 1; });
   }
   return offers;
 }
@@ -164,7 +167,9 @@ void WeaponShopData::Upgrade(Currency currency) {
   weapon.UpdateAttributeValue();
 }
 
-bool WeaponShopData::UpgradeItemIsOver() const { return std::ranges::all_of(CurrentPart(), &AttributeInfo::isUpgradeOver); }
+bool WeaponShopData::UpgradeItemIsOver() const {
+  return std::ranges::all_of(CurrentPart(), &AttributeInfo::isUpgradeOver);
+}
 
 WeaponShopData::UpgradeData WeaponShopData::GetUpgradeData() const {
   UpgradeData step;
@@ -182,7 +187,9 @@ WeaponShopData::AutoLinkData WeaponShopData::GetAutoLinkData(GlobalTypes::Weapon
   if (fittedWeapon != GlobalTypes::WeaponType::Riflt && fittedWeapon != GlobalTypes::WeaponType::Shotgun) return {};
   const List& list = GetWeaponDataList(ListOf(fittedWeapon));
   const auto isReady = [&](const WeaponData& weapon) { return MeetsAll(weapon.attributeValueArray, needs); };
-  const auto canGetReady = [&](int index) { return index >= 0 && MeetsAll(list[index]->attributeMaxValueArray, needs); };
+  const auto canGetReady = [&](int index) {
+    return index >= 0 && MeetsAll(list[index]->attributeMaxValueArray, needs);
+  };
 
   const int ready = LastIndex(list, [&](const WeaponData& weapon) { return weapon.IsOwned() && isReady(weapon); });
   if (ready >= 0) return {OnlyEquip, ready};
@@ -191,7 +198,9 @@ WeaponShopData::AutoLinkData WeaponShopData::GetAutoLinkData(GlobalTypes::Weapon
   const int spare = LastIndex(list, [](const WeaponData& weapon) { return weapon.weaponState == State::CanEquipped; });
   if (canGetReady(spare)) return {EquipAndUpgrade, spare};
   for (const Currency currency : {Currency::Gold, Currency::Diamond}) {
-    const int onSale = FirstIndex(list, [&](const WeaponData& weapon) { return weapon.weaponState == State::NotOwned && weapon.FullPrice(currency) > 0; });
+    const int onSale = FirstIndex(list, [&](const WeaponData& weapon) {
+      return weapon.weaponState == State::NotOwned && weapon.FullPrice(currency) > 0;
+    });
     if (canGetReady(onSale)) return {isReady(*list[onSale]) ? BuyAndEquip : BuyAndUpgrade, onSale};
   }
   return {};
@@ -199,7 +208,8 @@ WeaponShopData::AutoLinkData WeaponShopData::GetAutoLinkData(GlobalTypes::Weapon
 
 int WeaponShopData::GetAutoLinkUpgradeIndex(Needs needs) const {
   const WeaponData& weapon = GetCurrentWeaponData();
-  const auto unmet = std::ranges::find_if(needs, [&](const auto& need) { return !Meets(weapon.attributeValueArray, need); });
+  const auto unmet =
+      std::ranges::find_if(needs, [&](const auto& need) { return !Meets(weapon.attributeValueArray, need); });
   for (int part = 0; unmet != needs.end() && part < WeaponData::kPartCount; ++part) {
     for (const AttributeInfo& attribute : weapon.parts[part]) {
       if (attribute.type == unmet->type && !attribute.isUpgradeOver()) return part;

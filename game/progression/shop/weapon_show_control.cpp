@@ -31,8 +31,8 @@ void WeaponShowControl::OnEnable() {
 }
 
 void WeaponShowControl::OnDisable() {
-  for (const char* message : {"OpenWeaponShop", "CloseWeaponShop", "OpenWeaponShow", "CloseWeaponShow", "WeaponShop_CreatWeapon",
-                              "WeaponShop_CreatMove", "WeaponShop_ResetMove"}) {
+  for (const char* message : {"OpenWeaponShop", "CloseWeaponShop", "OpenWeaponShow", "CloseWeaponShow",
+                              "WeaponShop_CreatWeapon", "WeaponShop_CreatMove", "WeaponShop_ResetMove"}) {
     Bus::Remove(message, this);
   }
 }
@@ -77,7 +77,8 @@ void WeaponShowControl::CreatWeapon(const std::string& path) {
   s_weapon->ResetLocalPose();
   s_weapon->SetLayerRecursively(m_weaponPoint->Layer());
   const auto points = s_weapon->Find("PointList");
-  s_cameraAroundPoints.emplace(Object().Position(), Object().Rotation(), points ? points->Children() : std::vector<CameraAroundPoints::ObjectRef>());
+  s_cameraAroundPoints.emplace(Object().Position(), Object().Rotation(),
+                               points ? points->Children() : std::vector<CameraAroundPoints::ObjectRef>());
 }
 
 void WeaponShowControl::CreatMove(int part) {

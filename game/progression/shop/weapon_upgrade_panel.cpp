@@ -86,10 +86,12 @@ void WeaponUpgradePanel::Refresh() const {
   attributes.ShowWithGains(Selected(), step.gains);
   for (int part = 0; part < WeaponData::kPartCount; ++part) {
     const WeaponData::Part& attributesOfPart = Selected().parts[part];
-    SetText(PartPath(part) + "/Label", engine::Format("LV.{0}", attributesOfPart.empty() ? 0 : attributesOfPart.front().level + 1));
+    SetText(PartPath(part) + "/Label",
+            engine::Format("LV.{0}", attributesOfPart.empty() ? 0 : attributesOfPart.front().level + 1));
   }
   // A cost of 0 means that the step is not sold for that currency.
-  for (const auto& [button, cost] : {std::pair<std::string, int>("Buttons/GreenBtn", step.gold), {"Buttons/BlueBtn", step.diamonds}}) {
+  for (const auto& [button, cost] :
+       {std::pair<std::string, int>("Buttons/GreenBtn", step.gold), {"Buttons/BlueBtn", step.diamonds}}) {
     Child(button)->SetActive(cost > 0);
     SetText(button + "/Label", std::to_string(cost));
   }
@@ -101,7 +103,8 @@ void WeaponUpgradePanel::ShowRequirements() {
   Child("Needs")->SetActive(shared.weaponNeedUpdate);
   if (!shared.weaponNeedUpdate) return;
   s_attributeShowDataArray = shared.WeaponAttributeData();
-  for (const AttributeShowData& need : s_attributeShowDataArray) warningItemsArray.emplace_back(Child("Needs/TargetPos"), need);
+  for (const AttributeShowData& need : s_attributeShowDataArray)
+    warningItemsArray.emplace_back(Child("Needs/TargetPos"), need);
 }
 
 void WeaponUpgradePanel::UpdateRequirements() {

@@ -21,8 +21,10 @@ SpriteAsset LoadSprite(std::string_view name, std::string_view path) {
   return picture ? picture->Original()->Get<engine::Image>()->sprite : nullptr;
 }
 
+SpriteAsset WeaponDiagram(int itemId) { return LoadSprite(std::to_string(itemId), "Weapon/WeaponDiagram/"); }
+
 void ShowDiagram(engine::Image& image, int itemId) {
-  image.sprite = LoadSprite(std::to_string(itemId), "Weapon/WeaponDiagram/");
+  image.sprite = WeaponDiagram(itemId);
   image.Object().SetActive(true);
 }
 

@@ -15,6 +15,8 @@ class PreLevelPanel;
 
 /// The picture of the image in the template at `path` + `name`; empty when there is none.
 engine::Asset<engine::Sprite> LoadSprite(std::string_view name, std::string_view path);
+/// The large picture of a weapon or another draw item.
+engine::Asset<engine::Sprite> WeaponDiagram(int itemId);
 /// Shows a draw item's large picture on the image.
 void ShowDiagram(engine::Image& image, int itemId);
 
