@@ -73,8 +73,8 @@ class FPSShooterWeapon : public engine::Component {
   /// Calls `action` at that moment, if it lies in this clip. A weapon has one such action.
   void AddActionEvent(engine::Clip& clip, const ShellEventData& moment, engine::Action<> action);
   static ObjectRef CreatPrefab(const std::string& prefabName);
-  /// Puts the object at the parent's origin or, with `resetPosition`, in its own `AutoHandlePosition`.
-  static void SetTransform(engine::SceneObject& obj, ObjectRef parent, bool resetPosition);
+  /// Shows or hides a loose round, which is made on first use, at the parent's origin or else as it lies in a hand.
+  void ShowRound(ObjectRef& round, ObjectRef parent, bool inHand, bool shown);
 
   std::string p_bulletPrefabsName;
   std::string p_bulletShellName;
@@ -104,9 +104,10 @@ class FPSShooterWeapon : public engine::Component {
   float readySpeed() const { return m_readySpeed * p_fireMagnification; }
 
   void OnReport(AnimationEventType report);
-  void OnIdleEnter();
-  void OnIdleExit();
-  void OnFireEnter();
+  void StartResting();
+  void StopResting();
+  void CountShot();
+  void EndFill();
   void SwitchHands(AnimationEventType report);
 
   engine::Ref<engine::Animator> weaponAnimator;
