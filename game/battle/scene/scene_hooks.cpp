@@ -6,7 +6,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/targets/breakable/target_explod_effect.h"
+#include "game/targets/figures/target_explod_effect.h"
 
 using Qel::Sound::SoundManager;
 

@@ -10,7 +10,8 @@
 #include "game/battle/records/battle_enums.h"
 #include "game/battle/records/player_info.h"
 #include "game/battle/shooter/shooter.h"
-#include "game/battle/view/base_shoot_view.h"
+#include "game/battle/view/shoot_view.h"
+#include "game/hud/ammo/magazine_clip_controller.h"
 #include "game/battle/weapons/hand_poses.h"
 #include "game/battle/weapons/object_message.h"
 #include "game/battle/weapons/weapon_events.h"
@@ -254,8 +255,10 @@ void FPSShooterWeapon::EndFill() {
   animatorState = AnimatorState::FillEnd;
   const auto shooter = Object().GetInParents<Shooter>();
   if (!shooter || !shooter->mCurPlayer || !IsShotgun(shooter->mCurPlayer->weaponType())) return;
-  shooter->mCurPlayer->RefillClip();
-  if (shooter->baseView) shooter->baseView->OnFillBullets();
+  PlayerInfo& player = *shooter->mCurPlayer;
+  player.RefillClip();
+  const auto view = shooter->baseView.As<ShootView>();
+  if (view && view->clipController) view->clipController->OnFillBullets(player.bulletsInClip, player);
 }
 
 void FPSShooterWeapon::SwitchHands(AnimationEventType report) {
@@ -273,7 +276,7 @@ void FPSShooterWeapon::SwitchHands(AnimationEventType report) {
 
 FPSShooterWeapon::ObjectRef FPSShooterWeapon::CreatPrefab(const std::string& prefabName) {
   if (prefabName.empty()) return nullptr;
-  return Ludra::ObjectPool::Instance()->Pop({Ludra::PoolType::UI_Game, prefabName}, "Prefabs/" + prefabName);
+  return Ludra::ObjectPool::Ensure().Pop({Ludra::PoolType::UI_Game, prefabName}, "Prefabs/" + prefabName);
 }
 
 void FPSShooterWeapon::ShowRound(ObjectRef& round, ObjectRef parent, bool inHand, bool shown) {
