@@ -11,7 +11,6 @@
 #include "game/battle/records/player_info.h"
 #include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
-#include "game/hud/ammo/magazine_clip_controller.h"
 #include "game/battle/weapons/hand_poses.h"
 #include "game/battle/weapons/object_message.h"
 #include "game/battle/weapons/weapon_events.h"
@@ -21,6 +20,7 @@
 #include "game/data/state/battle_data_source.h"
 #include "game/data/state/global_data_source.h"
 #include "game/data/tables/data_manager.h"
+#include "game/hud/ammo/magazine_clip_controller.h"
 #include "game/targets/quality/detect_hardware.h"
 #include "game/ui/pools/object_pool.h"
 
@@ -164,7 +164,8 @@ void FPSShooterWeapon::AddAudioEvent(engine::Clip& clip) {
   clip.ClearEvents();
   for (const AudioEventData& sound : m_audioEventDataArray) {
     if (sound.clipName != clip.name) continue;
-    weaponAnimator->Object().GetOrAdd<AnimationEventScript>()->actionInt = {this, [this](int type) { PlayAudio(type); }};
+    weaponAnimator->Object().GetOrAdd<AnimationEventScript>()->actionInt = {this,
+                                                                            [this](int type) { PlayAudio(type); }};
     clip.AddEvent({sound.triggerTime * clip.Length(), "ActionInt", std::to_string(static_cast<int>(sound.type))});
   }
 }
