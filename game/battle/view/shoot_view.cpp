@@ -100,7 +100,7 @@ void ShootView::OnFirstFrame() {
 }
 
 void ShootView::OnFrame() {
-  if (!timerEnable) return;
+  if (!timerEnable || paused) return;
   elapsedTime += engine::Time::Delta();
   SetCountDown(elapsedTime);
   OnElapsedTimeUpdate(elapsedTime);
@@ -336,7 +336,14 @@ void ShootView::SetCountDown(float time) {
   countDown->OnCountDown(static_cast<float>(limit - static_cast<int>(time)), 1 - time / static_cast<float>(limit));
 }
 
+void ShootView::HoldBattle(bool held) {
+  OnPause(held);
+  targetMgr->OnPauseOrStart(CurPlayer().curRound, held ? 0 : 1);
+  targetStateContrlUI->OnPauseOrStart(held);
+}
+
 void ShootView::OnPause(bool isPause) {
+  paused = isPause;
   SetPaused(m_ctrlDelayCall, isPause);
   if (IsTimed()) return countDownstart->PauseAni(isPause);
   targetStateContrlUI->PauseReadyAni(isPause);

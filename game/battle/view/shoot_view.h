@@ -63,6 +63,9 @@ class ShootView : public BaseShootView {
   void OnLevelEnd(int costBullets);
   int GetMaxRound(int challengeID) override;
   void OnPause(bool isPause) override;
+  bool IsPaused() const { return paused; }
+  /// Stops or restarts the clock, the waves and the targets. The engine's time goes on.
+  void HoldBattle(bool held);
   void ChangeWeapon(int weaponID);
   PlayerInfo& CurPlayer() const;
 
@@ -196,6 +199,7 @@ class ShootView : public BaseShootView {
   /// Requests for a new wind; the first is not counted.
   int reCalcWindCount = -1;
   bool IsDisableWind = false;
+  bool paused = false;
   bool s_oldBtn_weaponActive = false;
   engine::Tween m_ctrlDelayCall;
   engine::Tween tweenAniStart;

@@ -28,7 +28,6 @@ class BulletShowClass {
  public:
   /// `targetPos` is where the bullets fly at the end.
   explicit BulletShowClass(engine::Ref<engine::SceneObject> root, engine::Ref<engine::SceneObject> targetPos = nullptr);
-  ~BulletShowClass();
 
   void SetBullet(int countMax, int currentCount, bool isplayAnimation);
   /// Shows the current battle's bullets.
@@ -43,6 +42,8 @@ class BulletShowClass {
  private:
   void SetIcons(int count, bool isplayAnimation);
   void SetShells(int count);
+  /// A step of the end animation, which is dropped along with the column.
+  void After(float seconds, std::function<void()> step);
   void EndAnimation(int noShowBulletCount, engine::Action<> callBack, engine::Action<int> bulletcallBack);
 
   engine::Ref<engine::SceneObject> s_bulletPoint, s_bulletBgPoint, s_targetPos;

@@ -4,10 +4,6 @@
 
 #include "engine/scene/component.h"
 
-namespace engine {
-class Camera;
-}  // namespace engine
-
 class HaemalStrandInfo;
 
 /// Gives a shielded target a health bar, and keeps that above it and facing the view.
@@ -27,5 +23,7 @@ class RoleHaemalStrandCtrl : public engine::Component {
   /// The bar stands over the first, at a height above the second.
   engine::Ref<engine::SceneObject> haemalStrandPos, bonePoint;
   engine::Ref<engine::SceneObject> hPTrans;
+  /// The camera that follows shots, which is the one that sees a hit.
+  engine::Ref<engine::SceneObject> follower;
   engine::Ref<HaemalStrandInfo> haemalStrandInfo;
 };

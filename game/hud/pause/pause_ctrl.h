@@ -16,5 +16,4 @@ class PauseCtrl : public engine::Component {
   ENGINE_COMPONENT(PauseCtrl);
 
   void OnCreate() override;
-  void OnFrame() override;
 };

@@ -105,6 +105,8 @@ class TargetObject : public engine::Tracked {
   void ActivateCollider(bool enable);
   /// The aim centre stands in for a node that is missing.
   engine::Ref<engine::SceneObject> FindNode(std::string_view name) const;
+  /// What the HUD's edge arrows point at.
+  engine::Ref<engine::SceneObject> ArrowRoot() const { return m_transArrowRoot ? m_transArrowRoot : transCenter; }
   engine::Vec3 getWorldPos() const { return m_trans->Position(); }
   void SetPos(float x, float y, float z, bool world = false);
   void SetRotation(float x, float y, float z) { m_trans->SetLocalEuler({x, y, z}); }
