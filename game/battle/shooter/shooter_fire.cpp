@@ -180,6 +180,7 @@ engine::Routine Shooter::BowShootAnim(Shot data) {
   constexpr int kLooseFrames = 3;
   if (Go_Arrow) Go_Arrow->keepTrans();
   armCtrl->OnShootGo(*data);
+  gunCamera->SetEnabled(true);  // The scope hid the weapon, and its flash and kick should be seen.
   if (data->weaponType != GlobalTypes::WeaponType::Machinegun) engine::Bus::Broadcast("SHOOT_GO", data);
   co_await engine::Frames(kLooseFrames);
   while (armCtrl->shooterWeapon && armCtrl->shooterWeapon->animatorState != corvane::AnimatorState::Fire) {
