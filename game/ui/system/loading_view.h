@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Covers the screen while a battle loads, and for a few seconds at the least. It outlasts scene changes.
+class LoadingView : public engine::Component {
+ public:
+  /// True as loading begins, false once it is done.
+  void GetProgress(bool show);
+  void OnShowBanner();
+  void OnHideBanner();
+  bool IsShowing() const { return m_IsUpdate; }
+
+ private:
+  ENGINE_COMPONENT(LoadingView, goCanvas);
+
+  void OnCreate() override;
+  void OnFrame() override;
+
+  /// Shown by the clip "LoadingFadeIn".
+  engine::Ref<engine::SceneObject> goCanvas;
+  bool m_CloseHide = false;
+  double m_LastUpdateTime = 0;
+  bool m_IsUpdate = false;
+};
