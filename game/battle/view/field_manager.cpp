@@ -12,6 +12,8 @@
 #include "game/battle/shooter/shooter.h"
 #include "game/battle/view/opening_cameras.h"
 #include "game/core/common_defines.h"
+#include "game/core/game.h"
+#include "game/ui/system/loading_view.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/data/features/contrast_test.h"
@@ -33,6 +35,8 @@ constexpr std::string_view kShowStart = "CameraAnimationStart";
 constexpr std::string_view kShowEnd = "CameraAnimationEnd";
 constexpr std::string_view kShowPlay = "OpeningOfAShowPlay";
 constexpr int kFlightHome = 34;
+/// What a flight needs to move the camera to its start.
+constexpr float kTakeOffSeconds = 0.2f;
 
 void TurnSky(engine::SceneObject& sky, engine::Vec3 wind) {
   constexpr float kSpeedPerWind = 0.001f, kSlowest = 0.0001f, kFastest = 0.002f;
@@ -105,7 +109,11 @@ void FieldManager::PlayAttend(engine::Action<Shoot_Res_Status> done, engine::Ref
   s_openingOfAShowBase->startEventType = kShowStart;
   s_openingOfAShowBase->endEventType = kShowEnd;
   s_openingOfAShowBase->resetRotation = shooter->Object().Rotation();
-  engine::Bus::Broadcast(kShowPlay);
+  // The flight would otherwise be over before the loading screen has gone.
+  const auto inSight = [this] { return !IsAlive() || LoadingView::SecondsLeft() < kTakeOffSeconds; };
+  corvane::Game::WaitCallUntil(this, inSight, [this] {
+    if (IsAlive()) engine::Bus::Broadcast(kShowPlay);
+  });
 }
 
 std::vector<std::shared_ptr<Ludra::OpeningOfAShowStepBase>> FieldManager::PlanShow(engine::Ref<Shooter> shooter) {

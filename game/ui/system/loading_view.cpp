@@ -3,6 +3,7 @@
 #include "engine/message/bus.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
+#include "engine/scene/scenes.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/core/mediator_plug.h"
 #include "game/core/orrin_facade.h"
@@ -51,6 +52,12 @@ void LoadingView::OnFrame() {
   m_IsUpdate = false;
   goCanvas->SetActive(false);
   StaticObjectManager::CanAllowSceneActivation();
+}
+
+float LoadingView::SecondsLeft() {
+  const auto overlay = engine::Scenes::FindFirst<LoadingView>();
+  if (!overlay || !overlay->m_IsUpdate) return 0;
+  return static_cast<float>(overlay->m_LastUpdateTime + Ludra::GlobalConstans::LoadingDuring - engine::Time::Real());
 }
 
 void LoadingView::OnShowBanner() {

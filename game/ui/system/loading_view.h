@@ -10,6 +10,8 @@ class LoadingView : public engine::Component {
   void OnShowBanner();
   void OnHideBanner();
   bool IsShowing() const { return m_IsUpdate; }
+  /// The real seconds for which the overlay will still cover a battle that has loaded.
+  static float SecondsLeft();
 
  private:
   ENGINE_COMPONENT(LoadingView, goCanvas);

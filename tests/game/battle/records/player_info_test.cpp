@@ -16,9 +16,9 @@ std::shared_ptr<ShootData> ShotScoring(const std::vector<int>& scores) {
   return shot;
 }
 
-using BattlePlayer = Playthrough;
+using BattleRecord = Playthrough;
 
-TEST_F(BattlePlayer, StartsWithTheMagazineAndBudgetThatItsLevelAllows) {
+TEST_F(BattleRecord, StartsWithTheMagazineAndBudgetThatItsLevelAllows) {
   game.Boot();
   const int rifle = corvane::Player::Instance().GetWeaponInUse(GlobalTypes::WeaponType::Riflt);
   const struct {

@@ -1,0 +1,55 @@
+#include "engine/base/enum_names.h"
+#include "engine/base/format.h"
+#include "engine/routine/time.h"
+#include "game/core/local_data/player_proxy.h"
+#include "tools/playtest/battle.h"
+#include "tools/playtest/bot/bot.h"
+#include "tools/playtest/run.h"
+
+namespace playtest {
+namespace {
+
+std::string Play(Session& game, int level) {
+  constexpr float kResultSeconds = 4.5f;
+  const std::string name = fmt::format("level{}", level);
+  EnterLevel(game, level);
+  const float start = engine::Time::Now();
+  game.Shot(name + "-opening");
+  Bot bot(game);
+  bot.pictures = name;
+  const int shots = bot.PlayToWin();
+  const float seconds = engine::Time::Now() - start;
+  WaitForResult(game);
+  game.RunSeconds(kResultSeconds);
+  game.Shot(name + "-result");
+
+  const Qel::Data::PlayerShootParam& result = Qel::Data::PlayerProxy::Instance().shootParam;
+  const std::string summary =
+      fmt::format("{}, {} points with {} shots in {:.0f} s", engine::EnumName(result.phase), result.score, shots, seconds);
+  Expect(result.winLose == Qel::Data::WinOrLose::Win, "the level is won, but it ended " + summary);
+  return summary;
+}
+
+/// From "7" or "1-3".
+std::pair<int, int> ParseRange(const std::string& text) {
+  const std::vector<std::string> ends = engine::Split(text, '-');
+  const auto first = engine::ParseInt(ends.front()), last = engine::ParseInt(ends.back());
+  Expect(ends.size() <= 2 && first && last && *first <= *last, fmt::format("'{}' is a level or a range", text));
+  return {*first, *last};
+}
+
+std::vector<Run> Plan(const std::vector<std::string>& arguments) {
+  std::vector<Run> runs;
+  for (const std::string& range : engine::Split(engine::Join(arguments, ","), ',')) {
+    const auto [first, last] = ParseRange(range);
+    for (int level = first; level <= last; ++level) {
+      runs.push_back({fmt::format("level {}", level), [level](Session& game) { return Play(game, level); }});
+    }
+  }
+  return runs;
+}
+
+const Command kLevels("levels", "1-3,7: the bot plays each level from a fitting save", &Plan);
+
+}  // namespace
+}  // namespace playtest
