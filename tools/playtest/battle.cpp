@@ -2,12 +2,12 @@
 
 #include "engine/scene/scenes.h"
 #include "game/battle/flow/shoot_mediator.h"
-#include "game/hud/revive/resurrection_panel.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/scene_name.h"
 #include "game/data/save/player.h"
 #include "game/data/state/global_data_source.h"
+#include "game/hud/revive/resurrection_panel.h"
 #include "game/ui/framework/ui_base_controller.h"
 #include "game/ui/system/loading_view.h"
 

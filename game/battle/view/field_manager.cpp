@@ -13,7 +13,6 @@
 #include "game/battle/view/opening_cameras.h"
 #include "game/core/common_defines.h"
 #include "game/core/game.h"
-#include "game/ui/system/loading_view.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/data/features/contrast_test.h"
@@ -23,6 +22,7 @@
 #include "game/targets/quality/detect_hardware.h"
 #include "game/ui/framework/ui_base_controller.h"
 #include "game/ui/opening_show/opening_of_a_show_animal.h"
+#include "game/ui/system/loading_view.h"
 
 namespace {
 

@@ -24,8 +24,8 @@ std::string Play(Session& game, int level) {
   game.Shot(name + "-result");
 
   const Qel::Data::PlayerShootParam& result = Qel::Data::PlayerProxy::Instance().shootParam;
-  const std::string summary =
-      fmt::format("{}, {} points with {} shots in {:.0f} s", engine::EnumName(result.phase), result.score, shots, seconds);
+  const std::string summary = fmt::format("{}, {} points with {} shots in {:.0f} s", engine::EnumName(result.phase),
+                                          result.score, shots, seconds);
   Expect(result.winLose == Qel::Data::WinOrLose::Win, "the level is won, but it ended " + summary);
   return summary;
 }
