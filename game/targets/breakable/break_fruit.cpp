@@ -51,7 +51,8 @@ void DemoFruit::OnCreate() {
 }
 
 void DemoFruit::OnFrame() {
-  if (state == State::Whole) Object().RotateAround(Object().Position(), rotationAxis, degreesPerSecond * engine::Time::Delta());
+  if (state == State::Whole)
+    Object().RotateAround(Object().Position(), rotationAxis, degreesPerSecond * engine::Time::Delta());
 }
 
 void DemoFruit::Explode(engine::Vec3 forceVector) {

@@ -34,7 +34,8 @@ void BoomController::Explode() {
 }
 
 void BoomController::PlayEffect() {
-  if (partsOuterRoot && partsOuterRoot->ChildCount() > 0) effectAttach->SetLocalPosition(partsOuterRoot->ChildAt(0)->LocalPosition());
+  if (partsOuterRoot && partsOuterRoot->ChildCount() > 0)
+    effectAttach->SetLocalPosition(partsOuterRoot->ChildAt(0)->LocalPosition());
   ludra::Utils::PlayEffect(effectPrefab, effectAttach, 0);
 }
 
@@ -53,5 +54,6 @@ void ExplodSpreadEffect::FallDownEffect() {
   for (const auto& body : ExtraBody) Debris::Free(body->Object());
   if (ExtraBody.size() < 2) return;
   engine::RigidBody& first = *ExtraBody.front();
-  first.AddExplosion(kImpulse, first.Object().Position() + engine::kUp * kHeight, kRadius, 0, engine::ForceMode::Impulse);
+  first.AddExplosion(kImpulse, first.Object().Position() + engine::kUp * kHeight, kRadius, 0,
+                     engine::ForceMode::Impulse);
 }

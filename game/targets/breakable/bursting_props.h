@@ -16,7 +16,8 @@ class BoomController : public AnimationPlayer {
   float death(Result sr, Shot data) override;
 
  private:
-  ENGINE_COMPONENT(BoomController, partsOuterRoot, partsInnerRoot, splashSounds, defaultExplosionForce, effectPrefab, effectAttach);
+  ENGINE_COMPONENT(BoomController, partsOuterRoot, partsInnerRoot, splashSounds, defaultExplosionForce, effectPrefab,
+                   effectAttach);
 
   void Explode();
   void PlayEffect();

@@ -20,5 +20,6 @@ void ChunkedTarget::BreakApart(engine::Quat facing) {
     FX->SetActive(true);
     engine::Particles::PlayAll(*FX);
   }
-  for (const auto& chunk : Chunks) Debris::Throw(*chunk, ExplosionForce * Debris::ThrowDirection(facing, Debris::kLowSpread));
+  for (const auto& chunk : Chunks)
+    Debris::Throw(*chunk, ExplosionForce * Debris::ThrowDirection(facing, Debris::kLowSpread));
 }

@@ -36,7 +36,8 @@ void BurstingTarget::OnCreate() {
   for (const std::string_view name : {kPieces, kCommonPieces}) {
     const auto group = Object().Find(name);
     if (!group) continue;
-    for (const auto& piece : group->Children()) pieces.push_back({piece, piece->LocalPosition(), piece->LocalRotation()});
+    for (const auto& piece : group->Children())
+      pieces.push_back({piece, piece->LocalPosition(), piece->LocalRotation()});
   }
 }
 
@@ -47,7 +48,8 @@ void BurstingTarget::Explode(std::optional<Vec3> forceVector) {
   if (AwakeSound) AwakeSound->Stop();
   Debris::PlayAny(splashSounds);
   ShowWhole(false);
-  for (const Piece& piece : pieces) ThrowPiece(*piece.object, forceVector.value_or(engine::kForward * defaultExplosionForce));
+  for (const Piece& piece : pieces)
+    ThrowPiece(*piece.object, forceVector.value_or(engine::kForward * defaultExplosionForce));
   if (splashEffect) engine::Particles::PlayAll(*splashEffect);
 }
 

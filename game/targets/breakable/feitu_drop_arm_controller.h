@@ -15,8 +15,9 @@ class FeituDropArmController : public AnimationPlayer {
  private:
   using ColliderRef = engine::Ref<engine::Collider>;
 
-  ENGINE_COMPONENT(FeituDropArmController, ExplosionForce, displayTime, dropLeftArmCol, dropLeftHandCol, dropRightArmCol,
-                   dropRightHandCol, gunHitCol, leftArmPrefab, leftHandPrefab, rightArmPrefab, rightHandPrefab);
+  ENGINE_COMPONENT(FeituDropArmController, ExplosionForce, displayTime, dropLeftArmCol, dropLeftHandCol,
+                   dropRightArmCol, dropRightHandCol, gunHitCol, leftArmPrefab, leftHandPrefab, rightArmPrefab,
+                   rightHandPrefab);
 
   /// Hides the part, if it still shows, and throws the template of that name from its place.
   void DropPartOfBody(const std::string& name, engine::SceneObject& part) const;

@@ -36,7 +36,8 @@ void PhysicPlayCollusionHandler::OnContactBegin(const Contact& contact) {
   if (IsOnLayer(*contact.other, "Ground") && Speed() > dropGroundSpeed) {
     mCollision = true;
     const bool flat = contact.points.size() >= 2;
-    ludra::Utils::PlayEffectWithName(flat ? "Prefabs/Effect/fx_DustFog" : "Prefabs/Effect/fx_DustFog_small", contact.points.front().point, 0);
+    ludra::Utils::PlayEffectWithName(flat ? "Prefabs/Effect/fx_DustFog" : "Prefabs/Effect/fx_DustFog_small",
+                                     contact.points.front().point, 0);
     SoundManager::Instance().Play(flat ? "ph_rock_fall_down" : "ph_rock_fall_down_small");
   }
   if (Speed() <= openRigiSpeed || std::exchange(mSendOpenRigi, true)) return;
@@ -44,7 +45,8 @@ void PhysicPlayCollusionHandler::OnContactBegin(const Contact& contact) {
 }
 
 void PhysicPlayDropBreakHandler::OnCreate() {
-  engine::Bus::ListenPermanently("OPEN_ALL_RIGIBODY", this, [this](const std::vector<int>& ids) { OnOpenRigibody(ids); });
+  engine::Bus::ListenPermanently("OPEN_ALL_RIGIBODY", this,
+                                 [this](const std::vector<int>& ids) { OnOpenRigibody(ids); });
 }
 
 void PhysicPlayDropBreakHandler::OnOpenRigibody(const std::vector<int>& ids) {
@@ -67,8 +69,10 @@ bool PhysicPlayDropBreakHandler::IsHardEnough(const Contact& contact) const {
   // A block that merely settles where it stood gains a fixed step's worth of falling speed.
   constexpr float kLeastLandingSpeed = 0.5f;
   if (contact.other->Get<PhysicPlayDropBreakHandler>()) return false;
-  if (IsOnLayer(*contact.other, "Ground") || IsOnLayer(*contact.other, "Wall")) return breakCtrl->isGroundBreak && Speed() > kLeastLandingSpeed;
-  return breakCtrl->poundSpeed > 0 && contact.otherBody && contact.otherBody->mass > 1 && OtherSpeed(contact) > breakCtrl->poundSpeed;
+  if (IsOnLayer(*contact.other, "Ground") || IsOnLayer(*contact.other, "Wall"))
+    return breakCtrl->isGroundBreak && Speed() > kLeastLandingSpeed;
+  return breakCtrl->poundSpeed > 0 && contact.otherBody && contact.otherBody->mass > 1 &&
+         OtherSpeed(contact) > breakCtrl->poundSpeed;
 }
 
 void PhysicPlayRollCollusionHandler::OnContactBegin(const Contact& contact) {
@@ -90,8 +94,10 @@ void PhysicPlayBoomCollusionHandler::OnContactBegin(const Contact& contact) {
   if (!breakCtrl->IsWhole()) return;
   PhysicPlayRollCollusionHandler::OnContactBegin(contact);
   const auto other = contact.other->Get<BlockContactHandler>();
-  if (breakCtrl->poundSpeed <= 0 || IsOnLayer(*contact.other, "Fragment") || (other && other->breakCtrl->isInsulator)) return;
-  if (std::max(Speed(), OtherSpeed(contact)) > breakCtrl->poundSpeed) breakCtrl->DeathTarget(contact.points.front().normal);
+  if (breakCtrl->poundSpeed <= 0 || IsOnLayer(*contact.other, "Fragment") || (other && other->breakCtrl->isInsulator))
+    return;
+  if (std::max(Speed(), OtherSpeed(contact)) > breakCtrl->poundSpeed)
+    breakCtrl->DeathTarget(contact.points.front().normal);
 }
 
 void PhysicPlayBottleCollusionHandler::OnContactBegin(const Contact& contact) {

@@ -81,6 +81,7 @@ void DropDownController::Crushing() {
   Debris::ShowWhole(*partsOuterRoot, false);
   partsInnerRoot->SetActive(true);
   for (const auto& piece : partsInnerRoot->Children()) {
-    Debris::Throw(*piece, explosionForce * Debris::ThrowDirection(targetObj->m_objShape->Rotation(), Debris::kLowSpread));
+    Debris::Throw(*piece,
+                  explosionForce * Debris::ThrowDirection(targetObj->m_objShape->Rotation(), Debris::kLowSpread));
   }
 }

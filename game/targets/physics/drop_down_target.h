@@ -34,7 +34,8 @@ class DropDownController : public AnimationPlayer, public engine::ContactHandler
   void OnContactBegin(const engine::Contact& contact) override;
 
  private:
-  ENGINE_COMPONENT(DropDownController, partsOuterRoot, partsInnerRoot, explosionForce, dropDownSound, displayTime, hidePartOuterAndChild);
+  ENGINE_COMPONENT(DropDownController, partsOuterRoot, partsInnerRoot, explosionForce, dropDownSound, displayTime,
+                   hidePartOuterAndChild);
 
   void Crushing();
 

@@ -43,7 +43,9 @@ void PhysicPlayBreakCtrl::DeathTarget(Vec3 direction) {
   IsExplosive() ? Detonate() : ReleaseOthers();
 }
 
-void PhysicPlayBreakCtrl::Detonate() const { engine::Bus::Broadcast("BOOM_DESTROY", GetModelRigiPos(), boomRange, boomPower); }
+void PhysicPlayBreakCtrl::Detonate() const {
+  engine::Bus::Broadcast("BOOM_DESTROY", GetModelRigiPos(), boomRange, boomPower);
+}
 
 void PhysicPlayBreakCtrl::DeathEffect() {
   Debris::Play(mAudioSource);

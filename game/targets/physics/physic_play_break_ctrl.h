@@ -23,8 +23,8 @@ class PhysicPlayBreakCtrl : public PhysicPlayTarget {
   float rollSoundTime = 0;
 
  private:
-  ENGINE_COMPONENT(PhysicPlayBreakCtrl, explosionForce, explosionRandom, effect, mAudioSource, boomPower, boomRange, poundSpeed,
-                   fallOffHeight, isGroundBreak, isInsulator, rollSoundTime);
+  ENGINE_COMPONENT(PhysicPlayBreakCtrl, explosionForce, explosionRandom, effect, mAudioSource, boomPower, boomRange,
+                   poundSpeed, fallOffHeight, isGroundBreak, isInsulator, rollSoundTime);
 
   bool IsExplosive() const { return boomPower > 0 && boomRange > 0; }
   void DeathEffect() override;
@@ -49,8 +49,8 @@ class PhysicPlayBottleCtrl : public PhysicPlayTarget {
   void KilledByDropDown();
 
  private:
-  ENGINE_COMPONENT(PhysicPlayBottleCtrl, isCanned, cannedRealExploreRate, cannedMinUp, cannedMaxUp, ExplosionForce, dropForce,
-                   hitEffect, dropDownSound, shootSound, dropMass);
+  ENGINE_COMPONENT(PhysicPlayBottleCtrl, isCanned, cannedRealExploreRate, cannedMinUp, cannedMaxUp, ExplosionForce,
+                   dropForce, hitEffect, dropDownSound, shootSound, dropMass);
 
   void DeathEffect() override;
   void OnCaughtInBlast(engine::Vec3 position, float range, float power) override { ShatterInBlast(position, range); }

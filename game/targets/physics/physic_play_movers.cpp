@@ -26,7 +26,8 @@ void PhysicPlayMoveCtrl::FindRiders() {
   const TargetObject& platform = *breakCtrl->targetObj;
   const auto targets = platform.GetTargetMgr()->GetRoundTargets(platform.mShootRound);
   for (const int id : platform.m_shape->moveRigiBody) {
-    const auto rider = std::ranges::find_if(targets, [&](const auto& target) { return !target->IsDead() && target->m_shape->targetDataID == id; });
+    const auto rider = std::ranges::find_if(
+        targets, [&](const auto& target) { return !target->IsDead() && target->m_shape->targetDataID == id; });
     if (rider != targets.end()) riders.push_back({(*rider)->m_objShape, (*rider)->getWorldPos()});
   }
 }

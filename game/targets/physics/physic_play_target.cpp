@@ -19,7 +19,8 @@ void PhysicPlayTarget::OnCreate() {
   mModelRigis = model->GetAllInChildren<engine::RigidBody>();
   if (partsModel) partsModel->SetActive(false);
   Bus::ListenPermanently("OPEN_ALL_RIGIBODY", this, [this](const std::vector<int>& ids) { OnOpenRigibody(ids); });
-  Bus::ListenPermanently("BOOM_DESTROY", this, [this](Vec3 position, float range, float power) { OnBoomDestroy(position, range, power); });
+  Bus::ListenPermanently("BOOM_DESTROY", this,
+                         [this](Vec3 position, float range, float power) { OnBoomDestroy(position, range, power); });
 }
 
 bool PhysicPlayTarget::IsNamedIn(const std::vector<int>& ids) const {
@@ -28,7 +29,9 @@ bool PhysicPlayTarget::IsNamedIn(const std::vector<int>& ids) const {
 
 void PhysicPlayTarget::ReleaseOthers() const { Bus::Broadcast("OPEN_ALL_RIGIBODY", targetObj->m_shape->openRigiBody); }
 
-Vec3 PhysicPlayTarget::GetModelRigiPos() const { return (mModelRigis.empty() ? Object() : mModelRigis.front()->Object()).Position(); }
+Vec3 PhysicPlayTarget::GetModelRigiPos() const {
+  return (mModelRigis.empty() ? Object() : mModelRigis.front()->Object()).Position();
+}
 
 void PhysicPlayTarget::OnOpenRigibody(const std::vector<int>& ids) {
   if (!IsWhole() || !IsNamedIn(ids)) return;
