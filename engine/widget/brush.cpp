@@ -18,12 +18,14 @@ Brush::Brush(DrawList& list, const Graphic& graphic, const WidgetState& state, b
       style{.depthTest = depthTest, .scissor = state.mask},
       toWorld(graphic.Object().LocalToWorld()),
       alpha(state.alpha),
-      grey(state.grey || graphic.grey) {
+      grey(state.grey || graphic.grey),
+      ownMaterial(graphic.material) {
   if (state.press) toWorld = *state.press * toWorld;
 }
 
 void Brush::UsePicture(Asset<Texture> texture, Blend blend) {
-  style.material = grey && texture ? GreyMaterial() : nullptr;
+  if (!texture && ownMaterial) texture = ownMaterial->GetTexture();
+  style.material = grey && texture ? GreyMaterial() : ownMaterial;
   style.texture = std::move(texture);
   style.blend = blend;
   list.SetStyle(style);

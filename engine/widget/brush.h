@@ -30,6 +30,7 @@ class Brush {
   Mat4 toWorld;
   float alpha;
   bool grey;
+  Asset<Material> ownMaterial;
 };
 
 }  // namespace engine

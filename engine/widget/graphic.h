@@ -7,6 +7,7 @@
 namespace engine {
 
 class Brush;
+class Material;
 
 /// A widget that is drawn and can be touched. This class itself draws nothing.
 class Graphic : public Widget {
@@ -27,6 +28,8 @@ class Graphic : public Widget {
   bool grey = false;
   /// Unless set, it stops touches when it is a backdrop or lies in something that handles them, such as a button.
   std::optional<bool> blocksTouches;
+  /// Draws its pictures, with a shader that extends "Sprite". Its main texture stands in for a missing picture.
+  Asset<Material> material;
 
  private:
   ENGINE_COMPONENT(Graphic, colour, grey, blocksTouches);

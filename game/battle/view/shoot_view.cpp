@@ -47,6 +47,7 @@
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 #include "game/ui/framework/ui_base_controller.h"
+#include "game/ui/pools/text_pool.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void ShootView::OnFrame() {
 }
 
 void ShootView::OnDestroy() {
+  ObjectPool::GetInstance().OnClear();
   BaseShootView::OnDestroy();
   if (shooter) shooter->OnStatusChanged = nullptr;
   for (const Tween& tween : {tweenAniStart, m_ctrlDelayCall, tweenDungonSettle}) tween.Cancel();

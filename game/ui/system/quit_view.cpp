@@ -164,7 +164,6 @@ void QuitView::PauseOrStart(bool isPause) {
     view = engine::Scenes::FindFirst<ShootView>();
   }
   if (!shooter || !view) return;
-  view->OnPause(isPause);
   view->HoldBattle(isPause);
 }
 
