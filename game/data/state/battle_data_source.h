@@ -180,6 +180,7 @@ class BattleDataSource : public Singleton<BattleDataSource> {
   void ClearWeaponShopShowWeaponDefine() { s_currentShowWeapon = nullptr; }
   /// A balance as the shop writes it: "1,234", and from a million on "1,235K" or "123M".
   static std::string Numdispose(std::string num);
+  static std::string Numdispose(int amount) { return Numdispose(std::to_string(amount)); }
   /// Shows the child "GuideFrame" of a button, in place of the one that showed before.
   void SetGuideProminent(engine::SceneObject& target);
   void CloseGuideProminent();

@@ -5,15 +5,14 @@
 #include "engine/asset/resource.h"
 #include "game/lobby/map/chapter_layout.h"
 #include "game/lobby/map/level_map.h"
+#include "game/lobby/sequence/one_timer.h"
 
 namespace engine {
 class Image;
 class RectTransform;
 }  // namespace engine
 
-class ActivityProgress;
 class ChallengeItem;
-class MainMapBase;
 class ScrollableAreaController1;
 
 /// The chapter map: pages of levels along a road, the cell of the next hunt, and the sign on the next level. Whenever
@@ -30,7 +29,7 @@ class MapView1 : public LevelMap {
                    NextPageBg, BgImages, BGPage, normalstartjump, animalstartjump);
 
   void OnFrame() override;
-  void Glide(bool& running, float& timer, float scrollHeight);
+  void Glide(bool& running, float& timer, engine::Vec2 place);
   void InitItemsPos();
   void CreateAnimalCell();
   void ShowTotals();
@@ -50,10 +49,16 @@ class MapView1 : public LevelMap {
   void AddAction(std::function<void()> action);
   void AddSignStep();
 
-  /// Both stand the hunt's cell beside the road; the second is for a cell that its appear clip will turn.
-  void ShowAnimation1(int animalLevelID, float y, bool isOpen);
-  void ShowAnimation(int animalLevelID, float y, bool isOpen);
-  void UpdateAnimLevelData(int ID, float y, float extraTurn, bool isOpen);
+  /// The next hunt, or the last one passed while the map has no place for another; 0 when there is neither.
+  int ShownHunt() const;
+  /// Across the road from the level that opens it.
+  engine::Vec2 PlaceOfHunt(int animalLevelID) const;
+  /// Puts the hunt's cell in its place. The second leaves it hidden, and turned back for its appear clip.
+  void ShowAnimation1(int animalLevelID);
+  void ShowAnimation(int animalLevelID);
+  void UpdateAnimLevelData(int ID, float extraTurn, bool isOpen);
+
+  static constexpr float kHuntTilt = 15;
 
   /// The share of the screen's height that lies below a level that is scrolled to.
   float CUR_LEVEL_IN_SCREEN_RATIO = 2.0f / 3;
@@ -70,6 +75,7 @@ class MapView1 : public LevelMap {
   bool normalstartjump = false, animalstartjump = false;
 
   float timer1 = 0, timer2 = 0;
+  OneTimer startTimer;
   ChapterPlan plan;
   ChapterLayout layout;
   /// The place of the level on which the sign belongs.

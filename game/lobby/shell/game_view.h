@@ -5,18 +5,15 @@
 #include "game/lobby/map/level_map.h"
 
 namespace engine {
-class ObjectTemplate;
 class RectTransform;
 }  // namespace engine
 
 namespace Qel::Data {
 class PlayerProxy;
-struct PlayerShootParam;
 }  // namespace Qel::Data
 
 class CurrencyAniCtrl;
 class GameBGView;
-class GameMediator;
 class MuteSwitches;
 class UIBookMarkPanel;
 
@@ -30,9 +27,9 @@ class GameView : public engine::Component {
   static std::string_view RootTemplate();
 
   /// Hands the mediator's mute switches to the settings strip and to the quit dialog.
-  void registerMediator(engine::Ref<GameMediator> mediator);
+  void registerMediator();
   /// Loads the map on first use.
-  void showLevels(StageList records);
+  void showLevels(const StageList& records);
   /// Shows the last match's result inside the lobby.
   void showWinOrlose(const Qel::Data::PlayerProxy& proxy, engine::Action<> tryMore);
 
@@ -49,7 +46,6 @@ class GameView : public engine::Component {
 
   // For buttons.
   void DoJobPractice(int stageId);
-  void OnEnterActualCombat();
   void showOrHideFullSettins();
   void GetAllWeapon();
 
@@ -71,7 +67,6 @@ class GameView : public engine::Component {
   void SetVoiceSet(std::string_view objectName);
   void CheckGetItems();
   engine::Vec3 TabPosition(UIBtnType type) const;
-  void ShowResultPanel(const engine::ObjectTemplate& panel, const Qel::Data::PlayerShootParam& result, bool isLevel);
 
   engine::Ref<GameBGView> bGView;
   engine::Ref<engine::RectTransform> GoSettings;
@@ -79,7 +74,5 @@ class GameView : public engine::Component {
   engine::Ref<engine::SceneObject> Plugin;
   engine::Ref<CurrencyAniCtrl> currencyAniCtrl;
 
-  engine::Ref<GameMediator> mGameMediator;
   engine::Ref<LevelMap> challengeView;
-  engine::Action<> enterLevelJob;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/asset/resource.h"
 #include "engine/scene/component.h"
-#include "game/core/global_types.h"
 #include "game/data/state/ui_manager.h"
 
 namespace engine {
@@ -65,20 +64,19 @@ class UIBookMarkPanel : public engine::Component {
 
   void OnEnable() override;
   void OnFirstFrame() override;
-  void UnlockTabs();
   void SetLockState();
-  bool IsOpen(UIBtnType type) const;
+  bool IsOpen(UIBtnType type) const { return isOpen.at(static_cast<size_t>(type)); }
   /// Shows the tip of a tab that is locked.
   bool RefusesTap(UIBtnType type) const;
   void BuildTab(UIBtnType type);
   void MeasureTabs(float barWidth);
-  void PlaceTabs(UIBtnType selected);
-  void StyleTab(UIBtnType type, bool selected);
+  void ShowSelection(UIBtnType selected);
+  void StyleTab(engine::SceneObject& tab, bool selected) const;
   float maxWidth() const { return coefficient * perItemWidth; }
-  /// The mates have a scene of their own, from which any other tab leads back through the lobby's.
-  void CheckOfSceneXChange(UIBtnType curType);
-  /// Whether the tap goes on to open the tab's screen.
-  bool Select(UIBtnType type);
+  /// The mates have a scene of their own, from which any other tab leads back through the lobby's. True when that is
+  /// now being loaded, and will open the tab.
+  bool CheckOfSceneXChange(UIBtnType curType);
+  void OpenScreen(UIBtnType type, std::string_view path);
   void CloseScreen();
 
   /// The tabs are copies of it.
@@ -90,10 +88,9 @@ class UIBookMarkPanel : public engine::Component {
   engine::Ref<engine::ClipPlayer> mAni;
 
   std::array<engine::Ref<engine::SceneObject>, kTabCount> UIBtnDic;
-  float perItemWidth = 0, itemWidth = 0, height = 0;
-  /// The middle of the first tab while it is not selected.
-  float leftDisance = 0;
+  float perItemWidth = 0, itemWidth = 0;
   UIBtnType preType = UIBtnType::Max;
   engine::Ref<engine::SceneObject> goPreContent;
-  bool IsOpenMate = false, IsOpenWeaponShop = false, IsOpenTalent = false, IsOpenLeaderboard = false;
+  /// As of when the bar was enabled.
+  std::array<bool, kTabCount> isOpen{};
 };

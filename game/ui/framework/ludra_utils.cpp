@@ -9,6 +9,7 @@
 #include "engine/widget/rect_transform.h"
 #include "game/core/components/call_back_count_down.h"
 #include "game/data/tables/data_manager.h"
+#include "game/lobby/flights/money_flight_control.h"
 #include "game/ui/framework/ui_base_controller.h"
 #include "game/ui/pools/object_pool.h"
 #include "game/ui/timers/timer_system_manager.h"
@@ -94,6 +95,16 @@ std::shared_ptr<SafeCallBackCountDown> Utils::Delayed(engine::Action<> callback,
   countDown->executionObject = std::move(executionObject);
   TimerSystemManager::Instance().AddTimer(TimerGroup::Normal, countDown);
   return countDown;
+}
+
+std::shared_ptr<MoneyFlightControl> Utils::CreatMoneyFlyBase(engine::Asset<engine::Sprite> icon,
+                                                             engine::Vec3 startAnchoredPosition,
+                                                             engine::Vec3 endWorldPos, int count,
+                                                             engine::Action<bool> itemOverCallback, ObjectRef parent) {
+  const auto flight = std::make_shared<MoneyFlightControl>(parent, std::move(icon), startAnchoredPosition, endWorldPos);
+  flight->itemOverCallback = {nullptr, [=, landed = 0]() mutable { itemOverCallback(++landed == count); }};
+  flight->Release(count);
+  return flight;
 }
 
 }  // namespace Ludra
