@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "game/battle/records/location.h"
 #include "game/core/singleton.h"
 
@@ -12,6 +13,7 @@ struct LevelConditionDefine;
 }
 
 class CallBackCountDown;
+class TargetObject;
 
 /// A count that has to reach a number.
 class ConditionDataBase {
@@ -70,6 +72,7 @@ class ConditionManager : public Singleton<ConditionManager> {
   bool IsOver() const;
   /// Whether too few targets are left alive to meet the conditions.
   bool ConditionsInspect() const;
+  bool IsOutOfReach(const std::vector<engine::Ref<TargetObject>>& targets) const;
   bool CheckIsNeedTarget(int targetType) const;
   std::vector<std::shared_ptr<KillConditionData>> GetKillConditions() const { return killConditions; }
   /// The seconds left.

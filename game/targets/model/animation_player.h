@@ -45,6 +45,8 @@ class AnimationPlayer : public engine::Component {
   virtual void SetTargetOverrideAnim(engine::Asset<engine::StateMachine> controller, int number) {}
   /// Whether an oil drum's blast reaches it even though it is no real target.
   virtual bool SpreadsBlast() const { return false; }
+  /// Whether the row's `Hit` clip plays as well as its own reaction.
+  virtual bool PlaysHitClip() const { return false; }
   /// Whether it counts down, and so follows the round's pauses.
   virtual bool IsTimeBomb() const { return false; }
 

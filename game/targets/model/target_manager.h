@@ -18,6 +18,8 @@ struct TargetGroupDefine;
 class AutoRotation;
 class BaseField;
 class FenceObstacleContrl;
+class PlayerInfo;
+class RandomGenerator;
 
 /// The shadows that a field asks for.
 enum class ShadowType { NONE, PLANNAR, REALTIME };
@@ -55,7 +57,7 @@ class TargetManager : public CachedManager {
   bool CheckLevelKey() const;
   static bool IsKeyTarget(std::string_view resourceName);
   /// The rows of one of the groups that the text lists, chosen by the `index`-th number of the random sequence.
-  static std::vector<const corvane::TargetGroupDefine*> GetTargetIDs(std::string_view groupIds, int index);
+  static std::vector<const corvane::TargetGroupDefine*> GetTargetIDs(std::string_view groupIds, const RandomGenerator& random, int index);
   static std::vector<int> GetRandomArray(std::vector<int> values, const std::vector<int>& weights, int count,
                                          bool repeat);
   static bool RandomOneValue(std::vector<int>& values, const std::vector<int>& weights, int totalWeight, bool repeat,
@@ -63,7 +65,9 @@ class TargetManager : public CachedManager {
   /// Takes a route of that type, or of any type for -1.
   static bool RandomOneValue(std::vector<RouteData>& routes, int routeType, bool repeat, int& routeID);
 
-  /// That of the level being played; null outside a battle.
+  /// These three are empty outside a battle.
+  const PlayerInfo* CurPlayer() const;
+  engine::Ref<engine::SceneObject> TargetRoot() const;
   const corvane::LevelDefine* Level() const;
   float GetGroundHeight() const;
   /// How far shots and the camera behind them go.
@@ -133,7 +137,10 @@ class TargetManager : public CachedManager {
   float Max_Target_Z = 0, Min_Target_Z = 0;
 
  private:
-  Targets Select(int round, const std::function<bool(const TargetObject&)>& wanted) const;
+  using Filter = std::function<bool(const TargetObject&)>;
+
+  Targets Select(int round, const Filter& wanted) const;
+  Targets SelectUpTo(int lastRound, const Filter& wanted) const;
   Targets Living(int round) const;
   static void LoadObstacle(const corvane::LevelDefine& level);
   bool IsCollectedKey(const corvane::TargetDataDefine& row) const;
@@ -142,8 +149,6 @@ class TargetManager : public CachedManager {
   void ParkSuccessor(TargetObject& target);
   void ShowOneNoNecessaryAnimal(bool resetPosition);
   void HandleThermal(TargetObject& target, float groundHeight);
-
-  static inline std::shared_ptr<TargetManager> tm;
 
   /// Keeps a target that has left the lists, since it may be in the middle of dying.
   std::vector<std::shared_ptr<TargetObject>> owned;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ class TargetObject : public engine::Tracked {
 
   static constexpr std::string_view targetPathNormal = "Prefabs/Targets/Normal/{0}";
   static constexpr std::string_view targetPathAnimation = "Prefabs/Targets/Animal/{0}";
+  /// The object under which targets stand, unless they are mounted on another.
+  static constexpr std::string_view kTargetRootName = "TargetGroup";
   static constexpr float radius = 1.8f;
 
   TargetObject();
@@ -256,7 +259,11 @@ class TargetObject : public engine::Tracked {
   static constexpr int kRangeType = -1;
 
   bool IsRangeTarget() const;
-  static float DepthFactor(const TargetManager& targetMgr);
+  bool IsFigure() const { return TcType() == ObstacleType::Woman && aniPlayer; }
+  bool IsPistolTurn() const;
+  static std::string ShortClipName(const std::string& fileName);
+  void Show(bool shown);
+  void StopClips();
 
   void InitInfo(const corvane::TargetDataDefine& row, engine::Ref<engine::SceneObject> shape,
                 const TargetPlacement& placement);
@@ -269,6 +276,8 @@ class TargetObject : public engine::Tracked {
   engine::Ref<engine::ClipPlayer> findAnimationClip(engine::Ref<engine::SceneObject> node, const std::string& clipName,
                                                     const std::string& alias);
   void FindArrowRoot(std::string_view name) { m_transArrowRoot = m_trans->FindDeep(name); }
+  /// A narrower field of view pushes it back, so that it keeps its apparent size.
+  void PlaceAtDepth(engine::Vec3 position);
   void PlaceOnRange(std::string_view markable);
 
   void OnIsDeadValueChange(bool value);
@@ -276,18 +285,21 @@ class TargetObject : public engine::Tracked {
   void Die(Shot data, Result sr);
   void ShowPistolScore(ShootResult& sr) const;
   float PlayHitDeathClip(TargetObjAniState state);
-  engine::Routine delayInactive(float seconds, std::shared_ptr<TargetObject> keptAlive);
+  engine::Routine delayInactive(float seconds);
   bool StrikeWithBlast(engine::Vec3 from, engine::Vec3 to, int round, int sequence, int score);
   void KillOthers(int round, int damage, const std::function<bool(engine::Vec3)>& reaches);
 
   void UpdateVisibility();
+  void Revive();
   void LetSuccessorIn();
+  void TakeStage();
   void StartMonster();
   void StartControlAnimation();
-  void AniEventCtrlPlay(const std::string& name);
-  void DelayPlayEventAnim();
+  void AniEventCtrlPlay();
+  void HoldDelayedStart(bool hold);
   void SetControlSpeed(float factor);
   void ArmAutoDestroy();
+  void RunDestroyTimer(bool running);
   void Expire();
 
   static inline std::map<std::string, float> _animDurations;

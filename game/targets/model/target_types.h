@@ -31,6 +31,8 @@ struct DieRule {
   static constexpr int kShowNext = 2;
   /// It is built when this one is dead.
   static constexpr int kSpawnNext = 4;
+
+  static constexpr bool BuildsNextAtOnce(int rule) { return rule == kParkNext || rule == kShowNext; }
 };
 
 /// What a target is asked to play. Its clips go by these names.
