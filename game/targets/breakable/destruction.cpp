@@ -10,6 +10,8 @@
 #include "game/targets/model/target_object.h"
 
 ENGINE_REGISTER(destruction);
+// Content takes a key in lower case for a shorthand.
+const engine::ComponentShorthand kShorthand("destruction", "destruction");
 
 using engine::Random;
 

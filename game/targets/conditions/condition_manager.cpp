@@ -111,8 +111,9 @@ bool ConditionManager::IsOutOfReach(const TargetManager::Targets& targets) const
 }
 
 bool ConditionManager::CheckIsNeedTarget(int targetType) const {
-  return std::ranges::any_of(
-      killConditions, [&](const auto& condition) { return !condition->IsOver() && condition->targetType == targetType; });
+  return std::ranges::any_of(killConditions, [&](const auto& condition) {
+    return !condition->IsOver() && condition->targetType == targetType;
+  });
 }
 
 TimerStruct ConditionManager::Timer() const {

@@ -57,7 +57,8 @@ class TargetManager : public CachedManager {
   bool CheckLevelKey() const;
   static bool IsKeyTarget(std::string_view resourceName);
   /// The rows of one of the groups that the text lists, chosen by the `index`-th number of the random sequence.
-  static std::vector<const corvane::TargetGroupDefine*> GetTargetIDs(std::string_view groupIds, const RandomGenerator& random, int index);
+  static std::vector<const corvane::TargetGroupDefine*> GetTargetIDs(std::string_view groupIds,
+                                                                     const RandomGenerator& random, int index);
   static std::vector<int> GetRandomArray(std::vector<int> values, const std::vector<int>& weights, int count,
                                          bool repeat);
   static bool RandomOneValue(std::vector<int>& values, const std::vector<int>& weights, int totalWeight, bool repeat,

@@ -31,7 +31,8 @@ void TargetObject::UpdateVisibility() {
     if (!(s_isDead || animFirstPlay) || !IsRangeTarget()) return;
     m_life = m_targetData->Life;
     Revive();
-  } else if (attrib == DeadAutoDisappear ? static_cast<bool>(targetCtrl) : attrib == ExistAlways && IsMonsterOrBullet()) {
+  } else if (attrib == DeadAutoDisappear ? static_cast<bool>(targetCtrl)
+                                         : attrib == ExistAlways && IsMonsterOrBullet()) {
     if (!s_isDead) Show(true);
   } else if (attrib == DeadAutoDisappear || attrib == ExistAlways) {
     if (IsRangeTarget()) Revive();

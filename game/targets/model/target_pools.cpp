@@ -122,7 +122,5 @@ engine::Asset<engine::Sound> TargetAudioPool::getRandomTargetEffect(TargetEffSta
 engine::Asset<engine::Clip> TargetEventAnimClip::load(TargetManager& targetMgr, std::string_view text) const {
   const auto parts = engine::Split(text, '#');
   if (parts.size() != 2) return nullptr;
-  const std::shared_ptr<engine::Resource> asset =
-      targetMgr.loadAsset(Eff_Base + "/" + engine::ToLower(parts[0]), parts[1]);
-  return std::dynamic_pointer_cast<engine::Clip>(asset);
+  return targetMgr.loadAsset(Eff_Base + "/" + engine::ToLower(parts[0]), parts[1]).As<engine::Clip>();
 }

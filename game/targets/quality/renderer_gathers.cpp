@@ -68,7 +68,8 @@ void TargetRendererGather::OnCreate() {
 }
 
 bool TargetRendererGather::ShouldFlash() const {
-  if (!playFlashAni || flashRenders.empty() || !targetObj || targetObj->IsDead() || !targetObj->mTargetMgr) return false;
+  if (!playFlashAni || flashRenders.empty() || !targetObj || targetObj->IsDead() || !targetObj->mTargetMgr)
+    return false;
   const PlayerInfo* player = targetObj->mTargetMgr->CurPlayer();
   return player && player->gameType == GameType::TargetPractice && UIManager::openTargetFlash(player->choosenFieldID);
 }
