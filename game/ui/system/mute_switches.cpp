@@ -8,7 +8,9 @@
 #include "engine/widget/button.h"
 #include "engine/widget/image.h"
 #include "game/core/game.h"
+#include "game/core/local_data/player_proxy.h"
 #include "game/core/orrin_facade.h"
+#include "game/lobby/shell/game_mediator.h"
 
 using Qel::Sound::MuteTypeCls;
 
@@ -32,6 +34,10 @@ void MuteSwitches::BgmSwitch() { ShowMusic(SwitchBGM && MuteTypeCls::check(Switc
 void MuteSwitches::SoundSwitch() { ShowSound(SwitchSound && MuteTypeCls::check(SwitchSound(), MuteType::SoundEff)); }
 
 void QuitVoiceSet::OnCreate() {
+  // A new player is in a battle before the lobby has had the chance to wire these.
+  SwitchBGM = &GameMediator::SwitchBgm;
+  SwitchSound = &GameMediator::SwitchSound;
+  Init(Qel::Data::PlayerProxy::Instance().MuteType());
   btnBgm->clicked.Add(this, [this] { BgmSwitch(); });
   btnSoundeff->clicked.Add(this, [this] { SoundSwitch(); });
 }
