@@ -103,6 +103,60 @@ const Tour kTimedEmpty("Result.TimedWithoutGold", [](Session& game) {
   ExpectPayment(game, 0, [&] { game.Tap("PlayAD"); });
 });
 
+const Tour kScorePanel("BattlePanel.Score", [](Session& game) {
+  EndBattle(game, ShootPhase::None);
+  BattleDataSource& battle = BattleDataSource::Instance();
+  battle.curPlayer->SetCurScore(0);
+  battle.curPlayer->initedArrowCnt = 6;
+  battle.curPlayer->levelItemIDList = {1, 4, 5};
+  Open(UITag::BattleNormal);
+  game.RunSeconds(0.8f);
+  game.Shot("panel_items");
+  Expect(game.Sees("Spare Clip") && game.Sees("Slow Motion"), "the items announce themselves");
+  int applied = 0;
+  Ludra::SendUIMessage(Ludra::UIMessageContent::ItemUIOpen_GunClip, engine::Action<>(nullptr, [&] { ++applied; }));
+  game.RunSeconds(1.2f);
+  Expect(applied == 3, "each landing runs a step");
+  Ludra::SendUIMessage(Ludra::UIMessageContent::LevelItemUIQueueOver);
+  Ludra::SendUIMessage(Ludra::UIMessageContent::OpenCancelBtn);
+  battle.SetCurArrow(2);
+  battle.SetCurrentScore(battle.StarScoreArray().at(1));
+  game.RunSeconds(1.5f);
+  game.Shot("panel_score");
+  Expect(game.Sees("4/6"), "two bullets are spent");
+  const int score = battle.CurrentScore();
+  int ends = 0;
+  battle.matchEnd = {nullptr, [&] { ++ends; }};
+  battle.settlementBullet();
+  game.RunSeconds(4);
+  Expect(ends == 1 && battle.CurrentScore() == score + 40, "the four bullets left are worth ten points each");
+});
+
+const Tour kTimerPanel("BattlePanel.Timer", [](Session& game) {
+  EndBattle(game, ShootPhase::None);
+  BattleDataSource& battle = BattleDataSource::Instance();
+  battle.curPlayer->initedArrowCnt = 2;
+  battle.AddBattleTime(10);
+  int ends = 0;
+  battle.matchEnd = {nullptr, [&] { ++ends; }};
+  Open(UITag::BattleTimer);
+  Open(UITag::FrisbeeUIChild);
+  Ludra::SendUIMessage(Ludra::UIMessageContent::OpenTimerAnimation);
+  game.RunSeconds(1.5f);
+  game.Shot("panel_count_in");
+  Expect(game.Sees("00:00:10"), "the clock waits for the count-in");
+  game.RunSeconds(6);
+  battle.goldUIValue = 20;
+  battle.goldUIPosition = {game.At(0.3f, 0.4f), 0};
+  Ludra::SendUIMessage(Ludra::UIMessageContent::AddGoldUI);
+  battle.SetWave(1);
+  game.RunSeconds(0.5f);
+  game.Shot("panel_timer");
+  game.WaitToSee("TIME'S UP");
+  game.RunSeconds(5);
+  Expect(ends == 1, "the battle is ended once");
+});
+
 const Tour kPurchaseTip("PurchaseTip", [](Session& game) {
   game.Boot();
   Global::TipOfNoEnoughCoin()->TipsOfNoAd();
