@@ -14,6 +14,7 @@ class DelayDisable;
 class TargetManager;
 class TargetObject;
 struct ShootData;
+struct ShootResult;
 
 /// The camera that flies with a shot. Whether or not its view is shown, it also plays the impact, and it ends the
 /// turn when it is done.
@@ -58,7 +59,7 @@ class LocalMoveCamera : public engine::Component {
 
  private:
   ENGINE_COMPONENT(LocalMoveCamera, m_startAddHeight, m_startSide_MinRange, m_startSideRange, m_destAddHeight,
-                   m_destSideRange, trackBulletEffect);
+                   m_destSideRange, impactScatter, trackBulletEffect);
 
   using TrackRoutine = engine::Routine (LocalMoveCamera::*)();
 
@@ -85,7 +86,7 @@ class LocalMoveCamera : public engine::Component {
   engine::Routine coUpdateCollisionMoveTarget(Shot data, engine::Ref<ArrowObject> arrowObj, float max_distance_target);
   engine::Routine DwellOnHit(Shot data, float maxDepth);
   engine::Routine PlayFX(engine::Ref<DelayDisable> fx, engine::Vec3 pos, EnvMaterials mat, Shot shootData, float delay);
-  void Sparkle(TargetObject& target, engine::Ref<ArrowObject> arrow, const ShootData& data);
+  void Sparkle(TargetObject& target, ArrowObject& arrow, const ShootResult& hit);
 
   /// Where the half chase starts and ends, beside the shot's line.
   float m_startAddHeight = 2;
@@ -93,6 +94,8 @@ class LocalMoveCamera : public engine::Component {
   float m_startSideRange = 8;
   float m_destAddHeight = -0.5f;
   float m_destSideRange = 2;
+  /// How far to either side of a shot its impact may appear.
+  float impactScatter = 1;
   /// Shown while a hit is followed.
   ObjectRef trackBulletEffect;
 

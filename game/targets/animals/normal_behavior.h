@@ -17,6 +17,11 @@ class NormalBehavior : public engine::Component {
   void Hide() { NotBuilt("NormalBehavior::Hide"); }
   void Play() { NotBuilt("NormalBehavior::Play"); }
   void Pause() { NotBuilt("NormalBehavior::Pause"); }
+  /// How far short of it a following camera stops.
+  float GetOffset() const {
+    NotBuilt("NormalBehavior::GetOffset");
+    return 0;
+  }
   void Alert() { NotBuilt("NormalBehavior::Alert"); }
   void ForceRun() { NotBuilt("NormalBehavior::ForceRun"); }
   virtual void SetWholeSpeed(float speed) { NotBuilt("NormalBehavior::SetWholeSpeed"); }

@@ -49,6 +49,10 @@ class AnimationPlayer : public engine::Component {
   virtual bool PlaysHitClip() const { return false; }
   /// Whether it counts down, and so follows the round's pauses.
   virtual bool IsTimeBomb() const { return false; }
+  /// Whether a grenade strikes even those of its zones that score nothing.
+  virtual bool IsRollDroid() const { return false; }
+  /// Whether the part that was hit breaks or falls at once, so that a projectile or its mark would hang in the air.
+  virtual bool TakesNoMark(const ShootResult& hit) const { return false; }
 
   /// Set when the target is built, which is after `OnCreate`.
   engine::Ref<TargetObject> targetObj;

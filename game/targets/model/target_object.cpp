@@ -21,23 +21,6 @@
 
 namespace {
 
-engine::Routine Blink(engine::Ref<engine::SceneObject> spark) {
-  constexpr double kSeconds = 1.3;
-  constexpr float kHalfPeriod = 0.1f;
-  const auto show = [spark](bool shown) {
-    if (spark) spark->SetActive(shown);
-  };
-  show(true);
-  co_await engine::NextFrame();
-  for (const double start = engine::Time::Real(); spark && engine::Time::Real() - start < kSeconds;) {
-    show(true);
-    co_await engine::RealSeconds(kHalfPeriod);
-    show(false);
-    co_await engine::RealSeconds(kHalfPeriod);
-  }
-  show(false);
-}
-
 }  // namespace
 
 TargetObject::TargetObject() {
@@ -142,10 +125,27 @@ void TargetObject::attachArrow(engine::Ref<engine::SceneObject> arrow, engine::R
   if (const auto scar = arrow->GetInChildren<ArrowScar>(engine::Inactive::Include)) scar->ChangeChildLayer();
 }
 
+engine::Routine TargetObject::spark(engine::Ref<engine::SceneObject> light) {
+  constexpr double kSeconds = 1.3;
+  constexpr float kHalfPeriod = 0.1f;
+  const auto show = [light](bool shown) {
+    if (light) light->SetActive(shown);
+  };
+  show(true);
+  co_await engine::NextFrame();
+  for (const double start = engine::Time::Real(); light && engine::Time::Real() - start < kSeconds;) {
+    show(true);
+    co_await engine::RealSeconds(kHalfPeriod);
+    show(false);
+    co_await engine::RealSeconds(kHalfPeriod);
+  }
+  show(false);
+}
+
 void TargetObject::sparkleOnCollision(engine::Ref<engine::SceneObject> arrow, int scoreIndex) {
   if (!isRealTarget || !arrow->Parent()) return;
-  if (const auto spark = arrow->Parent()->FindDeep("Spark")) {
-    Qel::Util::MonoAsyncTask::Instance().addCoroutine(nullptr, Blink(spark));
+  if (const auto light = arrow->Parent()->FindDeep("Spark")) {
+    Qel::Util::MonoAsyncTask::Instance().addCoroutine(nullptr, spark(light));
   }
 }
 

@@ -117,6 +117,8 @@ class TargetObject : public engine::Tracked {
   /// Lets a projectile that has stuck move with it.
   void attachArrow(engine::Ref<engine::SceneObject> arrow, engine::Ref<engine::Collider> collider);
   void sparkleOnCollision(engine::Ref<engine::SceneObject> arrow, int scoreIndex);
+  /// Lets the light of a zone that was hit blink for a moment.
+  static engine::Routine spark(engine::Ref<engine::SceneObject> light);
   void PlayFlashAni();
 
   // Life and death.
