@@ -19,9 +19,7 @@
 #include "game/targets/quality/renderer_gathers.h"
 #include "game/targets/quality/target_renderer_change.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TargetObject::TargetObject() {
   engine::Bus::ListenPermanently("Play", this, [this] { Play(); });
