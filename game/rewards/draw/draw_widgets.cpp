@@ -31,6 +31,8 @@ void ShowDiagram(engine::Image& image, int itemId) {
 void RewardItemRollCtrl::SetRewardNativeSize(int id, SpriteAsset sprite) {
   rewardIcon->sprite = std::move(sprite);
   rewardIcon->SetNativeSize();
+  rewardIcon->Transform().SetSize(
+      glm::min(rewardIcon->Transform().Size(), engine::RectTransform::AreaOf(Object()).Size()));
   DisplayWeaponAttribute(id);
 }
 

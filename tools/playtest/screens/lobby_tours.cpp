@@ -89,6 +89,53 @@ const Tour kShop("Lobby.Shop", [](Session& game) {
   game.Tap("Box/Close");
 });
 
+const Tour kRating("Lobby.Rating", [](Session& game) {
+  BootWithStars(game, 6);
+  OpenLobby(game);
+  TapLevel(game, 7);
+  game.RunSeconds(0.6f);
+  game.Shot("rating");
+  game.Tap("LATER");
+  game.WaitToSee("LEVEL 7");
+  Expect(Global::assessmentLevel() == 25, "the prompt moves on to a later level");
+  game.Tap("Box/Close");
+
+  game.Tap("TOP/Rate");
+  game.Tap("RATE IT");
+  game.WaitToSee("LEVEL 7");
+  Expect(Global::assessmentLevel() == -1, "a player who has rated is not asked again");
+});
+
+const Tour kFreeGold("Lobby.FreeGold", [](Session& game) {
+  BootWithStars(game, 14);
+  OpenLobby(game);
+  game.Tap("FreeGold");
+  game.TapTwice("Free/Take");
+  game.RunSeconds(1);
+  game.Shot("free_gold");
+  const int pay = Player::Instance().Dollars() - 12450;
+  Expect(pay > 0 && !game.CanTap("Free/Take"), "the free side pays, and then waits");
+  game.Tap("Advert/Take");
+  game.WatchAdvert();
+  Expect(Player::Instance().Dollars() == 12450 + 5 * pay, "the advert pays four times as much");
+  game.Tap("Back");
+  WaitForLobby(game);
+  Expect(LobbyText("goldNum") == BattleDataSource::Numdispose(12450 + 5 * pay), "the lobby shows the new balance");
+});
+
+const Tour kFirstHunt("Lobby.FirstHunt", [](Session& game) {
+  BootWithStars(game, 0);
+  const int opener = GlobalDataSource::Instance().GetJumpAnimal_Level(GlobalDataSource::kFirstAnimalLevel);
+  PassLevelsUpTo(opener - 1, ShootPhase::Gold);
+  OpenLobby(game);
+  Expect(!CellOf(GlobalDataSource::kFirstAnimalLevel), "there is no hunt before the level that opens it");
+  ReturnFromBattle(game, opener, ShootPhase::Silver);
+  game.WaitToSee("next chapter", 15);
+  game.RunSeconds(0.5f);
+  game.Shot("first_hunt");
+  Expect(static_cast<bool>(CellOf(GlobalDataSource::kFirstAnimalLevel)), "the hunt stands beside the road");
+});
+
 const Tour kTabs("Lobby.Tabs", [](Session& game) {
   game.options.featuresOff.push_back(corvane::ContrastTest::No_Stab);
   BootWithStars(game, 3);
