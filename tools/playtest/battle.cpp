@@ -10,19 +10,17 @@
 #include "game/hud/revive/resurrection_panel.h"
 #include "game/ui/framework/ui_base_controller.h"
 #include "game/ui/system/loading_view.h"
+#include "tools/playtest/lobby.h"
 
 namespace playtest {
 namespace {
 
 using Qel::Data::PlayerProxy;
 
-void PassLevelsBefore(int level) {
-  PlayerProxy& progress = PlayerProxy::Instance();
-  if (level < GlobalDataSource::kFirstAnimalLevel) {
-    progress.SetMaxlevel(std::max(progress.maxlevel(), level - 1));
-  } else if (level > GlobalDataSource::kFirstAnimalLevel) {
-    progress.SetMaxlevelAnimal(std::max(progress.maxlevelAnimal(), level - 1));
-  }
+void StartFromTitle(Session& game, int level) {
+  if (level == 1 && corvane::Player::Instance().IsFirstLogin()) return game.LogIn();
+  if (level != GlobalDataSource::kFirstAnimalLevel) PassLevelsUpTo(level - 1, ShootPhase::Gold);
+  OpenLobby(game);
 }
 
 bool IsLoading() {
@@ -34,12 +32,8 @@ bool IsLoading() {
 
 void EnterLevel(Session& game, int level, const std::vector<int>& items) {
   game.Boot();
-  PassLevelsBefore(level);
-  if (engine::Scenes::IsLoaded(SceneName::SplashScene)) {
-    game.LogIn();
-    game.WaitForScene(SceneName::GameScene);
-  }
-  GlobalDataSource::Instance().EnterLevel(level);
+  if (engine::Scenes::IsLoaded(SceneName::SplashScene)) StartFromTitle(game, level);
+  if (!IsLoading()) GlobalDataSource::Instance().EnterLevel(level);
   for (int item : items) corvane::Player::Instance().AddLevelItem(item, 1);
   PlayerProxy::Instance().param.levelItemIDList = items;
   WaitForBattle(game);
