@@ -1,0 +1,215 @@
+#include "engine/base/enum_names.h"
+#include "game/battle/items/level_item_effect.h"
+#include "game/battle/records/shoot_data.h"
+#include "game/lobby/shell/game_view.h"
+#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/flow/static_object_manager.h"
+#include "game/battle/records/player_info.h"
+#include "game/battle/shooter/shooter.h"
+#include "game/battle/view/shoot_view.h"
+#include "game/battle/wind/ui_wind_indicator.h"
+#include "game/battle/wind/wind_manager.h"
+#include "game/core/local_data/player_proxy.h"
+#include "game/data/save/player.h"
+#include "game/data/state/battle_data_source.h"
+#include "game/data/tables/data_manager.h"
+#include "tests/support/playthrough.h"
+#include "tools/playtest/battle.h"
+#include "tools/playtest/bot/bot.h"
+
+namespace {
+
+using namespace playtest;
+using corvane::Player;
+using Qel::Data::PlayerProxy;
+using Qel::Data::ShootPhase;
+
+template <class Row>
+Row& Edit(const Row* row) {
+  return const_cast<Row&>(*row);
+}
+
+class BattleFlow : public Playthrough {
+ protected:
+  void ClaimResult() {
+    game.TapTwice("PlayAD");
+    game.WaitForScene("Game");
+  }
+  void WinAndClaim() {
+    bot.PlayToWin();
+    WaitForResult(game);
+    ASSERT_GT(PlayerProxy::Instance().shootParam.phase, ShootPhase::Fail);
+    ClaimResult();
+  }
+
+  Bot bot{game};
+};
+
+TEST_F(BattleFlow, ShootingTheSkyRunsDryOffersARevivalAndThenFails) {
+  EnterLevel(game, 1);
+  const int bullets = BattlePlayer().initedArrowCnt;
+  EXPECT_EQ(bot.ShootTheSky(), bullets);
+  EXPECT_FALSE(ShootMediator::isMatch);
+  game.RunSeconds(1);
+  game.Shot("revive");
+  game.Tap("Watch");
+  game.WatchAdvert();
+  game.WaitUntil("the battle to go on", [] { return !Bot::IsOver(); });
+  EXPECT_EQ(bot.ShootTheSky(), 3);
+  WaitForResult(game);
+  game.RunSeconds(4);
+  game.Shot("failed");
+  EXPECT_EQ(PlayerProxy::Instance().shootParam.phase, ShootPhase::Fail);
+  EXPECT_EQ(PlayerProxy::Instance().maxlevel(), 0);
+}
+
+TEST_F(BattleFlow, AWinPaysOnceAndSurvivesARestart) {
+  InAnEarlierRun([this] {
+    EnterLevel(game, 1);
+    Player::Instance().SetDollars(0, "test");
+    bot.PlayToWin();
+    WaitForResult(game);
+    BattleDataSource::Instance().matchEnd();
+    ClaimResult();
+    game.RunSeconds(15);
+  });
+  game.Boot();
+  const corvane::LevelDefine& level = *Tables().GetLevelByID(1);
+  EXPECT_EQ(Player::Instance().Dollars(), level.coinsStar1 + level.coinsStar2 + level.coinsStar3 + level.FirstGold);
+  EXPECT_EQ(PlayerProxy::Instance().maxlevel(), 1);
+  EXPECT_GE(PlayerProxy::Instance().getMedal(1), ShootPhase::Gold);
+}
+
+TEST_F(BattleFlow, ThresholdsDecideThePhase) {
+  const struct {
+    std::vector<int> thresholds;
+    int score;
+    ShootPhase phase;
+  } cases[] = {{{100, 200, 300, 400}, 99, ShootPhase::Fail},   {{100, 200, 300, 400}, 100, ShootPhase::Copper},
+               {{100, 200, 300, 400}, 299, ShootPhase::Silver}, {{100, 200, 300}, 500, ShootPhase::Gold},
+               {{100, 200, 300, 400}, 400, ShootPhase::Crown}};
+  for (const auto& c : cases) {
+    EnterLevel(game, 1);
+    Edit(Tables().GetChallengeDataByID(1)).Condition = c.thresholds;
+    bot.WaitUntilReady();
+    BattlePlayer().SetCurScore(c.score);
+    ShootMediator::Current()->MatchEnd();
+    EXPECT_EQ(PlayerProxy::Instance().shootParam.phase, c.phase) << c.score;
+  }
+}
+
+TEST_F(BattleFlow, ATapSkipsTheOpeningFlightWhichOtherwiseEndsByItself) {
+  for (const bool taps : {false, true}) {
+    EnterLevel(game, 2);
+    ASSERT_TRUE(BattleDataSource::Instance().isCameraAnimation);
+    for (int i = 0; i < 4; ++i) {
+      if (taps) game.TapAt(game.At(0.5f, 0.5f));
+      game.RunSeconds(0.2f);
+    }
+    EXPECT_EQ(BattleDataSource::Instance().isCameraAnimation, !taps);
+    bot.skipsOpening = false;
+    EXPECT_TRUE(bot.WaitUntilReady());
+    EXPECT_EQ(BattlePlayer().CurArrow(), 0);
+  }
+}
+
+enum class Moment { Opening, Ready, Aiming, MidFlight, BeforeTheResult };
+
+class Interrupted : public BattleFlow, public testing::WithParamInterface<Moment> {
+ protected:
+  void SetUp() override {
+    EnterLevel(game, 1);
+    if (GetParam() == Moment::Ready) bot.WaitUntilReady();
+    if (GetParam() == Moment::Aiming) bot.AimAt({0, 3, 30});
+    if (GetParam() == Moment::MidFlight) bot.ShootOnce();
+    if (GetParam() == Moment::BeforeTheResult) bot.PlayToWin();
+    game.PressEscape();
+    bot.Fire();
+  }
+};
+
+TEST_P(Interrupted, Resumes) {
+  game.RunSeconds(3);
+  game.Tap("Resume");
+  WinAndClaim();
+}
+
+TEST_P(Interrupted, Replays) {
+  game.Tap("Replay");
+  WaitForBattle(game);
+  EXPECT_EQ(BattlePlayer().CurArrow(), 0);
+  EXPECT_EQ(BattlePlayer().CurScore(), 0);
+  WinAndClaim();
+}
+
+TEST_P(Interrupted, QuitsAndTheNextBattleStartsCleanly) {
+  const auto arms = StaticObjectManager::goArm;
+  game.Tap("Home");
+  game.WaitForScene("Game");
+  game.RunSeconds(5);
+  EXPECT_FALSE(ShootMediator::Current());
+  EXPECT_FALSE(ShowsResult());
+  EnterLevel(game, 2);
+  EXPECT_EQ(StaticObjectManager::goArm, arms);
+  WinAndClaim();
+}
+
+INSTANTIATE_TEST_SUITE_P(At, Interrupted,
+                         testing::Values(Moment::Opening, Moment::Ready, Moment::Aiming, Moment::MidFlight,
+                                         Moment::BeforeTheResult),
+                         [](const auto& info) { return engine::EnumName(info.param); });
+
+TEST_F(BattleFlow, WindIsShownAndDoesNotBlowIntoTheNextBattle) {
+  game.Boot();
+  corvane::LevelDefine& level = Edit(Tables().GetLevelByID(1));
+  level.windMin = level.windMax = 8;
+  EnterLevel(game, 1);
+  bot.WaitUntilReady();
+  game.RunSeconds(1);
+  game.Shot("wind-announced");
+  EXPECT_TRUE(game.Sees("0.8"));
+  game.RunSeconds(2);
+  game.Shot("wind-resting");
+
+  GameView::IsOpenWindEnter = false;
+  EnterLevel(game, 1);
+  bot.WaitUntilReady();
+  EXPECT_EQ(WindManager::Instance().realWind(), engine::Vec3(0));
+  EXPECT_FALSE(BattleView().windUI->IsRunning());
+}
+
+TEST_F(BattleFlow, LevelItemsTakeEffectInTurnAndLeaveTheStock) {
+  constexpr int kGunClip = 1, kScoreBag = 2, kDoubleScore = 5;
+  EnterLevel(game, 2, {kGunClip, kScoreBag, kDoubleScore});
+  Edit(Tables().GetChallengeDataByID(2)).Condition = {100, 200, 300};
+  const int bullets = BattlePlayer().initedArrowCnt;
+  const int stock = Player::Instance().GetLevelItemCountByID(kGunClip);
+  bot.WaitUntilReady();
+  game.WaitUntil("every item", [] { return LevelItemEffect::stepController.isOver(); }, 20);
+  EXPECT_EQ(BattlePlayer().initedArrowCnt, bullets + 2);
+  EXPECT_EQ(Player::Instance().GetLevelItemCountByID(kGunClip), stock - 1);
+  bot.ShootOnce();
+  bot.WaitUntilReady();
+  EXPECT_EQ(BattlePlayer().CurScore(), 20 + 2 * BattlePlayer().getFinalShoot()->hitScore);
+}
+
+TEST_F(BattleFlow, ATemporaryWeaponCostsNoBulletAndGivesWayToTheOwnOne) {
+  constexpr int kGrenade = 7, kPistol = 8;
+  for (const int item : {kGrenade, kPistol}) {
+    EnterLevel(game, 2, {item});
+    const int own = BattlePlayer().Weapon()->id;
+    bot.WaitUntilReady();
+    game.WaitUntil("the item's weapon", [&] { return BattlePlayer().Weapon()->id != own; });
+    const int shots = BattlePlayer().useItemCurShootCount;
+    game.RunSeconds(2);
+    ShootMediator::Current()->NextRoundStart(false);
+    EXPECT_EQ(BattlePlayer().useItemCurShootCount, shots) << "a turn without a shot must not use the item up";
+    game.Shot(fmt::format("item{}", item));
+    ASSERT_TRUE(bot.ShootSkyOnce());
+    game.WaitUntil("the own weapon", [&] { return BattlePlayer().Weapon()->id == own; }, 20);
+    EXPECT_EQ(BattlePlayer().CurArrow(), 0);
+    EXPECT_TRUE(bot.ShootOnce());
+  }
+}
+
+}  // namespace
