@@ -13,6 +13,8 @@
 #include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/data_manager.h"
+#include "game/targets/model/target_manager.h"
+#include "game/targets/model/target_object.h"
 #include "tests/support/playthrough.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -170,6 +172,10 @@ TEST_F(BattleFlow, WindIsShownAndDoesNotBlowIntoTheNextBattle) {
   EXPECT_TRUE(game.Sees("0.8"));
   game.RunSeconds(2);
   game.Shot("wind-resting");
+  const float blowsTo = WindManager::Instance().realWind().x;
+  bot.allowsForWind = false;
+  ASSERT_TRUE(bot.ShootAt(engine::Vec3(0, 0, 20)));
+  EXPECT_GT(BattlePlayer().CurShoot()->fireDestPos.x * glm::sign(blowsTo), 0.1f);
 
   GameView::IsOpenWindEnter = false;
   EnterLevel(game, 1);
@@ -178,10 +184,29 @@ TEST_F(BattleFlow, WindIsShownAndDoesNotBlowIntoTheNextBattle) {
   EXPECT_FALSE(BattleView().windUI->IsRunning());
 }
 
+TEST_F(BattleFlow, ClearingAnEarlyWaveBetweenTurnsStartsTheNextOne) {
+  EnterLevel(game, 1);
+  const auto targets = BattleView().targetMgr->GetRoundRealTargets(0);
+  corvane::LevelDefine& level = Edit(Tables().GetLevelByID(1));
+  level.fittedWeapon = static_cast<int>(GlobalTypes::WeaponType::Shotgun);
+  level.roundTargetIds = fmt::format("{}|{}", targets[0]->m_targetData->ID, targets[1]->m_targetData->ID);
+  EnterLevel(game, 1);
+  EXPECT_EQ(StaticObjectManager::goCrossHair->Name(), "CrosshairShotgun(Clone)");
+
+  for (const int wave : {0, 1}) {
+    ASSERT_TRUE(bot.WaitUntilReady());
+    game.RunSeconds(3);
+    EXPECT_EQ(BattlePlayer().curRound, wave);
+    for (const auto& target : BattleView().targetMgr->GetRoundRealTargets(wave)) target->SetIsDead(true);
+    ShootMediator::Current()->MatchEndForBottle();
+  }
+  WaitForResult(game);
+}
+
 TEST_F(BattleFlow, LevelItemsTakeEffectInTurnAndLeaveTheStock) {
   constexpr int kGunClip = 1, kScoreBag = 2, kDoubleScore = 5;
-  EnterLevel(game, 2, {kGunClip, kScoreBag, kDoubleScore});
-  Edit(Tables().GetChallengeDataByID(2)).Condition = {100, 200, 300};
+  EnterLevel(game, 1, {kGunClip, kScoreBag, kDoubleScore});
+  Edit(Tables().GetChallengeDataByID(1)).Condition = {100, 200, 300};
   const int bullets = BattlePlayer().initedArrowCnt;
   const int stock = Player::Instance().GetLevelItemCountByID(kGunClip);
   bot.WaitUntilReady();

@@ -12,7 +12,7 @@
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/weapons/arm_controller.h"
 #include "game/data/features/contrast_test.h"
-#include "game/rewards/offers/reward_info_contrl.h"
+#include "game/rewards/draw/reward_info_contrl.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 
