@@ -1,10 +1,9 @@
 #include "engine/base/enum_names.h"
-#include "game/battle/items/level_item_effect.h"
-#include "game/battle/records/shoot_data.h"
-#include "game/lobby/shell/game_view.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
+#include "game/battle/items/level_item_effect.h"
 #include "game/battle/records/player_info.h"
+#include "game/battle/records/shoot_data.h"
 #include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/wind/ui_wind_indicator.h"
@@ -13,6 +12,7 @@
 #include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/data_manager.h"
+#include "game/lobby/shell/game_view.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 #include "tests/support/playthrough.h"
@@ -87,8 +87,10 @@ TEST_F(BattleFlow, ThresholdsDecideThePhase) {
     std::vector<int> thresholds;
     int score;
     ShootPhase phase;
-  } cases[] = {{{100, 200, 300, 400}, 99, ShootPhase::Fail},   {{100, 200, 300, 400}, 100, ShootPhase::Copper},
-               {{100, 200, 300, 400}, 299, ShootPhase::Silver}, {{100, 200, 300}, 500, ShootPhase::Gold},
+  } cases[] = {{{100, 200, 300, 400}, 99, ShootPhase::Fail},
+               {{100, 200, 300, 400}, 100, ShootPhase::Copper},
+               {{100, 200, 300, 400}, 299, ShootPhase::Silver},
+               {{100, 200, 300}, 500, ShootPhase::Gold},
                {{100, 200, 300, 400}, 400, ShootPhase::Crown}};
   for (const auto& c : cases) {
     EnterLevel(game, 1);
