@@ -18,7 +18,7 @@ using Buttons = std::initializer_list<std::string_view>;
 
 /// What a player in a hurry presses, the most urgent first.
 constexpr Buttons kTowardsBattle = {"Skip", "LATER", "Refill", "PLAY"};
-constexpr Buttons kTowardsLobby = {"Skip", "CLAIM", "PlayAD"};
+constexpr Buttons kTowardsLobby = {"Skip", "CLAIM", "PlayAD", "MAP"};
 constexpr float kSecondsBetweenTaps = 0.5f;
 constexpr int kMostTaps = 60;
 

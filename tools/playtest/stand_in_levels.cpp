@@ -23,6 +23,7 @@ Row* Insert(std::vector<Row>& rows, int id, Row model) {
 
 void AddLevel(corvane::TableData& tables, int id, int number, GlobalTypes::GameType type) {
   Insert(tables.ChallengeData, id, tables.ChallengeData.front());
+  Insert(tables.FieldData, id, tables.FieldData.front());
   if (corvane::LevelDefine* level = Insert(tables.Level, id, tables.Level.front())) {
     level->realID = number;
     level->gameType = static_cast<int>(type);
@@ -37,8 +38,8 @@ void AddStandInLevels() {
   for (int i = 0; i < kHunts; ++i) {
     const int hunt = kFirstHunt + i, opener = (i + 1) * kLevelsPerHunt - 1;
     AddLevel(tables, hunt, i + 1, GlobalTypes::GameType::Animal);
-    Insert(tables.LevelLink, hunt, {.LevelID = opener, .AnimalLevelID = hunt, .CanJump = 2});
     if (GlobalDataSource::Instance().GetJumpAnimal_Level(hunt) != 0) continue;
+    Insert(tables.LevelLink, hunt, {.LevelID = opener, .AnimalLevelID = hunt, .CanJump = 1});
     std::erase_if(tables.LevelLink, [&](const auto& link) { return link.ID == opener; });
     Insert(tables.LevelLink, opener, {.LevelID = opener, .AnimalLevelID = hunt, .CanJump = 1});
   }

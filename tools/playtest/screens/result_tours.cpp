@@ -97,6 +97,7 @@ const Tour kTimed("Result.Timed", [](Session& game) {
 const Tour kTimedEmpty("Result.TimedWithoutGold", [](Session& game) {
   EndBattle(game, ShootPhase::Fail);
   BattleDataSource::Instance().rewardList.clear();
+  PlayerProxy::Instance().shootParam.allCurrencies.clear();
   Open(UITag::CountDownPanel);
   game.RunSeconds(2);
   Expect(game.Sees("x0"), "nothing was earned");
