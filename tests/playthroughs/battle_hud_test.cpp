@@ -1,0 +1,163 @@
+#include "engine/scene/scenes.h"
+#include "engine/widget/canvas.h"
+#include "engine/widget/image.h"
+#include "engine/widget/text.h"
+#include "game/battle/records/player_info.h"
+#include "game/battle/view/shoot_view.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/data/save/player.h"
+#include "game/data/state/battle_data_source.h"
+#include "game/data/tables/data_manager.h"
+#include "game/hud/waves/target_state_contrl_ui.h"
+#include "game/targets/model/target_manager.h"
+#include "game/targets/model/target_object.h"
+#include "tests/support/playthrough.h"
+#include "tools/playtest/battle.h"
+#include "tools/playtest/bot/bot.h"
+
+namespace {
+
+using namespace playtest;
+using engine::Scenes;
+
+constexpr int kWaveLevel = 4, kTimedLevel = 5;
+
+class BattleHud : public Playthrough {
+ protected:
+  static float SecondsLeft() { return BattleDataSource::Instance().CurrentBattleTime(); }
+  static bool Shows(std::string_view name) { return static_cast<bool>(Scenes::Find(name)); }
+  void PauseFor(float seconds) {
+    game.Tap("MenuBtn");
+    game.RunSeconds(seconds);
+    game.Tap("RESUME");
+    game.WaitUntil("the battle to go on", [] { return !BattleView().IsPaused(); });
+  }
+
+  Bot bot{game};
+};
+
+TEST_F(BattleHud, ATimedLevelCountsInFreezesOnPauseWarnsAndEndsOnce) {
+  EnterLevel(game, kTimedLevel);
+  const int limit = BattlePlayer().initedSecord;
+  game.WaitUntil("the count-in", [] { return Shows("CountDownBegan/BG"); }, 20);
+  game.RunSeconds(0.5f);
+  game.Shot("timed-count-in");
+  PauseFor(6);
+  EXPECT_EQ(SecondsLeft(), limit);
+  EXPECT_EQ(BattleView().elapsedTime, 0);
+
+  game.WaitUntil("the clock to run", [&] { return SecondsLeft() < limit - 1; });
+  ASSERT_TRUE(bot.ShootOnce());
+  game.WaitUntil("the gold of the hit", [] { return Shows("GoldUIItem(Clone)"); }, 3);
+  game.RunSeconds(0.25f);
+  game.Shot("timed-gold");
+  const float before = SecondsLeft();
+  PauseFor(limit);
+  EXPECT_NEAR(SecondsLeft(), before, 1);
+  EXPECT_NEAR(SecondsLeft(), limit - BattleView().elapsedTime, 0.1f);
+
+  game.WaitUntil("the warning", [] { return Qel::Sound::SoundManager::Instance().IsPlaying("SE_WARNING"); }, limit);
+  EXPECT_NEAR(SecondsLeft(), 5, 0.2f);
+  game.RunSeconds(0.25f);
+  game.Shot("timed-warning");
+  game.WaitUntil("time to be up", [] { return Shows("CountDownBegan/TimeOut"); });
+  game.RunSeconds(0.4f);
+  game.Shot("timed-out");
+  WaitForResult(game);
+  const int dollars = corvane::Player::Instance().Dollars();
+  const int earned = BattleDataSource::Instance().rewardList.at(0).value;
+  game.RunSeconds(5);
+  game.Shot("timed-result");
+  game.TapTwice("PlayAD");
+  game.WaitForScene("Game");
+  game.RunSeconds(5);
+  EXPECT_EQ(corvane::Player::Instance().Dollars(), dollars + earned);
+}
+
+TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
+  EnterLevel(game, kWaveLevel);
+  game.WaitUntil("the first wave's ribbon", [] { return Shows("GO/wave"); }, 20);
+  game.WaitUntil("an arrow", [] { return Shows("EnterArrowFrisbee(Clone)"); });
+  game.Shot("wave-arrow");
+  game.WaitUntil("the target to come into view", [] { return !Shows("EnterArrowFrisbee(Clone)"); });
+  while (BattlePlayer().curRound == 0 && !game.RunUntil([] { return Shows("GO/wave"); }, 1.5f)) bot.ShootOnce();
+  game.WaitUntil("the second wave's ribbon", [] { return Shows("GO/wave"); });
+  game.RunSeconds(0.6f);
+  game.Shot("wave-two");
+  EXPECT_EQ(BattleDataSource::Instance().Wave(), 1);
+}
+
+TEST_F(BattleHud, ATargetKilledBeforeItSetsOffIsCountedOnce) {
+  EnterLevel(game, kWaveLevel);
+  game.WaitUntil("the wave", [] { return Shows("Head/FrisbeeUI"); }, 20);
+  const auto targets = BattleView().targetMgr->foundRealTarget(0);
+  const auto tracker = BattleView().targetStateContrlUI;
+  const auto count = tracker->Object().Child("Head/Count")->Get<engine::Text>();
+  tracker->OnTargetDie(targets.back());
+  EXPECT_EQ(count->text, fmt::format("{}/{}", targets.size() - 1, targets.size()));
+  game.WaitUntil(
+      "the next wave",
+      [&] {
+        EXPECT_NE(count->text.front(), '-');
+        return BattlePlayer().curRound == 1;
+      },
+      30);
+}
+
+TEST_F(BattleHud, ItemsAnnounceThemselvesAndTakeEffectAsTheyLand) {
+  constexpr int kSpareClip = 1, kDoubleGold = 3, kSlowMotion = 4;
+  EnterLevel(game, 2, {kSpareClip, kDoubleGold, kSlowMotion});
+  const int bullets = BattlePlayer().initedArrowCnt;
+  game.WaitToSee("Spare Clip", 20);
+  game.RunSeconds(0.5f);
+  game.Shot("items-shown");
+  EXPECT_TRUE(game.Sees("Slow Motion"));
+  EXPECT_EQ(BattlePlayer().initedArrowCnt, bullets);
+  game.WaitToSee(fmt::format("{0}/{0}", bullets + 2));
+  game.RunSeconds(2);
+  game.Shot("items-landed");
+  EXPECT_TRUE(Shows("GoldItemIcon") && Shows("SlowMask") && !Shows("ItemUseRoot/Mask"));
+  EXPECT_EQ(corvane::Player::Instance().GetLevelItemCountByID(kSpareClip), 0);
+  game.WaitUntil("the slow motion to end", [] { return !Shows("SlowMask"); }, 20);
+}
+
+TEST_F(BattleHud, AShieldedTargetsBarDrainsAndThenBursts) {
+  game.Boot();
+  for (const corvane::TargetDataDefine& row : Tables().TargetData) {
+    if (!row.ResourceName.starts_with("Plate") || row.TargetPos.at(0) != 0) continue;
+    auto& drum = const_cast<corvane::TargetDataDefine&>(row);
+    drum.ResourceName = "ShieldedDrum";
+    drum.Life = 3;
+    drum.Attrib = static_cast<int>(TargetAttribs::DeadAutoDisappear);
+  }
+  EnterLevel(game, 1);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  const auto drum = BattleView().targetMgr->foundRealTarget(0).front();
+  const auto fill = [](std::string_view segment) { return Scenes::Find(segment)->Get<engine::Image>()->fillAmount; };
+  EXPECT_FALSE(Shows("Bar/Segment1"));
+  ASSERT_TRUE(bot.ShootAt(drum));
+  game.WaitUntil("a segment to drain", [&] { return Shows("Bar/Segment2") && fill("Segment2/Fill") == 0; });
+  game.Shot("shield");
+  EXPECT_EQ(fill("Segment1/Fill"), 1);
+  ASSERT_TRUE(bot.ShootAt(drum));
+  game.WaitUntil("the shield to burst", [] { return Shows("ShieldBreak(Clone)"); });
+  game.WaitUntil("the bar to go", [] { return !Shows("Bar/Segment1"); });
+}
+
+TEST_F(BattleHud, AKeyFliesToTheNextFreeSlot) {
+  EnterLevel(game, 2);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  corvane::Player::Instance().SetKeys(1);
+  const auto target = BattleView().targetMgr->foundRealTarget(0).front();
+  BattleView().OnDropKey(target->ID(), target->getWorldPos());
+  game.WaitUntil("the key", [] { return Shows("Key(Clone)"); });
+  game.RunSeconds(0.6f);
+  game.Shot("key");
+  EXPECT_TRUE(Shows("Slot1/Key") && !Shows("Slot2/Key"));
+  game.RunSeconds(1.2f);
+  const auto slot = BattleView().Object().FindDeep("Slot2");
+  EXPECT_LT(glm::distance(engine::ScreenCenter(*Scenes::Find("Key(Clone)")), engine::ScreenCenter(*slot)), 1);
+  game.WaitUntil("the slot to fill", [] { return Shows("Slot2/Key"); });
+}
+
+}  // namespace
