@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/widget/canvas.h"
 #include "engine/widget/text.h"
 #include "game/core/game.h"
 #include "game/data/state/battle_data_source.h"
@@ -46,7 +47,7 @@ CreatUIData BattleDataSource::CreatTextUI(std::string_view content, engine::Vec3
   const engine::Vec2 onScreen = camera->WorldToScreen(worldPosition);
   const auto layer = Ludra::UIBaseController::Instance()->GetLayerTransform(Ludra::UILayer::Popup);
   popup.target->SetParent(layer, engine::Keep::LocalPose);
-  popup.target->SetLocalPosition(engine::Vec3(onScreen - HalfScreen(), 0));
+  popup.target->SetLocalPosition(engine::Vec3(engine::ScreenToLocal(*layer, onScreen).value_or(engine::Vec2()), 0));
   popup.target->SetLocalScale(1);
   return popup;
 }

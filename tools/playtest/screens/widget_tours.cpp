@@ -5,6 +5,7 @@
 #include "engine/widget/text.h"
 #include "game/data/save/player.h"
 #include "game/data/state/ui_manager.h"
+#include "game/rewards/item_tips/ui_get_tips.h"
 #include "game/ui/lists/carousels.h"
 #include "game/ui/lists/page_view.h"
 #include "game/ui/lists/scrollable_cell.h"
@@ -101,6 +102,24 @@ const Tour kGoldBox("GoldBox", [](Session& game) {
   game.RunSeconds(4);
   Expect(corvane::Player::Instance().Dollars() == before + 480 && received == 1,
          "only the watched advert pays, four times over");
+});
+
+const Tour kItemTips("ItemTips", [](Session& game) {
+  constexpr int kItems = 6;
+  game.Boot();
+  int completions = 0;
+  const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
+  tips->maxCount = kItems + 2;
+  tips->OnComplete = {nullptr, [&] { ++completions; }};
+  tips->InitPos(kItems + 1);
+  for (int item = 1; item <= kItems; ++item) tips->OnInIt({1, item, GetItemType::AddLevelItem}, {}, {}, {}, {});
+  tips->OnInitWeapon({1, 31, GetItemType::Other});
+  tips->OnInIt({25, 1, GetItemType::AddBullet}, {}, {}, {}, {});
+  game.RunSeconds(0.5f);
+  game.Shot("item_tips");
+  Expect(game.Sees("+25") && completions == 0, "the cards stay a moment");
+  game.RunSeconds(2);
+  Expect(!tips && completions == 1, "the panel closes once, when the last card has arrived");
 });
 
 const Tour kInterstitialNotice("InterstitialNotice", [](Session& game) {
