@@ -3,8 +3,8 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
-#include "engine/widget/text.h"
 #include "engine/tween/tween.h"
+#include "engine/widget/text.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void FloatDamageText::PlayFloatTextAni(engine::Vec3 pos) {
   constexpr float kPause = 0.1f, kRiseSeconds = 0.5f;
   Object().SetPosition(pos + kRise);
   mAni->Play(kClip);
-  engine::Tween::Move(&Object(), pos + 2.0f * kRise, kRiseSeconds).After(mAni->Length(kClip) + kPause).Then(this, [this] {
-    Object().SetActive(false);
-  });
+  engine::Tween::Move(&Object(), pos + 2.0f * kRise, kRiseSeconds)
+      .After(mAni->Length(kClip) + kPause)
+      .Then(this, [this] { Object().SetActive(false); });
 }

@@ -4,9 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registration.h"
+#include "engine/tween/tween.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
-#include "engine/tween/tween.h"
 #include "game/ui/pools/text_pool.h"
 
 using engine::Tween;
