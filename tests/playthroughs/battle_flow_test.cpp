@@ -15,6 +15,7 @@
 #include "game/lobby/shell/game_view.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "tests/support/edited_row.h"
 #include "tests/support/playthrough.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -25,11 +26,6 @@ using namespace playtest;
 using corvane::Player;
 using Qel::Data::PlayerProxy;
 using Qel::Data::ShootPhase;
-
-template <class Row>
-Row& Edit(const Row* row) {
-  return const_cast<Row&>(*row);
-}
 
 class BattleFlow : public Playthrough {
  protected:
