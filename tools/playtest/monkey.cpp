@@ -31,7 +31,8 @@ void Monkey::PlayFor(float seconds) {
 }
 
 void Monkey::TapAControl() {
-  const auto controls = game.Tappable();
+  auto controls = game.Tappable();
+  std::erase_if(controls, [](const auto& control) { return control->Name() == "Quit"; });
   if (controls.empty()) return TapAnywhere();
   const engine::Vec2 point =
       *engine::Pointer::ReachablePoint(*controls[chance.Range(0, static_cast<int>(controls.size()))]);

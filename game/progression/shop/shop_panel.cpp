@@ -32,7 +32,21 @@ void ShopPanel::Init(engine::Ref<engine::SceneObject> root) {
   });
 }
 
-void ShopPanel::OnEnter() { ShowBalances(); }
+void ShopPanel::OnEnter() {
+  ownPage = Page();
+  ShowBalances();
+}
+
+void ShopPanel::OnFrame() {
+  // The next page opens a moment after it is chosen, and this one must not change the choice meanwhile.
+  p_root->GetOrAdd<engine::GroupAlpha>()->interactable = Page() == ownPage;
+}
+
+WeaponShopData::PanelState ShopPanel::Page() {
+  using enum WeaponShopData::PanelState;
+  const auto state = Shop().panelState();
+  return state >= RangeSniper && state <= BossShotGun ? RangeSniper : state;
+}
 
 void ShopPanel::ShowBalances() const {
   SetText("Gold/Label", Amount(Player::Instance().Dollars()));

@@ -8,6 +8,7 @@ class ShopPanel : public Ludra::UISubController {
  public:
   Ludra::UILayer layer() const override { return Ludra::UILayer::Noraml; }
   void Init(engine::Ref<engine::SceneObject> root) override;
+  void OnFrame() override;
 
  protected:
   using Currency = WeaponShopData::Currency;
@@ -31,4 +32,10 @@ class ShopPanel : public Ludra::UISubController {
   void ShowPrices(const PriceWidgets& widgets, const WeaponData& weapon) const;
   /// Opens the confirmation, if the player has that much.
   static void AskToSpend(Currency currency, int amount);
+
+ private:
+  /// The shop's state, with all of its lists counting as one.
+  static WeaponShopData::PanelState Page();
+
+  WeaponShopData::PanelState ownPage{};
 };

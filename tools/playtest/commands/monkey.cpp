@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
+#include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
 
 namespace playtest {
@@ -10,16 +11,21 @@ namespace {
 std::vector<Run> Plan(const std::vector<std::string>& arguments) {
   const auto seconds = arguments.size() == 1 ? engine::ParseFloat(arguments.front()) : std::nullopt;
   Expect(seconds.has_value(), "a number of seconds is given");
-  return {{"monkey", [seconds](Session& game) {
-             game.Boot();
-             Monkey monkey(game);
-             monkey.PlayFor(*seconds);
-             game.Shot("monkey");
-             return fmt::format("{} actions, ending in '{}'", monkey.Actions(), engine::Scenes::ActiveName());
-           }}};
+  std::vector<Run> runs;
+  for (const int passed : {0, 12, 24, 47}) {
+    runs.push_back({fmt::format("monkey after level {}", passed), [=](Session& game) {
+                      game.Boot();
+                      if (passed > 0) PassLevelsUpTo(passed, ShootPhase::Silver);
+                      Monkey monkey(game);
+                      monkey.PlayFor(*seconds);
+                      game.Shot(fmt::format("monkey{}", passed));
+                      return fmt::format("{} actions, ending in '{}'", monkey.Actions(), engine::Scenes::ActiveName());
+                    }});
+  }
+  return runs;
 }
 
-const Command kMonkey("monkey", "SECONDS: random touches, Escapes and pauses", &Plan);
+const Command kMonkey("monkey", "SECONDS: random touches, Escapes and pauses, from several saves", &Plan);
 
 }  // namespace
 }  // namespace playtest

@@ -144,7 +144,7 @@ TEST_F(TableLoading, TheInstallArchiveHoldsTablesThatFillTheConstants) {
   GamePredata& constants = GamePredata::Instance();
   constants.InitData();
   EXPECT_EQ(constants.CrosshairTrans.scale, glm::vec3(1));
-  EXPECT_LT(constants.CameraVerticalFreeRange.Min, constants.CameraVerticalFreeRange.Max);
+  EXPECT_GT(constants.ShotgunRange, 0);
 }
 
 TEST_F(TableLoading, AMissingOrDamagedFileIsReportedAndNeverCompletes) {
