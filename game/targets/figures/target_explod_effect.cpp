@@ -21,8 +21,8 @@ constexpr std::string_view kSpeed = "mSpeed";
 constexpr float kReactionSeconds = 10;
 constexpr std::string_view kForklift = "Forklift";
 /// Base actions that she cannot break off.
-constexpr std::string_view kBusyClips[] = {"Walk",  "turn",       "Right_shift", "Left_shift", "jump", "Front_somersault",
-                                           "Carry", "Prone_dive", kForklift};
+constexpr std::string_view kBusyClips[] = {
+    "Walk", "turn", "Right_shift", "Left_shift", "jump", "Front_somersault", "Carry", "Prone_dive", kForklift};
 constexpr std::string_view kCheersByRank[] = {TargetExplodEffect::HIGH_ACTION, TargetExplodEffect::CONGRATULATE_ACTION,
                                               TargetExplodEffect::LOW_ACTION};
 
