@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
-#include "engine/physics/ragdoll.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/model_renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/targets/figures/break_effects.h"
 #include "game/targets/figures/target_explod_effect.h"
 #include "game/targets/model/target_manager.h"
 #include "tests/support/playthrough.h"
@@ -77,7 +79,7 @@ TEST_F(Figures, BeesLeaveTheHiveAndStingHer) {
   EXPECT_TRUE(woman->IsDead());
 }
 
-TEST_F(Figures, TheCarrierIgnoresCheersAndResumesBackwardsAfterAPause) {
+TEST_F(Figures, TheCarrierIgnoresCheersResumesBackwardsAndDropsHerFruit) {
   Enter(42);
   const auto woman = Obstacle(ObstacleType::Woman);
   const auto animator = PartOf<engine::Animator>(woman);
@@ -89,6 +91,55 @@ TEST_F(Figures, TheCarrierIgnoresCheersAndResumesBackwardsAfterAPause) {
   EXPECT_TRUE(woman->aniPlayer->IsAnimPause());
   woman->aniPlayer->PauseAnimation(1);
   EXPECT_EQ(animator->GetFloat("mSpeed"), -1);
+
+  const auto apple = woman->FindNode("HeadMount")->FindDeep("Zone");
+  woman->m_life = 1;
+  woman->Killed(0, 0, 1);
+  game.WaitUntil("the apple to fall", [&] { return apple->Position().y < 1; }, 3);
+}
+
+TEST_F(Figures, ZombiesWalkOnAfterAShotAttackAndStayDead) {
+  Enter(46);
+  const auto zombies = TargetManager::Instance()->foundRealTarget(0);
+  const auto first = zombies.front(), last = zombies.back();
+  last->m_life = 1;
+  last->Killed(0, 0, 1);
+  const engine::Vec3 grave = last->getWorldPos();
+
+  game.RunSeconds(5);
+  game.Shot("zombies-walking");
+  bot.ShootAt(zombies.at(1));
+  game.WaitUntil("a zombie to die", [&] { return zombies.at(1)->IsDead(); });
+  game.RunSeconds(0.5f);
+  game.Shot("zombies-dying");
+  ASSERT_TRUE(bot.WaitUntilReady());
+
+  const engine::Vec3 before = first->getWorldPos();
+  game.RunSeconds(1);
+  EXPECT_NEAR(glm::distance(before, first->getWorldPos()), 2, 0.1f);
+  const auto clips = first->FindNode("Figure")->Get<engine::ClipPlayer>();
+  game.WaitUntil("an attack", [&] { return clips->IsPlaying("Attack_1"); }, 60);
+  game.RunSeconds(0.4f);
+  game.Shot("zombies-attacking");
+  EXPECT_LT(first->getWorldPos().z, 18);
+  EXPECT_EQ(last->getWorldPos(), grave);
+}
+
+TEST_F(Figures, TheStuffedZombieLosesAnArmAndThenBursts) {
+  Enter(37);
+  const auto dummy = TargetManager::Instance()->foundRealTarget(0).back();
+  const auto arm = dummy->FindNode("ArmL");
+  game.Shot("dummy-whole");
+  bot.ShootAt(arm->PointToWorld({0, -0.6f, 0}));
+  game.WaitUntil("the arm to go", [&] { return !arm->IsActive(); });
+  game.Shot("dummy-maimed");
+
+  const auto boards = [] { return static_cast<bool>(engine::Scenes::FindFirst<WoodBreakEffectController>()); };
+  bot.ShootAt(dummy);
+  game.WaitUntil("the boards", boards);
+  game.RunSeconds(0.3f);
+  game.Shot("dummy-bursting");
+  game.WaitUntil("the boards to go", [&] { return !boards(); }, 2);
 }
 
 }  // namespace
