@@ -1,5 +1,6 @@
 #include "game/ui/animation/frame_animations.h"
 
+#include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
@@ -60,4 +61,25 @@ void SequenceOfFramesAni::OnFixedStep() {
     if (IsStop || (!IsLoop() && loopTimes < loopCount)) isPlay = false;
   }
   mImage->sprite = mSequenceSprite.at(curIndex);
+}
+
+ENGINE_REGISTER(FrameAnim, PlayAnimation, StopAnimation);
+
+void FrameAnim::PlayAnimation() {
+  if (!image) {
+    image = Get<engine::Image>();
+    engine::LogError("pls cfg image");
+  }
+  if (animationSprites.empty()) return engine::LogError("pls cfg animationSprites");
+  Object().SetActive(true);
+  StopAllRoutines();
+  Start(ShowFrames());
+}
+
+engine::Routine FrameAnim::ShowFrames() {
+  for (int frame = 0; frame < AnimationAmount(); ++frame) {
+    if (frame > 0) co_await engine::Seconds(delayTime);
+    image->sprite = animationSprites[frame];
+  }
+  StopAnimation();
 }

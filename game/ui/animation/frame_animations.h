@@ -62,3 +62,21 @@ class SequenceOfFramesAni : public engine::Component {
   int loopCount = 1;
   float timer = 0;
 };
+
+/// Shows a list of sprites once, then hides its object.
+class FrameAnim : public engine::Component {
+ public:
+  void PlayAnimation();
+  void StopAnimation() { Object().SetActive(false); }
+  int AnimationAmount() const { return static_cast<int>(animationSprites.size()); }
+
+ private:
+  ENGINE_COMPONENT(FrameAnim, image, animationSprites, delayTime);
+
+  engine::Routine ShowFrames();
+
+  engine::Ref<engine::Image> image;
+  std::vector<engine::Asset<engine::Sprite>> animationSprites;
+  /// Seconds a sprite.
+  float delayTime = 0.03f;
+};
