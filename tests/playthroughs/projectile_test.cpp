@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/routine/time.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/camera/local_move_camera.h"
 #include "game/battle/grenades/explode_mono.h"
@@ -9,6 +10,7 @@
 #include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/save/player.h"
+#include "game/data/tables/data_manager.h"
 #include "game/targets/model/target_manager.h"
 #include "game/ui/effects/delay_disable.h"
 #include "tests/support/playthrough.h"
@@ -45,7 +47,7 @@ class Projectiles : public Playthrough {
   Bot bot{game};
 };
 
-TEST_F(Projectiles, TheCameraRidesWithABulletWhichStrikesOnlyWhenItArrives) {
+TEST_F(Projectiles, ABulletStrikesWhenItArrivesAndTheCameraWatchesThePlateBreak) {
   Enter(1);
   const auto plate = Plate(1);
   const auto camera = Bot::Weapon()->camTrack;
@@ -58,7 +60,11 @@ TEST_F(Projectiles, TheCameraRidesWithABulletWhichStrikesOnlyWhenItArrives) {
   EXPECT_LT(glm::distance(bullet->m_transHeader->Position(), shot->fireDestPos), 0.5f);
   EXPECT_EQ(BattlePlayer().CurScore(), 0);
 
+  const float struckAt = engine::Time::Now();
+  game.RunSeconds(0.3f);
+  EXPECT_LT(glm::distance(camera->Object().Position(), shot->fireDestPos), 13);
   Film("strike", [&] { return camera->curStatus == LocalMoveCamera::status::None; });
+  EXPECT_NEAR(engine::Time::Now() - struckAt, 1.2f, 0.1f);
   EXPECT_FALSE(camera->curCamera()->IsEnabled());
   EXPECT_EQ(BattlePlayer().CurScore(), 10);
 }
@@ -82,6 +88,10 @@ TEST_F(Projectiles, AnArrowFliesAndSticks) {
   game.Boot();
   corvane::Player::Instance().SetWeaponOwn(kBow);
   corvane::Player::Instance().SetWeaponInUse(kBow);
+  // The plates of the early levels shatter, which leaves nothing to stick in.
+  for (const corvane::TargetDataDefine& row : Tables().TargetData) {
+    if (row.ResourceName == "Plate") const_cast<std::string&>(row.ResourceName) = "PlateSteel";
+  }
   Enter(2);
   const auto plate = Plate(0);
   const auto arrow = Bot::Weapon()->Go_Arrow;

@@ -170,6 +170,7 @@ engine::Routine LocalMoveCamera::DwellOnHit(Shot data, float maxDepth) {
   const float easeSeconds = IsBrisk(*data) ? kBriskEaseSeconds : MagicNum::TRACK_CAMERA_TRACK_DURATION;
   const float holdSeconds = HoldSeconds(*data);
   const bool passedThrough = data->getHited() && data->containPenetrative;
+  const bool staysWithoutProjectile = watchesBreakage && m_camera->IsEnabled();
   const ObjectRef head = m_arrowHeadTrans;
   const Vec3 from = Object().Position();
   const Vec3 goal = m_targetPos - m_direction * m_targetLength - engine::kForward * kViewingDistance;
@@ -180,7 +181,7 @@ engine::Routine LocalMoveCamera::DwellOnHit(Shot data, float maxDepth) {
   do {
     co_await engine::NextFrame();
     if (passedThrough) continue;
-    if (!head || !head->IsActiveInScene()) co_return;
+    if (!staysWithoutProjectile && !(head && head->IsActiveInScene())) co_return;
     if (m_trackMethod != TrackMethod::FollowHalf) continue;
     const float share = Ease::CubicOut(1, SecondsSince(startedAt) * pace, easeSeconds, 0);
     MoveWithin(AboveGround(engine::Lerp(from, goal, share)), maxDepth);

@@ -59,7 +59,7 @@ class LocalMoveCamera : public engine::Component {
 
  private:
   ENGINE_COMPONENT(LocalMoveCamera, m_startAddHeight, m_startSide_MinRange, m_startSideRange, m_destAddHeight,
-                   m_destSideRange, impactScatter, trackBulletEffect);
+                   m_destSideRange, chaseScale, impactScatter, watchesBreakage, trackBulletEffect);
 
   using TrackRoutine = engine::Routine (LocalMoveCamera::*)();
 
@@ -77,6 +77,7 @@ class LocalMoveCamera : public engine::Component {
   engine::Vec3 RandomDestOffset() const;
   /// `offset` is in the shot's frame: x to the right of its line and z along it.
   engine::Vec3 Beside(engine::Vec3 point, engine::Vec3 offset) const;
+  engine::Vec3 Chasing(engine::Vec3 point, engine::Vec3 offset) const { return Beside(point, offset * chaseScale); }
   engine::Vec3 AboveGround(engine::Vec3 point) const;
   /// Moves to the point if it is within the depth, and else creeps towards it. Says whether it got there.
   bool MoveWithin(engine::Vec3 point, float maxDepth);
@@ -94,6 +95,10 @@ class LocalMoveCamera : public engine::Component {
   float m_startSideRange = 8;
   float m_destAddHeight = -0.5f;
   float m_destSideRange = 2;
+  /// Below 1, the two chases of a range keep nearer to the projectile.
+  float chaseScale = 1;
+  /// Whether a view that is being shown stays on a target that has swallowed the projectile by breaking.
+  bool watchesBreakage = false;
   /// How far to either side of a shot its impact may appear.
   float impactScatter = 1;
   /// Shown while a hit is followed.

@@ -116,8 +116,8 @@ engine::Routine LocalMoveCamera::coMoveUpdateLook() {
 
 engine::Routine LocalMoveCamera::coMoveUpdateFollowHalf() {
   m_trackMethod = TrackMethod::FollowHalf;
-  const Vec3 from = Beside(m_startPos, RandomStartOffset() + Vec3(0, 0, MagicNum::TRACT_CAMERA_OFFSET_Z));
-  const Vec3 to = Beside(m_targetPos, RandomDestOffset() - Vec3(0, 0, MagicNum::TRACK_DISTANCE));
+  const Vec3 from = Chasing(m_startPos, RandomStartOffset() + Vec3(0, 0, MagicNum::TRACT_CAMERA_OFFSET_Z));
+  const Vec3 to = Chasing(m_targetPos, RandomDestOffset() - Vec3(0, 0, MagicNum::TRACK_DISTANCE));
   for (TrackClock clock(TrackClock::Game, m_moveTime); clock.Step(); co_await engine::NextFrame()) {
     Object().SetPosition(engine::Lerp(from, to, clock.Progress()));
     if (curStatus != status::Track) co_return;
@@ -127,7 +127,7 @@ engine::Routine LocalMoveCamera::coMoveUpdateFollowHalf() {
 
 engine::Routine LocalMoveCamera::coMoveUpdateFollow() {
   m_trackMethod = TrackMethod::Follow;
-  const Bezier route{Beside(m_startPos, {3, 1, -20}), Beside(m_midPos, {-2, 2, -10}), Beside(m_targetPos, {-1, 1, -8})};
+  const Bezier route{Chasing(m_startPos, {3, 1, -20}), Chasing(m_midPos, {-2, 2, -10}), Chasing(m_targetPos, {-1, 1, -8})};
   for (TrackClock clock(TrackClock::Game, m_moveTime); clock.Step(); co_await engine::NextFrame()) {
     if (MoveWithin(route.GetPointAtTime(clock.Progress()), m_maxTrackerZ)) LookAtHead();
   }

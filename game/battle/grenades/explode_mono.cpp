@@ -34,6 +34,7 @@ void ExplodeMono::InitData(engine::Vec3 endPos, float setpTime) {
   // In the hand it was drawn over the world; now it is part of it.
   Object().SetLayerRecursively(engine::QueryFilter::kIgnoreRaycastLayer);
   arc.emplace(Object().Position(), endPos, setpTime);
+  if (flightEffect) flightEffect->SetActive(true);
   SetEnabled(true);
   rigidbody->kinematic = false;
 }

@@ -20,12 +20,14 @@ class ExplodeMono : public engine::Component, public engine::ContactHandler {
   void OnContactBegin(const engine::Contact&) override;
 
  private:
-  ENGINE_COMPONENT(ExplodeMono, explodeRadius, rigidbody);
+  ENGINE_COMPONENT(ExplodeMono, explodeRadius, rigidbody, flightEffect);
 
   void OnFrame() override;
 
   float explodeRadius = 10;
   engine::Ref<engine::RigidBody> rigidbody;
+  /// Shown from the throw on, if there is one.
+  engine::Ref<engine::SceneObject> flightEffect;
   /// Only in flight.
   std::optional<GrenadeArc> arc;
 };

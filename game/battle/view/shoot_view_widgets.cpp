@@ -39,6 +39,7 @@
 #include "game/progression/mates/mate_skill_contrl.h"
 #include "game/rewards/draw/reward_info_contrl.h"
 #include "game/rewards/draw/reward_random_info.h"
+#include "game/targets/model/target_manager.h"
 #include "game/ui/framework/ui_base_controller.h"
 
 namespace {
@@ -178,7 +179,8 @@ void ShootView::CreatGrenadeAttackRange() {
   const auto range = Qel::Loader::ResLoaderMgr::Instance().Load("Prefabs/UI/GrenadeAttackRange");
   if (!range) return;
   const engine::Ref<engine::SceneObject> marker = range->Instantiate(shooter->Object().Parent());
-  marker->SetLocalPosition({});
+  const engine::Vec3 eye = shooter->Object().Position();
+  marker->SetPosition({eye.x, targetMgr->GetGroundHeight(), eye.z});
   marker->SetLocalRotation({});
   grenadeEffectCtrl = marker->Get<GrenadeAttackRangeCtrl>();
 }

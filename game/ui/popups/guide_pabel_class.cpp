@@ -24,7 +24,7 @@ void GuidePabelClass::OnFirstFrame() {
   const BattleDataSource& battle = BattleDataSource::Instance();
   if (battle.firstAnimalLevel) m_enterButton->Object().SetPosition(battle.firstAnimalLevel->Object().Position());
   const auto heads = GlobalDataSource::Instance().GetAsset(Ludra::PoolType::UI_Game, Ludra::UIAtlas::AnimalIcon);
-  aniHead->sprite = heads->GetSprite(battle.animalHeadIconName);
+  if (const auto head = heads->GetSprite(battle.animalHeadIconName)) aniHead->sprite = head;
   Object().SetLocalEuler({0, 0, kTilt});
 }
 

@@ -102,6 +102,7 @@ const Tour kOverlays("Widgets.Overlays", [](Session& game) {
   game.Tap("Enter");
   Expect(!pointer->IsActive(), "the pointer closes");
 
+  pointer->Parent()->SetActive(false);
   Ludra::Utils::CreatUICanvas();
   for (const bool waiting : {false, true}) {
     GlobalDataSource::Instance().isWait = waiting;
