@@ -127,7 +127,8 @@ engine::Routine LocalMoveCamera::coMoveUpdateFollowHalf() {
 
 engine::Routine LocalMoveCamera::coMoveUpdateFollow() {
   m_trackMethod = TrackMethod::Follow;
-  const Bezier route{Chasing(m_startPos, {3, 1, -20}), Chasing(m_midPos, {-2, 2, -10}), Chasing(m_targetPos, {-1, 1, -8})};
+  const Bezier route{Chasing(m_startPos, {3, 1, -20}), Chasing(m_midPos, {-2, 2, -10}),
+                     Chasing(m_targetPos, {-1, 1, -8})};
   for (TrackClock clock(TrackClock::Game, m_moveTime); clock.Step(); co_await engine::NextFrame()) {
     if (MoveWithin(route.GetPointAtTime(clock.Progress()), m_maxTrackerZ)) LookAtHead();
   }

@@ -93,7 +93,8 @@ void CardItem::ShowPlainReward(std::string title, int addCount) {
 void CardItem::PlayAddAnimation(engine::Action<> callback) {
   constexpr float kCountSeconds = 0.1f;
   if (preCount >= maxCount) return ShowComplete();
-  tween = engine::Tween::Value(this, preCount, targetCount, kCountSeconds, [this](float count) { ShowProgress(count); });
+  tween =
+      engine::Tween::Value(this, preCount, targetCount, kCountSeconds, [this](float count) { ShowProgress(count); });
   tween.Then(this, [this, callback] {
     if (targetCount != maxCount) return;
     ShowComplete();

@@ -108,7 +108,8 @@ const Tour kOverlays("Widgets.Overlays", [](Session& game) {
     GlobalDataSource::Instance().isWait = waiting;
     Ludra::UIBaseController::Instance()->OpenControllerr(Ludra::UITag::WaitUI);
     game.RunFrames(2);
-    Expect(Ludra::UIBaseController::Instance()->IsOpen(Ludra::UITag::WaitUI) == waiting, "an overlay only while waiting");
+    Expect(Ludra::UIBaseController::Instance()->IsOpen(Ludra::UITag::WaitUI) == waiting,
+           "an overlay only while waiting");
   }
   game.Shot("waiting");
 });

@@ -11,7 +11,7 @@ TEST(CameraEase, CurvesMeetTheirKnownPoints) {
     float (*curve)(float, float, float, float);
     float elapsed, expected;
   } cases[] = {
-      {Ease::QuadInOut, 0.5f, 5},     {Ease::QuadInOut, 0.25f, 1.25f}, {Ease::QuadOutIn, 0.25f, 3.75f},
+      {Ease::QuadInOut, 0.5f, 5},      {Ease::QuadInOut, 0.25f, 1.25f}, {Ease::QuadOutIn, 0.25f, 3.75f},
       {Ease::ExpoIn, 0, 0.009765625f}, {Ease::QuintOut, 1, 10},         {Ease::Linear, 2, 10},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(c.curve(10, c.elapsed, 1, 0), c.expected);
