@@ -9,6 +9,7 @@ class destruction : public AnimationPlayer {
  public:
   float hit(Result sr, Shot data, int life, engine::Vec2 direction) override { return death(sr, data); }
   float death(Result sr, Shot data) override;
+  bool TakesNoMark(const ShootResult&) const override { return HiddenScarInTheMomentOfHit; }
   void Crushing();
   void DestructObject();
 

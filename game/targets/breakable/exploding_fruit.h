@@ -73,6 +73,7 @@ class ExplodingKeyPig : public BurstingTarget {
  public:
   float hit(Result sr, Shot data, int life, engine::Vec2 direction) override { return kSecondsOfDebris; }
   float death(Result sr, Shot data) override;
+  bool IsRollDroid() const override { return true; }
 
  private:
   ENGINE_COMPONENT(ExplodingKeyPig);

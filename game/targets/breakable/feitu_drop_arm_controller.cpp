@@ -12,6 +12,8 @@
 
 ENGINE_REGISTER(FeituDropArmController);
 
+bool FeituDropArmController::TakesNoMark(const ShootResult& hit) const { return IsHitDropPart(hit.hitCollider); }
+
 bool FeituDropArmController::IsHitDropPart(ColliderRef collider) const {
   const auto parts = {dropLeftArmCol, dropLeftHandCol, dropRightArmCol, dropRightHandCol, gunHitCol};
   return collider && std::find(parts.begin(), parts.end(), collider) != parts.end();

@@ -11,6 +11,7 @@ class FeituDropArmController : public AnimationPlayer {
  public:
   float hit(Result sr, Shot data, int life, engine::Vec2 direction) override;
   bool IsHitDropPart(engine::Ref<engine::Collider> collider) const;
+  bool TakesNoMark(const ShootResult& hit) const override;
 
  private:
   using ColliderRef = engine::Ref<engine::Collider>;
