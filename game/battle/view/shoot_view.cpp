@@ -136,7 +136,10 @@ void ShootView::StartLoad(engine::Action<> finished, const corvane::ChallengeDat
   }
   const engine::Ref<LevelFlockController> flock = AddFlock(level, fieldShapeCfg);
   LoadScene("BG/" + engine::ToLower(fieldShapeCfg.ResourceName), fieldCfg, fieldShapeCfg);
-  if (flock) engine::Bus::Broadcast("GetLevelFlock", flock);
+  if (flock) {
+    engine::Bus::Broadcast("GetLevelFlock", flock);
+    flock->ReleaseNoStandBird();  // Only now has every perch had its pick.
+  }
   loadUI(challengeCfg);
   PrventMultipleCall::reset();
 }

@@ -157,7 +157,7 @@ void TargetObject::InitScoreZones() {
 void TargetObject::InitBirdInfo() {
   const auto bird = m_objShape->Get<BirdAnimatorController>();
   if (!bird) return;
-  if (const auto root = mTargetMgr->TargetRoot()) bird->flockController = root->Get<LevelFlockController>();
+  if (const auto root = mTargetMgr->TargetRoot()) bird->levelFlock = root->Get<LevelFlockController>();
   if (m_targetData->BirdID <= 0) return;
   if (const auto* info = Tables().GetBirdInfoByID(m_targetData->BirdID)) bird->InitBird(info->BirdInitType, *info);
 }
