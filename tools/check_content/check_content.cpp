@@ -43,7 +43,7 @@ void CheckTables(const std::filesystem::path& folder) {
   for (const tablepack::NamedAsset& asset : tablepack::ReadTableSources(folder).assets) {
     const auto holdsIt = [&](const std::string& place) { return IsIn(place, asset); };
     if (holdsIt({}) || std::ranges::any_of(asset.places, holdsIt) || !reported.insert(asset.name).second) continue;
-    engine::LogWarning("{}: there is no '{}' in [{}]", asset.where, asset.name, fmt::join(asset.places, ", "));
+    engine::LogError("{}: there is no '{}' in [{}]", asset.where, asset.name, fmt::join(asset.places, ", "));
   }
 }
 

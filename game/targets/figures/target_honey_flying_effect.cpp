@@ -1,8 +1,6 @@
 #include "game/targets/figures/target_honey_flying_effect.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/physics/collider.h"
-#include "engine/render/effects/particles.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
 #include "engine/tween/tween.h"
@@ -17,43 +15,16 @@ using engine::Tween;
 
 ENGINE_REGISTER(TargetHoneyFlyingEffect);
 
-void TargetHoneyFlyingEffect::OnCreate() {
-  BurstingTarget::OnCreate();
-  ExplodeEffect->SetActive(false);
-}
-
-void TargetHoneyFlyingEffect::OnFirstFrame() { Debris::Play(BeeFlying); }
-
-void TargetHoneyFlyingEffect::Burst() {
-  Explode();
-  for (const auto& collider : BlockColliders) collider->SetEnabled(false);
-  SurroundEffect->Stop();
-}
-
-float TargetHoneyFlyingEffect::hit(Result sr, Shot data, int life, engine::Vec2 direction) {
-  Burst();
-  return kSecondsOfDebris;
-}
-
-float TargetHoneyFlyingEffect::death(Result sr, Shot data) {
-  constexpr float kBurstSeconds = 1;
-  Burst();
-  ExplodeEffect->SetActive(true);
-  Tween::Delay(this, kBurstSeconds, [this] { ExplodeEffect->SetActive(false); }).On(&Object());
-
-  woman = sr && data ? FindWoman(data->round) : nullptr;
-  if (!woman) {
-    BeeFlying->Stop();
-    return kSecondsOfDebris;
-  }
+bool TargetHoneyFlyingEffect::SendBees(engine::Vec3 from) {
+  woman = FindWoman(curRound);
+  if (!woman) return false;
   const auto figure = woman->BehaviourAs<TargetExplodEffect>();
   figure->IsAttackedByBee = true;
   FlyingEndPos = figure->head->Position();
-  curRound = data->round;
-  honeyFlyingGo = ludra::Utils::CreateGameObject(HoneyAttackEffect, nullptr, sr->hitRealPos);
+  honeyFlyingGo = ludra::Utils::CreateGameObject(HoneyAttackEffect, nullptr, from);
   Flying = true;
   Debris::Play(BeeFlying);
-  return kSecondsOfDebris;
+  return true;
 }
 
 engine::Ref<TargetObject> TargetHoneyFlyingEffect::FindWoman(int round) const {
@@ -97,12 +68,7 @@ void TargetHoneyFlyingEffect::Disperse(const Effect& effect, engine::Ref<engine:
 
 void TargetHoneyFlyingEffect::WomanDeadByBeeAttack() {
   if (!IsWomanAlive()) return;
-  const auto& zones = woman->targetCtrl->colliders;
-  const auto sting = ShootResult::GetData(woman->ID(), engine::kUp, FlyingEndPos, 0, -1, 0,
-                                          zones.empty() ? nullptr : zones.front().collider, {1, 1});
-  sting->targetObject = woman;
-  const auto shot = ShootData::GetData({}, {}, {}, {}, 0, EnvMaterials::None, HitObjectType::None, curRound);
-  shot->listResults.push_back(sting);
+  const auto shot = StingRecord(*woman, FlyingEndPos, 0, nullptr);
   woman->m_life = 1;
-  woman->MultiOnCollider(shot, sting, 0, 0);
+  woman->MultiOnCollider(shot, shot->listResults.back(), 0, 0);
 }
