@@ -54,12 +54,13 @@ class Move : public Ludra::WorkControl::Step {
   engine::Action<> s_endAction;
 };
 
-bool IsAlive(const Ref<TargetObject>& animal) { return animal && !animal->IsDead(); }
+bool IsLiving(const Ref<TargetObject>& animal) { return animal && !animal->IsDead(); }
 
 void Howl(const TargetObject& animal) {
   const auto* row = Tables().GetTargetEffectByID(animal.m_targetData->Type);
   if (!animal.normalBehavior || !row || row->HowlSoundPath.empty()) return;
-  animal.normalBehavior->PlayAudio(engine::Resources::Load<engine::Sound>(engine::Format("Sound/{0}", row->HowlSoundPath)));
+  animal.normalBehavior->PlayAudio(
+      engine::Resources::Load<engine::Sound>(engine::Format("Sound/{0}", row->HowlSoundPath)));
 }
 
 }  // namespace
@@ -74,15 +75,16 @@ bool TargetHoneyFlyingEffect_moorstalk::SendBees(Vec3 from) {
     ++s_audioCount;
     const auto chase = std::make_shared<Move>(swarm, head, FlyingSpeed, head->Get<HeadPointDraw>()->GetRange(),
                                               engine::Action<>{this, [=, this] { EndAction(animal, swarm, head); }});
-    Ludra::WorkControl::StepWorkingClass::Ensure().AddStepControll(std::make_shared<Ludra::WorkControl::StepControllClass>(
-        std::vector<std::shared_ptr<Ludra::WorkControl::Step>>{chase}, [=] { return swarm && head; }));
+    Ludra::WorkControl::StepWorkingClass::Ensure().AddStepControll(
+        std::make_shared<Ludra::WorkControl::StepControllClass>(
+            std::vector<std::shared_ptr<Ludra::WorkControl::Step>>{chase}, [=] { return swarm && head; }));
   }
   return s_audioCount > 0;
 }
 
 auto TargetHoneyFlyingEffect_moorstalk::GetTargetArray() const -> std::vector<Animal> {
   std::vector<Animal> animals = targetObj->GetTargetMgr()->foundRealTarget(curRound);
-  std::erase_if(animals, [](const Animal& animal) { return !IsAlive(animal) || !animal->m_shape->shape.headPoint; });
+  std::erase_if(animals, [](const Animal& animal) { return !IsLiving(animal) || !animal->m_shape->shape.headPoint; });
   std::ranges::stable_sort(animals, {}, [this](const Animal& animal) {
     return glm::distance(animal->targetCtrl->Object().Position(), Object().Position());
   });
@@ -92,7 +94,7 @@ auto TargetHoneyFlyingEffect_moorstalk::GetTargetArray() const -> std::vector<An
 
 void TargetHoneyFlyingEffect_moorstalk::EndAction(Animal animal, ObjectRef swarm, ObjectRef headPoint) {
   constexpr float kSearchSeconds = 2, kGiveUpSeconds = 2.5f;
-  if (!IsAlive(animal)) {
+  if (!IsLiving(animal)) {
     swarm->Destroy(kSearchSeconds);
     ludra::Utils::CreateGameObject(AttackDisappear_short, nullptr, headPoint->Position())->Destroy(kGiveUpSeconds);
     engine::Tween::Delay(this, kGiveUpSeconds, [this] { SilenceOneSwarm(); });
@@ -110,7 +112,7 @@ void TargetHoneyFlyingEffect_moorstalk::EndAction(Animal animal, ObjectRef swarm
 
 void TargetHoneyFlyingEffect_moorstalk::DeadByBeeAttack(Animal animal, Vec3 offset, ObjectRef headPoint) const {
   constexpr float kSecondsToEndCheck = 1;
-  if (!IsAlive(animal)) return;
+  if (!IsLiving(animal)) return;
   const int worth = animal->m_targetData->Value, damage = animal->MaxLife / attackCount;
   const auto shot = StingRecord(*animal, headPoint->Position() + offset, worth, headPoint->Get<engine::Collider>());
   if (damage < animal->Life()) {
