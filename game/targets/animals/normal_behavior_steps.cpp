@@ -196,10 +196,12 @@ Vec3 NormalBehavior::GetEscapePoint() {
   return point->escapePoint;
 }
 
+// Nothing walks where the shooter stands, and the walkable place nearest to that could be on any side.
 Vec3 NormalBehavior::GetAttackPoint() const {
+  constexpr float kShooterRadius = 2;
   const Vec3 shooter = targetObject->mediator()->view->shooter->Object().Position();
   const auto ground = engine::Physics::Raycast({shooter, -engine::kUp}, kGroundReach);
-  return ground ? ground->point : shooter;
+  return (ground ? ground->point : shooter) + engine::Normalized(OnGround(Object().Position() - shooter)) * kShooterRadius;
 }
 
 void NormalBehavior::FinishEscape() {
