@@ -135,7 +135,8 @@ TEST_F(GroundAnimals, ChargeOneAtATimeAndStrikeThePlayer) {
 }
 
 TEST_F(GroundAnimals, AreMarkedAsADangerOnlyWhileTheyLive) {
-  const auto marker = Ludra::UIBaseController::Instance()->GetLayerTransform(Ludra::UILayer::Overlay)->FindDeep("DangerArrow(Clone)");
+  const auto marker =
+      Ludra::UIBaseController::Instance()->GetLayerTransform(Ludra::UILayer::Overlay)->FindDeep("DangerArrow(Clone)");
   ASSERT_TRUE(marker);
   herd[0]->navMeshAgent->Warp({45, 0, 30});
   Provoke(*herd[0], BehaviorType::Attack);

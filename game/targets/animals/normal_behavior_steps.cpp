@@ -201,7 +201,8 @@ Vec3 NormalBehavior::GetAttackPoint() const {
   constexpr float kShooterRadius = 2;
   const Vec3 shooter = targetObject->mediator()->view->shooter->Object().Position();
   const auto ground = engine::Physics::Raycast({shooter, -engine::kUp}, kGroundReach);
-  return (ground ? ground->point : shooter) + engine::Normalized(OnGround(Object().Position() - shooter)) * kShooterRadius;
+  return (ground ? ground->point : shooter) +
+         engine::Normalized(OnGround(Object().Position() - shooter)) * kShooterRadius;
 }
 
 void NormalBehavior::FinishEscape() {
