@@ -117,6 +117,7 @@ void Session::RunFrames(int count) {
     engine::WallClock::Advance(kFrameSeconds);
     engine::Application::RunFrame(kFrameSeconds);
     if (booted) Qel::Util::AsyncTask::Instance().WaitUntilIdle();  // Or runs would differ by the worker's speed.
+    if (afterFrame) afterFrame();
   }
 }
 

@@ -107,6 +107,8 @@ class Session {
 
   /// May be changed until the game starts.
   Options options;
+  /// Called after every frame, if set.
+  std::function<void()> afterFrame;
 
  private:
   engine::Vec2 AwaitPoint(std::string_view what, const std::function<std::optional<engine::Vec2>()>& find,

@@ -1,6 +1,7 @@
 #include "game/targets/breakable/chunked_target.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/effects/particles.h"
 #include "engine/scene/registration.h"
 #include "game/targets/breakable/debris.h"
@@ -8,6 +9,7 @@
 ENGINE_REGISTER(ChunkedTarget);
 
 void ChunkedTarget::OnFirstFrame() {
+  if (!mAudioSource) mAudioSource = Get<engine::SoundSource>();
   Debris::VaryPitch(mAudioSource);
   Debris::SetActive(HidingObjs, true);
 }
@@ -20,6 +22,8 @@ void ChunkedTarget::BreakApart(engine::Quat facing) {
     FX->SetActive(true);
     engine::Particles::PlayAll(*FX);
   }
-  for (const auto& chunk : Chunks)
+  for (const auto& chunk : Chunks) {
+    chunk->GetOrAdd<engine::RigidBody>()->maxAngularSpeed = ChunksRotation;
     Debris::Throw(*chunk, ExplosionForce * Debris::ThrowDirection(facing, Debris::kLowSpread));
+  }
 }

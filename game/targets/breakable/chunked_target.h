@@ -17,11 +17,14 @@ class ChunkedTarget : public AnimationPlayer {
   float ExplosionForce = 200;
 
  private:
-  ENGINE_COMPONENT(ChunkedTarget, Chunks, HidingObjs, ExplosionForce, FX, mAudioSource);
+  ENGINE_COMPONENT(ChunkedTarget, Chunks, HidingObjs, ExplosionForce, ChunksRotation, FX, mAudioSource);
 
+  /// The fastest that a chunk tumbles, in radians a second.
+  float ChunksRotation = 7;
   /// Shown while it is whole.
   std::vector<engine::Ref<engine::SceneObject>> HidingObjs;
   /// Shown when it breaks.
   engine::Ref<engine::SceneObject> FX;
+  /// The object's own, unless another is given.
   engine::Ref<engine::SoundSource> mAudioSource;
 };

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "game/targets/model/animation_player.h"
+#include "game/targets/breakable/chunked_target.h"
 
 /// A target that is swapped for its chunks when it is hit.
-class destruction : public AnimationPlayer {
+class destruction : public ChunkedTarget {
  public:
   float hit(Result sr, Shot data, int life, engine::Vec2 direction) override { return death(sr, data); }
   float death(Result sr, Shot data) override;
-  bool TakesNoMark(const ShootResult&) const override { return HiddenScarInTheMomentOfHit; }
   void Crushing();
   void DestructObject();
 
@@ -17,20 +14,10 @@ class destruction : public AnimationPlayer {
   bool HiddenScarInTheMomentOfHit = false;
 
  private:
-  ENGINE_COMPONENT(destruction, HiddenScarInTheMomentOfHit, Chunks, HidingObjs, ExplosionForce, ChunksRotation,
-                   DestroyAftertime, time, FX, AutoDestroy, AutoDestTime);
+  ENGINE_COMPONENT(destruction, HiddenScarInTheMomentOfHit, DestroyAftertime, time, AutoDestroy, AutoDestTime);
 
   void OnFirstFrame() override;
-  /// What the chunks fly away from: the target, or whatever carries it.
-  const engine::SceneObject& Frame() const;
-  void Throw(engine::SceneObject& chunk) const;
 
-  std::vector<engine::Ref<engine::SceneObject>> Chunks;
-  /// Shown while it is whole.
-  std::vector<engine::Ref<engine::SceneObject>> HidingObjs;
-  engine::Ref<engine::SceneObject> FX;
-  float ExplosionForce = 200;
-  float ChunksRotation = 20;
   /// How long the chunks last, and whether the target is destroyed then.
   float time = 15;
   bool DestroyAftertime = true;

@@ -6,6 +6,7 @@
 #include "game/core/sound/sound_manager.h"
 
 ENGINE_REGISTER(GameEnterCtrl, OnEnter, OnLevelEnter);
+ENGINE_REGISTER(BtnEnterEvent, OnBtnEnter);
 ENGINE_REGISTER(SceneLoadInitialize);
 
 void GameEnterCtrl::PlayAni(engine::Ref<engine::ClipPlayer> mAni, const std::string& aniName, float interval,

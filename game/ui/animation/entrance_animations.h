@@ -26,6 +26,17 @@ class GameEnterCtrl : public engine::Component {
   ENGINE_COMPONENT(GameEnterCtrl);
 };
 
+/// Passes a button's click on.
+class BtnEnterEvent : public engine::Component {
+ public:
+  void OnBtnEnter() { gameEnterCtrl->OnEnter(); }
+
+ private:
+  ENGINE_COMPONENT(BtnEnterEvent, gameEnterCtrl);
+
+  engine::Ref<GameEnterCtrl> gameEnterCtrl;
+};
+
 /// Opens the doors of a scene.
 class SceneLoadInitialize : public engine::Component {
  public:
