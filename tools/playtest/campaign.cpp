@@ -17,7 +17,7 @@ namespace {
 using Buttons = std::initializer_list<std::string_view>;
 
 /// What a player in a hurry presses, the most urgent first.
-constexpr Buttons kTowardsBattle = {"Skip", "LATER", "Refill", "PLAY", "Spin"};
+constexpr Buttons kTowardsBattle = {"Skip", "LATER", "Refill", "PLAY ANYWAY", "PLAY", "Spin"};
 constexpr Buttons kTowardsLobby = {"Skip", "CLAIM", "PlayAD", "MAP"};
 constexpr float kSecondsBetweenTaps = 0.5f;
 constexpr int kMostTaps = 60;

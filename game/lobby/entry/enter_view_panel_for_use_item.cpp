@@ -20,7 +20,7 @@
 #include "game/hud/widgets/purchase_tip.h"
 #include "game/lobby/entry/ad_buy_item_panel.h"
 #include "game/lobby/entry/enter_level_select_item_cell_ctrl.h"
-#include "game/lobby/entry/level_enter_info_pop.h"
+#include "game/lobby/entry/needs/level_enter_info_pop.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/lobby/stamina/physical_contrl.h"
 #include "game/rewards/draw/random_draw_manager.h"

@@ -74,6 +74,11 @@ void AttributeRows::ShowWithGains(const WeaponData& weapon, const WeaponData::To
   }
 }
 
+engine::Color ColourOf(AttributeWarning state) {
+  constexpr engine::Color kColours[] = {engine::kWhite, engine::Color::FromBytes(255, 235, 4), {1, 0, 0}};
+  return kColours[static_cast<int>(state)];
+}
+
 WarningItem::WarningItem(engine::Ref<engine::SceneObject> parent, const AttributeShowData& need)
     : root(Ludra::ObjectPool::Ensure().Pop({Ludra::PoolType::UI_Game, "WarningItem"}, "NEW_Prefabs/WarningItem")) {
   const Scale& scale = kScales[static_cast<int>(need.type)];
@@ -86,13 +91,8 @@ WarningItem::WarningItem(engine::Ref<engine::SceneObject> parent, const Attribut
 }
 
 void WarningItem::UpdateState(State state) const {
-  constexpr struct {
-    std::string_view icon;
-    engine::Color colour;
-  } kLooks[] = {{"CommonRight", engine::kWhite},
-                {"EnterYellowIcon", engine::Color::FromBytes(255, 235, 4)},
-                {"EnterRedIcon", {1, 0, 0}}};
-  const auto& look = kLooks[static_cast<int>(state)];
-  root->Child("Icon")->Get<Image>()->sprite = GlobalDataSource::Instance().BattleAtlas()->GetSprite(look.icon);
-  root->Child("Text3")->Get<Text>()->colour = look.colour;
+  constexpr std::string_view kMarks[] = {"CommonRight", "EnterYellowIcon", "EnterRedIcon"};
+  root->Child("Icon")->Get<Image>()->sprite =
+      GlobalDataSource::Instance().BattleAtlas()->GetSprite(kMarks[static_cast<int>(state)]);
+  root->Child("Text3")->Get<Text>()->colour = ColourOf(state);
 }

@@ -19,6 +19,9 @@ class AttributeRows {
   engine::Ref<engine::SceneObject> root;
 };
 
+/// The colour of a recommended value.
+engine::Color ColourOf(AttributeWarning state);
+
 /// One thing that a level asks of a weapon, coloured by how far the weapon is from it.
 class WarningItem {
  public:
