@@ -61,6 +61,8 @@ void GameBGView::OnEnable() {
   Refresh();
   btnAdReward->SetActive(UIManager::IsOpenAdRewardFun());
   ShowDungeonButton();
+  btnTask->SetActive(TaskManager::IsOpenTask());
+  RefreshTaskRedPoint();
   const bool offersGold = ContrastTest::IsWeaponLevelUp() && HighestLevel() >= UIBookMarkPanel::ADGold_OPEN_LEVEL;
   if (btnAdGold) btnAdGold->SetActive(offersGold);
 }
