@@ -13,7 +13,6 @@
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
-#include "tools/playtest/stand_in_levels.h"
 
 namespace playtest {
 namespace {
@@ -96,7 +95,6 @@ TEST_F(Campaign, ALostLevelIsOfferedAgain) {
 TEST_F(Campaign, TheFreeReelLendsAWeaponThatTheLobbyTakesBack) {
   constexpr int kFreeReelLevel = 13;
   game.Boot();
-  AddStandInLevels();
   const Global::WeaponType type{Tables().GetLevelByID(kFreeReelLevel)->fittedWeapon};
   const int own = Player::Instance().GetWeaponInUse(type);
   OpenPanelOf(kFreeReelLevel);

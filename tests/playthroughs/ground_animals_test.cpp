@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/message/bus.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/ragdoll.h"
@@ -163,6 +164,17 @@ TEST_F(GroundAnimals, FallLimpAndSinkEvenWhenKilledJustAfterAWound) {
   EXPECT_LT(torso->Object().Position().y, standing * 0.75f);
   EXPECT_EQ(animal.effectHandleScript->onRegion, OnRegion::Ground);
   game.WaitUntil("the body to sink", [&] { return !animal.Object().IsActive(); }, 5);
+}
+
+TEST_F(GroundAnimals, WithoutARagdollAreHitAndKilledByTheirAnimator) {
+  NormalBehavior& animal = *herd[0];
+  animal.ragdoll = nullptr;
+  Provoke(animal, BehaviorType::Escape);
+  game.WaitUntil("its flight", [&] { return animal.IsMoving() && animal.animatorController->moveSpeed() == 1; }, 3);
+  game.RunSeconds(1);
+  Strike(animal, animal.targetObject->Life());
+  game.WaitUntil("the running death", [&] { return animal.animatorController->animator->IsIn("Death01"); }, 2);
+  game.WaitUntil("the body to sink", [&] { return !animal.Object().IsActive(); }, 6);
 }
 
 TEST_F(GroundAnimals, KeepAGaitTakenUpInSlowMotion) {

@@ -19,7 +19,6 @@
 #include "game/lobby/shell/stab_close.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "tests/support/playthrough.h"
-#include "tools/playtest/stand_in_levels.h"
 
 namespace playtest {
 namespace {
@@ -33,7 +32,6 @@ class Lobby : public Playthrough {
  protected:
   void Boot(int levels, ShootPhase phase = Gold) {
     game.Boot();
-    AddStandInLevels();
     PassLevelsUpTo(levels, phase);
   }
 

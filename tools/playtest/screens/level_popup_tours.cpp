@@ -15,7 +15,6 @@
 #include "tools/playtest/battle.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
-#include "tools/playtest/stand_in_levels.h"
 
 namespace playtest {
 namespace {
@@ -39,7 +38,6 @@ void Recommend(int level, float power, float leastPower) {
 
 void OpenLobbyAfter(Session& game, int level) {
   game.Boot();
-  AddStandInLevels();
   PassLevelsUpTo(level, ShootPhase::Gold);
   Player::Instance().SetDollars(50000, "playtest");
   OpenLobby(game);
@@ -47,7 +45,6 @@ void OpenLobbyAfter(Session& game, int level) {
 
 void OpenHunt(Session& game, float power, float leastPower) {
   game.Boot();
-  AddStandInLevels();
   OpenLobbyAfter(game, GlobalDataSource::Instance().GetJumpAnimal_Level(kHunt));
   Recommend(kHunt, power, leastPower);
   TapLevel(game, kHunt);

@@ -6,7 +6,6 @@
 #include "game/lobby/map/challenge_item.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
-#include "tools/playtest/stand_in_levels.h"
 
 namespace playtest {
 namespace {
@@ -16,7 +15,6 @@ using corvane::Player;
 void BootWithStars(Session& game, int levels) {
   constexpr ShootPhase kResults[] = {ShootPhase::Crown, ShootPhase::Gold, ShootPhase::Silver, ShootPhase::Copper};
   game.Boot();
-  AddStandInLevels();
   for (int level = 1; level <= levels; ++level) PassLevelsUpTo(level, kResults[(level - 1) % std::size(kResults)]);
   Player::Instance().SetDollars(12450, "playtest");
   Player::Instance().SetDiamonds(80);
