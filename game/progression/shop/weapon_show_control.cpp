@@ -40,9 +40,10 @@ void WeaponShowControl::OnDisable() {
 void WeaponShowControl::OpenWeaponShop() {
   // The showcase is laid out as seen from its own origin, so it goes to where the camera rests.
   if (const auto camera = Ludra::Utils::CreatUICanvas(); std::exchange(s_camera, camera) != camera) {
-    Object().SetPosition(camera->Object().Position());
+    shopPosition = camera->Object().Position();
     Object().SetRotation(camera->Object().Rotation());
   }
+  Object().SetPosition(shopPosition);
   m_bgCanvas->Object().SetActive(true);
   m_bgCanvas->SetCamera(s_camera);
 
@@ -61,6 +62,7 @@ void WeaponShowControl::CloseWeaponShop() {
 }
 
 void WeaponShowControl::OpenWeaponShow() {
+  Object().SetPosition(popupPosition);
   m_sceneCamera->Object().SetActive(true);
   StopTurning();
 }

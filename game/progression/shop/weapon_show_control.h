@@ -15,6 +15,7 @@ class WeaponShowControl : public engine::Component {
  private:
   ENGINE_COMPONENT(WeaponShowControl, m_weaponPoint, m_autoRotate, m_bgCanvas, m_sceneCamera);
 
+  void OnCreate() override { popupPosition = Object().Position(); }
   void OnEnable() override;
   void OnDisable() override;
 
@@ -36,6 +37,9 @@ class WeaponShowControl : public engine::Component {
 
   /// The UI's camera, from the first opening of the shop on.
   engine::Ref<engine::Camera> s_camera;
+  engine::Vec3 shopPosition;
+  /// Out of that camera's sight, which would draw a popup's weapon a second time.
+  engine::Vec3 popupPosition;
   engine::Ref<engine::SceneObject> s_weapon;
   std::optional<CameraAroundPoints> s_cameraAroundPoints;
 };
