@@ -201,6 +201,26 @@ TEST_F(BattleFlow, ClearingAnEarlyWaveBetweenTurnsStartsTheNextOne) {
   WaitForResult(game);
 }
 
+TEST_F(BattleFlow, AnOpeningFlightWithNoTargetToShowEndsLookingDownRange) {
+  constexpr int kWaveLevel = 4;
+  game.Boot();
+  Edit(Tables().GetLevelByID(kWaveLevel)).CameraAnimationID = 0;
+  EnterLevel(game, kWaveLevel);
+  bot.skipsOpening = false;
+  ASSERT_TRUE(bot.WaitUntilReady());
+  game.Shot("opening-without-target");
+  EXPECT_LT(engine::Angle(Bot::Weapon()->SightLine().direction, engine::kForward), 2);
+}
+
+TEST_F(BattleFlow, TheResultCountsTheBulletsLeft) {
+  EnterLevel(game, 1);
+  const int shots = bot.PlayToWin();
+  const int left = BattlePlayer().initedArrowCnt - shots;
+  WaitForResult(game);
+  ASSERT_GT(left, 0);
+  EXPECT_EQ(PlayerProxy::Instance().shootParam.residueBullets, left);
+}
+
 TEST_F(BattleFlow, LevelItemsTakeEffectInTurnAndLeaveTheStock) {
   constexpr int kGunClip = 1, kScoreBag = 2, kDoubleScore = 5;
   EnterLevel(game, 1, {kGunClip, kScoreBag, kDoubleScore});

@@ -105,7 +105,7 @@ PlayerShootParam ShootMediator::ResultOf(ShootPhase phase) const {
           .GoldScore = threshold(2),
           .SilverScore = threshold(1),
           .CopperScore = threshold(0),
-          .residueBullets = view->totalBullet - std::max(CurPlayer->CurArrow(), 0),
+          .residueBullets = std::max(view->TotalBullet() - CurPlayer->CurArrow(), 0),
           .combo = CurPlayer->combo,
           .getCurrencies = acquireCurrency,
           .targetId = CurPlayer->keyTargetId,

@@ -24,6 +24,7 @@ enum class Mode { OwnFlight = 0, OutAndHome = 1, Watch = 3, SweepAndPath = 4, Ho
 
 constexpr int kNoTarget = -1;
 constexpr int kAnyTarget = 0;
+constexpr float kDownRange = 30;
 
 ModeRef ModeOf(engine::SceneObject& flight, Mode mode) {
   switch (mode) {
@@ -61,9 +62,14 @@ void Aim(const ModeRef& mode, const Target& target, Shooter& shooter, engine::Ca
   }
   if (const auto homeward = mode.As<Ludra::CameraAnimationMode6>()) {
     homeward->endTrans = home;
-    if (!target) return;
-    homeward->localStartPos = {};
-    homeward->localEndPos = target->ModelCenter ? target->ModelCenter->LocalPosition() : engine::Vec3();
+    if (target) {
+      homeward->localStartPos = {};
+      homeward->localEndPos = target->ModelCenter ? target->ModelCenter->LocalPosition() : engine::Vec3();
+    } else {
+      // The aim stays where this flight last looks. Without a target, that is a point in the world: straight ahead.
+      const engine::Vec3 ahead = mode->localUpdateTargetRotate * engine::kForward * kDownRange;
+      homeward->localStartPos = homeward->localEndPos = home->Position() + ahead;
+    }
   } else {
     SetCaptions(target);
   }

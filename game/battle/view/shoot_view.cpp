@@ -293,6 +293,11 @@ void ShootView::ReturnOwnWeapon() {
   CurPlayer().tempWeaponType = TemporaryWeaponType::None;
 }
 
+int ShootView::TotalBullet() const {
+  const PlayerInfo& player = CurPlayer();
+  return player.IsTimed() || player.initedArrowCnt == PlayerInfo::kUnlimited ? 0 : player.initedArrowCnt;
+}
+
 void ShootView::ChangeWeapon(int weaponID) {
   WeaponSystermEnter::weapon_Type = weaponType;
   const int previous = corvane::Player::Instance().GetWeaponInUse(weaponType);

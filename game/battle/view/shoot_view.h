@@ -68,6 +68,8 @@ class ShootView : public BaseShootView {
   void HoldBattle(bool held);
   void ChangeWeapon(int weaponID);
   PlayerInfo& CurPlayer() const;
+  /// The battle's budget with all that was added to it; 0 where bullets are not counted.
+  int TotalBullet() const;
 
   // Widgets.
   void OnShooterAimStatusChanged(Aiming_Status status) override;
@@ -113,7 +115,6 @@ class ShootView : public BaseShootView {
   engine::Action<float> OnElapsedTimeUpdate;
   bool hasCrown = false;
   bool isGetCrown = false;
-  int totalBullet = 0;
   /// The weapon type whose buttons this view manages.
   GlobalTypes::WeaponType currType = GlobalTypes::WeaponType::Riflt;
 
