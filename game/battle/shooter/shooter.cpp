@@ -27,6 +27,7 @@
 #include "game/data/state/current_level.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/game_predata.h"
+#include "game/modes/dungeon/dungon_manager.h"
 #include "game/progression/weapons/weapon_systerm_enter.h"
 #include "game/targets/model/target_manager.h"
 
@@ -43,10 +44,9 @@ namespace {
 constexpr int kRotationHoldWeapon = 39;
 
 int BulletsLeftIn(int weaponId) {
-  constexpr int kDungeonBullets = 10;
   auto& player = corvane::Player::Instance();
   const bool inDungeonCell = Qel::Data::PlayerProxy::Instance().param.cellIndex != 0;
-  return inDungeonCell ? kDungeonBullets - player.GetDungonBullet(weaponId) : player.GetWeaponBulletCount(weaponId);
+  return inDungeonCell ? DungonManager::kBulletsPerWeapon - player.GetDungonBullet(weaponId) : player.GetWeaponBulletCount(weaponId);
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ void ShootView::OnFirstFrame() {
                                 ShopDisableRiflt(state);
                                 CancelBtnContrlRifle(state);
                               }};
-  if (!DungonManager::Instance().IsDungon) SetWeaponSysEnable();
+  s_oldBtn_weaponActive = DungonManager::Instance().IsDungon;
+  s_oldBtn_weaponActive ? btn_weapon->SetActive(true) : SetWeaponSysEnable();
   if (IsTimed()) SetCountDown(0);
   UIManager::HandleTempCurrency();
   UIManager::UIGetItems.clear();

@@ -20,7 +20,6 @@ namespace {
 
 using WeaponType = GlobalTypes::WeaponType;
 
-constexpr int kDungeonBullets = 10;
 constexpr float kDungeonIconY = -13.6f;
 
 struct DungeonLayout {
@@ -103,7 +102,7 @@ void MagazineClipController::InitDungeonCounter() {
 std::optional<int> MagazineClipController::DungeonStock() const {
   const corvane::Player& save = corvane::Player::Instance();
   if (!textBullets || !curr_Weapon || !save.GetDungonBullets().contains(curr_Weapon->id)) return std::nullopt;
-  return std::clamp(kDungeonBullets - save.GetDungonBullet(curr_Weapon->id), 0, kDungeonBullets);
+  return std::clamp(DungonManager::kBulletsPerWeapon - save.GetDungonBullet(curr_Weapon->id), 0, DungonManager::kBulletsPerWeapon);
 }
 
 void MagazineClipController::ShowDungeonStock(bool withClip, int stock) {
@@ -119,7 +118,7 @@ void MagazineClipController::LoadDungeonClip(PlayerInfo& player, bool withClip, 
 void MagazineClipController::ShowCurrBullets(int count, int cartridgeAllowance) {
   bulletsInClip = cartridgeAllowance;
   if (InDungeonCell()) {
-    if (textBullets) ShowDungeonStock(IsShotgun(currType), DungeonStock().value_or(kDungeonBullets));
+    if (textBullets) ShowDungeonStock(IsShotgun(currType), DungeonStock().value_or(DungonManager::kBulletsPerWeapon));
   } else if (isTimed) {
     ShowEndless(cartridgeAllowance);
   } else if (IsShotgun(currType)) {
@@ -190,7 +189,7 @@ void MagazineClipController::RefreshBulletsCount() {
   const bool withClip = IsShotgun(WeaponType{curr_Weapon->weaponType});
   if (withClip) bulletsInClip = curPlayer->bulletsInClip;
   if (withClip && isTimed) return;
-  ShowDungeonStock(withClip, kDungeonBullets - corvane::Player::Instance().GetDungonBullet(curr_Weapon->id));
+  ShowDungeonStock(withClip, DungonManager::kBulletsPerWeapon - corvane::Player::Instance().GetDungonBullet(curr_Weapon->id));
 }
 
 void MagazineClipController::SetCurrBullets(int RemainingOfCartridge, int RemainingOfBullets) {

@@ -23,6 +23,12 @@ SpriteAsset LoadSprite(std::string_view name, std::string_view path) {
 
 SpriteAsset WeaponDiagram(int itemId) { return LoadSprite(std::to_string(itemId), "Weapon/WeaponDiagram/"); }
 
+SpriteAsset GradeBadge(const corvane::WeaponDefine& row) {
+  constexpr std::string_view kLetters[] = {"C", "B", "A", "S", "SS", "SSS"};
+  return row.grade >= 0 && row.grade < std::ssize(kLetters) ? LoadSprite(kLetters[row.grade], "Weapon/WeaponLevel/")
+                                                            : nullptr;
+}
+
 void ShowDiagram(engine::Image& image, int itemId) {
   image.sprite = WeaponDiagram(itemId);
   image.Object().SetActive(true);
@@ -51,11 +57,7 @@ void RewardItemRollCtrl::DisplayWeaponAttribute(int id) {
   if (graded) grade->sprite = GetLevelImg(*graded);
 }
 
-SpriteAsset RewardItemRollCtrl::GetLevelImg(const corvane::WeaponDefine& row) {
-  constexpr std::string_view kLetters[] = {"C", "B", "A", "S", "SS", "SSS"};
-  return row.grade >= 0 && row.grade < std::ssize(kLetters) ? LoadSprite(kLetters[row.grade], "Weapon/WeaponLevel/")
-                                                            : nullptr;
-}
+SpriteAsset RewardItemRollCtrl::GetLevelImg(const corvane::WeaponDefine& row) { return GradeBadge(row); }
 
 void RandomRewardExhibition::Verify() { ani->Require({"RewardExhibitionAni"}); }
 

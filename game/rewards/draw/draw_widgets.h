@@ -17,6 +17,8 @@ class PreLevelPanel;
 engine::Asset<engine::Sprite> LoadSprite(std::string_view name, std::string_view path);
 /// The large picture of a weapon or another draw item.
 engine::Asset<engine::Sprite> WeaponDiagram(int itemId);
+/// Empty for an unknown grade.
+engine::Asset<engine::Sprite> GradeBadge(const corvane::WeaponDefine& row);
 /// Shows a draw item's large picture on the image.
 void ShowDiagram(engine::Image& image, int itemId);
 
