@@ -187,7 +187,8 @@ void ShootMediator::OnBulletCost() {
   if (PlayerProxy::Instance().param.cellIndex == 0) return;
   corvane::Player& save = corvane::Player::Instance();
   const int weaponID = CurPlayer->Weapon()->id;
-  save.SetDungonBullet(weaponID, engine::Clamp(save.GetDungonBullet(weaponID) + 1, 0, DungonManager::kBulletsPerWeapon));
+  save.SetDungonBullet(weaponID,
+                       engine::Clamp(save.GetDungonBullet(weaponID) + 1, 0, DungonManager::kBulletsPerWeapon));
   if (IsRifle(CurPlayer->weaponType())) save.AddDungonCostSniperBulletCount();
   if (IsShotgun(CurPlayer->weaponType())) save.AddDungonCostShootgunBulletCount();
 }

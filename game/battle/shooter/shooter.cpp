@@ -46,7 +46,8 @@ constexpr int kRotationHoldWeapon = 39;
 int BulletsLeftIn(int weaponId) {
   auto& player = corvane::Player::Instance();
   const bool inDungeonCell = Qel::Data::PlayerProxy::Instance().param.cellIndex != 0;
-  return inDungeonCell ? DungonManager::kBulletsPerWeapon - player.GetDungonBullet(weaponId) : player.GetWeaponBulletCount(weaponId);
+  return inDungeonCell ? DungonManager::kBulletsPerWeapon - player.GetDungonBullet(weaponId)
+                       : player.GetWeaponBulletCount(weaponId);
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ void MagazineClipController::InitDungeonCounter() {
 std::optional<int> MagazineClipController::DungeonStock() const {
   const corvane::Player& save = corvane::Player::Instance();
   if (!textBullets || !curr_Weapon || !save.GetDungonBullets().contains(curr_Weapon->id)) return std::nullopt;
-  return std::clamp(DungonManager::kBulletsPerWeapon - save.GetDungonBullet(curr_Weapon->id), 0, DungonManager::kBulletsPerWeapon);
+  return std::clamp(DungonManager::kBulletsPerWeapon - save.GetDungonBullet(curr_Weapon->id), 0,
+                    DungonManager::kBulletsPerWeapon);
 }
 
 void MagazineClipController::ShowDungeonStock(bool withClip, int stock) {
@@ -189,7 +190,8 @@ void MagazineClipController::RefreshBulletsCount() {
   const bool withClip = IsShotgun(WeaponType{curr_Weapon->weaponType});
   if (withClip) bulletsInClip = curPlayer->bulletsInClip;
   if (withClip && isTimed) return;
-  ShowDungeonStock(withClip, DungonManager::kBulletsPerWeapon - corvane::Player::Instance().GetDungonBullet(curr_Weapon->id));
+  ShowDungeonStock(withClip,
+                   DungonManager::kBulletsPerWeapon - corvane::Player::Instance().GetDungonBullet(curr_Weapon->id));
 }
 
 void MagazineClipController::SetCurrBullets(int RemainingOfCartridge, int RemainingOfBullets) {

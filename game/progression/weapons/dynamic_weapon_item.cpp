@@ -113,7 +113,8 @@ void DynamicWeaponItem::CreditTimeAway() {
 void DynamicWeaponItem::OnCountDown() {
   if (!IsCountDown) return;
   const int now = corvane::Utils::timestamp();
-  const int left = Player::Instance().GetRestoreTimestamp(weaponId) - now + static_cast<int>(SecondsPerBullet(*mWeapon));
+  const int left =
+      Player::Instance().GetRestoreTimestamp(weaponId) - now + static_cast<int>(SecondsPerBullet(*mWeapon));
   if (left > 0) {
     countDownText->text = fmt::format("{:02}:{:02}", left / kMinute % kMinute, left % kMinute);
     return;
