@@ -126,4 +126,15 @@ TEST_F(Breakables, FruitRidesItsPlatformUntilItBursts) {
   Break(All("Barrel").front());
 }
 
+TEST_F(Breakables, AHoneyPotsBeesBringDownTheTwoNearestAnimals) {
+  Enter(10001);
+  Break(All("HoneyPot").front());
+  game.RunSeconds(2);
+  game.Shot("breaking-bees");
+  game.WaitUntil("the stings to tell", [] { return Living("Deer") == 1; }, 20);
+  for (const Target& deer : All("Deer")) EXPECT_EQ(deer->HoneyAttackDead, deer->IsDead());
+  WaitForResult(game);
+  EXPECT_EQ(Qel::Data::PlayerProxy::Instance().shootParam.winLose, Qel::Data::WinOrLose::Win);
+}
+
 }  // namespace

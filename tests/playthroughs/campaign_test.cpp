@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
+#include "game/battle/records/player_info.h"
 #include "game/core/game.h"
 #include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
@@ -113,6 +114,23 @@ TEST_F(Campaign, TheFreeReelLendsAWeaponThatTheLobbyTakesBack) {
   QuitBattle();
   EXPECT_EQ(Player::Instance().GetWeaponInUse(type), own);
   EXPECT_FALSE(Player::Instance().IsWeaponOwn(lent));
+}
+
+TEST_F(Campaign, ABoughtWeaponGoesIntoBattleAfterARestart) {
+  constexpr int kKestrel = 31;
+  InAnEarlierRun([&] {
+    PlayCampaign(game, 2);
+    for (const char* button : {"Box/Close", "WEAPONS", "RIFLES", "Kestrel", "GoldBuyBtn", "CONFIRM", "EquipBtn"}) {
+      game.Tap(button);
+    }
+    game.WaitToSee("EQUIPPED");
+  });
+  game.Boot();
+  OpenLobby(game);
+  TapLevel(game, 3);
+  StartOfferedLevel(game);
+  Bot(game).WaitUntilReady();
+  EXPECT_EQ(BattlePlayer().Weapon()->id, kKestrel);
 }
 
 TEST_F(Campaign, ThePlayerCanGoFromTheShopIntoABattleAndBack) {

@@ -14,6 +14,7 @@ class BeeNest : public BurstingTarget {
  public:
   float hit(Result sr, Shot data, int life, engine::Vec2 direction) override;
   float death(Result sr, Shot data) override;
+  bool CountsAsKill() const override { return false; }
 
  protected:
   using Effect = engine::Asset<engine::ObjectTemplate>;

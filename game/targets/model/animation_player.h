@@ -47,6 +47,8 @@ class AnimationPlayer : public engine::Component {
   virtual bool SpreadsBlast() const { return false; }
   /// Whether the row's `Hit` clip plays as well as its own reaction.
   virtual bool PlaysHitClip() const { return false; }
+  /// Whether its death is held against a hunt's conditions.
+  virtual bool CountsAsKill() const { return true; }
   /// Whether it counts down, and so follows the round's pauses.
   virtual bool IsTimeBomb() const { return false; }
   /// Whether a grenade strikes even those of its zones that score nothing.

@@ -139,7 +139,7 @@ void TargetObject::Die(Shot data, Result sr) {
   Report(TaskConditionType::Kill, m_targetData->ID);
   Report(TaskConditionType::KillAnyone, 0);
   Report(TaskConditionType::KillWithBullet, std::exchange(hitTargetCount, 0));
-  ConditionManager::Instance().Kill(m_targetData->Type, sr->location);
+  if (!aniPlayer || aniPlayer->CountsAsKill()) ConditionManager::Instance().Kill(m_targetData->Type, sr->location);
   PlayCreatureSound(m_targetData->Type, &corvane::TargetEffectDefine::deathSoundPath);
 
   if (TcType() == ObstacleType::OilDrum) BoomAllTarget(0, data->round);
