@@ -23,7 +23,6 @@ using engine::Vec3;
 using playtest::BattlePlayer;
 using playtest::Bot;
 
-constexpr int kBow = 30;
 constexpr int kGrenadeItem = 7;
 
 class Projectiles : public Playthrough {
@@ -84,10 +83,13 @@ TEST_F(Projectiles, AMissThrowsUpDustWhereItLands) {
   game.Shot("miss");
 }
 
-TEST_F(Projectiles, AnArrowFliesAndSticks) {
+class Bows : public Projectiles, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Projectiles, Bows, testing::Values(30, 39));
+
+TEST_P(Bows, AnArrowFliesAndSticks) {
   game.Boot();
-  corvane::Player::Instance().SetWeaponOwn(kBow);
-  corvane::Player::Instance().SetWeaponInUse(kBow);
+  corvane::Player::Instance().SetWeaponOwn(GetParam());
+  corvane::Player::Instance().SetWeaponInUse(GetParam());
   // The plates of the early levels shatter, which leaves nothing to stick in.
   for (const corvane::TargetDataDefine& row : Tables().TargetData) {
     if (row.ResourceName == "Plate") const_cast<std::string&>(row.ResourceName) = "PlateSteel";
@@ -98,7 +100,7 @@ TEST_F(Projectiles, AnArrowFliesAndSticks) {
   const auto shaft = arrow->Object().FindDeep("Shaft");
   EXPECT_FALSE(shaft->IsActiveInScene());
   ASSERT_TRUE(bot.ShootAt(plate));
-  ASSERT_EQ(BattlePlayer().CurShoot()->weaponId, kBow);
+  ASSERT_EQ(BattlePlayer().CurShoot()->weaponId, GetParam());
 
   Film("arrow", [&] { return plate->IsDead(); });
   game.RunFrames(2);
