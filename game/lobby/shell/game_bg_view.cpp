@@ -61,6 +61,7 @@ void GameBGView::OnEnable() {
   Refresh();
   btnAdReward->SetActive(UIManager::IsOpenAdRewardFun());
   ShowDungeonButton();
+  btnLottery->SetActive(ContrastTest::AddLottery10());
   btnTask->SetActive(TaskManager::IsOpenTask());
   RefreshTaskRedPoint();
   const bool offersGold = ContrastTest::IsWeaponLevelUp() && HighestLevel() >= UIBookMarkPanel::ADGold_OPEN_LEVEL;

@@ -40,24 +40,24 @@ class GameBGView : public engine::Component {
 
   /// Whether the scene with the weapon showcase has been loaded for this lobby.
   static inline bool isAddArsenal_upgradeOver = false;
+  /// For a screen that takes the lobby's place, and makes a new tab bar when it closes.
+  void LeaveLobby();
 
  private:
   ENGINE_COMPONENT(GameBGView, bgImg, winBg, loseBg, dollarTxt, diamondTxt, ani, btnDungon, btnAdReward, btnAdGold,
-                   gameView, btnTask, taskRedPoint, BtnEvaluate, goGuide, m_btnWeapon);
+                   gameView, btnTask, btnLottery, taskRedPoint, BtnEvaluate, goGuide, m_btnWeapon);
 
   void OnCreate() override;
   void OnEnable() override;
   void OnFirstFrame() override;
   void OnDisable() override;
   void ShowDungeonButton();
-  /// For a screen that takes the lobby's place, and makes a new tab bar when it closes.
-  void LeaveLobby();
 
   engine::Ref<engine::Image> bgImg;
   engine::Asset<engine::Sprite> winBg, loseBg;
   engine::Ref<engine::Text> dollarTxt, diamondTxt;
   engine::Ref<engine::ClipPlayer> ani;
-  engine::Ref<engine::SceneObject> btnDungon, btnAdReward, btnAdGold, btnTask, BtnEvaluate, m_btnWeapon;
+  engine::Ref<engine::SceneObject> btnDungon, btnAdReward, btnAdGold, btnTask, btnLottery, BtnEvaluate, m_btnWeapon;
   engine::Ref<GameView> gameView;
   engine::Ref<engine::SceneObject> taskRedPoint;
   /// Highlights the dungeon button when it first shows.

@@ -1,0 +1,83 @@
+#include "engine/platform/wall_clock.h"
+#include "game/data/features/contrast_test.h"
+#include "game/data/save/player.h"
+#include "game/data/tables/data_manager.h"
+#include "tools/playtest/lobby.h"
+#include "tools/playtest/run.h"
+
+namespace playtest {
+namespace {
+
+using corvane::Player;
+
+void OpenLottery(Session& game, int dollars) {
+  game.options.featuresOn.push_back(corvane::ContrastTest::LOTTERY_10);
+  game.Boot();
+  PassLevelsUpTo(4, ShootPhase::Gold);
+  OpenLobby(game);
+  Player::Instance().SetDollars(dollars, "playtest");
+  game.Tap("BOTTOM/Lottery");
+}
+
+int Fragments() {
+  int total = 0;
+  for (const auto& row : Tables().RewardDatas) total += Player::Instance().GetFragmentCounts(row.RewardID);
+  return total;
+}
+
+void Collect(Session& game) {
+  game.Tap("COLLECT");
+  game.WaitUntil("the cards have left", [&] { return game.CanTap("Back"); });
+}
+
+const Tour kDraws("Lottery.Draws", [](Session& game) {
+  OpenLottery(game, 2000);
+  game.RunSeconds(0.5f);
+  game.Shot("lottery");
+  game.Tap("Ten/Odds");
+  game.Shot("lottery_odds");
+  Expect(game.Sees("20.00%"), "the odds are listed");
+  game.TapAt(game.At(0.5f, 0.9f));
+  game.Tap("Ten/Buy");
+  game.WaitToSee("Gold Shortage!");
+
+  const int before = Fragments();
+  game.TapTwice("Three/Buy");
+  const int won = Fragments() - before;
+  Expect(Player::Instance().Dollars() == 500 && won >= 3, "three cards are paid for, and pay at once");
+  game.RunSeconds(1.5f);
+  game.Shot("lottery_three");
+  game.Tap("Double");
+  game.WatchAdvert();
+  Collect(game);
+  Expect(Fragments() - before == 2 * won, "an advert doubles the cards");
+
+  game.Tap("10 FREE CARDS");
+  game.WatchAdvert();
+  game.RunSeconds(3);
+  game.Shot("lottery_ten");
+  Collect(game);
+  game.Shot("lottery_wait");
+  Expect(Player::Instance().Dollars() == 500 && game.Sees("11:59:"), "the free draw costs nothing, and then waits");
+  game.Tap("Back");
+  game.Tap("BOTTOM/Lottery");
+  game.WaitToSee("11:59:");
+  engine::WallClock::Advance(12 * 60 * 60);
+  game.RunFrames(2);
+  Expect(!game.Sees("11:59:"), "the wait ends");
+});
+
+const Tour kGoldCards("Lottery.GoldCards", [](Session& game) {
+  OpenLottery(game, 5000);
+  for (const auto& row : Tables().RewardDatas) {
+    Player::Instance().SetFragmentCounts(row.RewardID, Tables().GetWeaponByid(row.RewardID)->maxFragmentCount);
+  }
+  game.Tap("Ten/Buy");
+  game.RunSeconds(3);
+  game.Shot("lottery_gold");
+  Collect(game);
+  Expect(Player::Instance().Dollars() == 3000, "with nothing left to win, every card is gold");
+});
+
+}  // namespace
+}  // namespace playtest
