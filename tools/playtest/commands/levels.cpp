@@ -30,6 +30,14 @@ std::string Play(Session& game, int level) {
   return summary;
 }
 
+std::string Lose(Session& game, int level) {
+  EnterLevel(game, level);
+  const int shots = Bot(game).ShootTheSky();
+  WaitForResult(game);
+  Expect(Qel::Data::PlayerProxy::Instance().shootParam.winLose == Qel::Data::WinOrLose::Lose, "the level is lost");
+  return fmt::format("lost after {} shots", shots);
+}
+
 /// From "7" or "1-3".
 std::pair<int, int> ParseRange(const std::string& text) {
   const std::vector<std::string> ends = engine::Split(text, '-');
@@ -38,18 +46,20 @@ std::pair<int, int> ParseRange(const std::string& text) {
   return {*first, *last};
 }
 
+template <std::string (*play)(Session&, int level)>
 std::vector<Run> Plan(const std::vector<std::string>& arguments) {
   std::vector<Run> runs;
   for (const std::string& range : engine::Split(engine::Join(arguments, ","), ',')) {
     const auto [first, last] = ParseRange(range);
     for (int level = first; level <= last; ++level) {
-      runs.push_back({fmt::format("level {}", level), [level](Session& game) { return Play(game, level); }});
+      runs.push_back({fmt::format("level {}", level), [level](Session& game) { return play(game, level); }});
     }
   }
   return runs;
 }
 
-const Command kLevels("levels", "1-3,7: the bot plays each level from a fitting save", &Plan);
+const Command kLevels("levels", "1-3,7: the bot plays each level from a fitting save", &Plan<Play>);
+const Command kSky("sky", "1-3,7: the bot shoots only at the sky, and must lose each level", &Plan<Lose>);
 
 }  // namespace
 }  // namespace playtest
