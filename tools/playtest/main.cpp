@@ -32,6 +32,9 @@ int main(int argc, char** argv) try {
   app.add_option("--data", options.dataFolder, "The data folder, in place of a temporary one");
   app.add_option("--shots", options.shotsFolder, "Writes PNG pictures into this folder");
   app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->allow_extra_args(false);
+  app.add_option_function<std::string>(
+      "--language", [&](const std::string& locale) { options.language = engine::LanguageOfLocale(locale); },
+      "The device's language, as a locale: de, es, zh_CN");
   app.add_option("--feature", options.featuresOn, "Switches an A/B feature on")->allow_extra_args(false);
   app.add_option("--no-feature", options.featuresOff, "Switches an A/B feature off")->allow_extra_args(false);
   for (const Command& command : Command::All())

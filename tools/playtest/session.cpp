@@ -23,6 +23,7 @@
 #include "game/core/tasks/async_task.h"
 #include "game/data/features/contrast_test.h"
 #include "game/services/local_sdk/advert_card.h"
+#include "game/ui/kit/language_label.h"
 
 namespace playtest {
 namespace {
@@ -70,7 +71,7 @@ Session::Session(Options given)
   std::filesystem::create_directories(options.dataFolder);
   engine::SetDataFolder(options.dataFolder);
   engine::SetFlushToDisk(!ownsDataFolder);
-  engine::Device::Facts().language = engine::Language::English;
+  engine::Device::Facts().language = options.language;
   engine::WallClock::Set(kStartOfPlay);
   engine::WallClock::SetZoneOffset(0);
 }
@@ -147,20 +148,22 @@ void Session::WaitToSee(std::string_view text, float maxSeconds) {
 }
 
 bool Session::Sees(std::string_view wanted) const {
-  return std::ranges::any_of(VisibleTexts(), [lower = engine::ToLower(wanted)](const Ref<engine::Text>& text) {
-    return engine::Contains(engine::ToLower(text->PlainText()), lower);
-  });
+  return std::ranges::any_of(VisibleTexts(),
+                             [lower = engine::ToLower(Translated(wanted))](const Ref<engine::Text>& text) {
+                               return engine::Contains(engine::ToLower(text->PlainText()), lower);
+                             });
 }
 
 std::optional<Vec2> Session::PointOf(std::string_view widget) const {
   const std::string_view name = widget.substr(widget.rfind('/') + 1);
   const std::string ending = "/" + std::string(widget);
+  const std::string label = Translated(widget);
   for (const Ref<engine::RectTransform>& rect : engine::Scenes::FindAll<engine::RectTransform>()) {
     Ref<SceneObject> match;
     const auto text = rect->Get<engine::Text>();
     if (rect->Object().Name() == name && ("/" + rect->Object().Path()).ends_with(ending)) {
       match = &rect->Object();
-    } else if (text && IsVisible(*text) && engine::EqualsIgnoringCase(text->PlainText(), widget)) {
+    } else if (text && IsVisible(*text) && engine::EqualsIgnoringCase(text->PlainText(), label)) {
       if (const auto control = text->Object().GetInParents<engine::Control>()) match = &control->Object();
     }
     if (const auto point = match ? Reach(*match) : std::nullopt) return point;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/platform/language.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ struct Options {
   /// Opens a real window, and hands the game to the player at the first `Shot`.
   bool byHand = false;
   int width = 540, height = 960;
+  /// Labels are still asked for in English, and found when the language table has those exact words.
+  engine::Language language = engine::Language::English;
   /// A/B features, changed before the game starts.
   std::vector<int> featuresOn, featuresOff;
 };

@@ -4,10 +4,11 @@
 #include "engine/scene/registration.h"
 #include "engine/widget/text.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(CountDownStart, PlaySound);
 
-void CountDownStart::OnCreate() { timeOut->text = "TIME'S UP"; }
+void CountDownStart::OnCreate() { timeOut->text = Translated("TIME'S UP"); }
 
 engine::Tween CountDownStart::PlayCountDownAni(float delayTime) {
   return engine::Tween::Delay(this, delayTime, [this] { ani->Play(kStartClip); }).On(&Object());

@@ -2,11 +2,12 @@
 
 #include "engine/scene/registration.h"
 #include "engine/widget/text.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(CancelShootCtrl);
 
 void CancelShootCtrl::OnCreate() {
   for (const auto& label : {cancelAndroid, cancelIOS, cancelTipsTxt}) {
-    if (label) label->text = "CANCEL";
+    if (label) label->text = Translated("CANCEL");
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
 #include "game/modes/dungeon/dungon_manager.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(UIShootResult);
 
@@ -20,7 +21,7 @@ float UIShootResult::ShowRingNum(int num, int countOfHit, bool isMakeAchievement
 
 float UIShootResult::showMiss() {
   ShowCommon(true);
-  txt_Miss_Result->text = "MISS";
+  txt_Miss_Result->text = Translated("MISS");
   return animCtrl->Restart("ShootResult_Show");
 }
 

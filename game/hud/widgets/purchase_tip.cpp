@@ -4,6 +4,7 @@
 #include "engine/scene/registration.h"
 #include "engine/widget/text.h"
 #include "game/core/global.h"
+#include "game/ui/kit/language_label.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void PurchaseTip::TipsOfNoAd() {
 }
 
 void PurchaseTip::OnCoinInsufficient(GlobalTypes::CurrencyType type) {
-  if (ani) Show(ShortageText(type), tipsShopAni);
+  if (ani) Show(Translated(ShortageText(type)), tipsShopAni);
 }
 
 void PurchaseTip::Show(std::string_view text, std::string_view clip) {

@@ -8,6 +8,7 @@
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/weapon_rows.h"
 #include "game/ui/framework/ui_base_controller.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
 
 using corvane::Player;
@@ -81,7 +82,7 @@ void ShopPanel::ShowPrices(const PriceWidgets& widgets, const WeaponData& weapon
     Child(button + "/FullPrice")->SetActive(weapon.IsDiscounted());
   }
   Child(widgets.chapterTag)->SetActive(weapon.weaponState == WeaponData::WeaponState::Unlock);
-  SetText(widgets.chapterTag + "/Label", engine::Format("CHAP{0}", weapon.unlockBuyLevel));
+  SetText(widgets.chapterTag + "/Label", engine::Format(Translated("CHAP{0}"), weapon.unlockBuyLevel));
   Child(widgets.discountBadge)->SetActive(!weapon.IsOwned() && weapon.IsDiscounted());
   SetText(widgets.discountBadge + "/Text", weapon.DiscountText());
 }

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/component.h"
 
-/// Translates its object's text with a row of the language table. The authored text stays when there is no such row.
+/// The player's wording of the language table's row with exactly this English text, or that text when there is none.
+std::string Translated(std::string_view english);
+
+/// Translates its object's text with a row of the language table: row `id`, or without one the row whose English is the
+/// authored text. The authored text stays when there is no such row.
 class LanguageLabel : public engine::Component {
  private:
   ENGINE_COMPONENT(LanguageLabel, id);

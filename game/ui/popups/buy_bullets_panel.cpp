@@ -9,6 +9,7 @@
 #include "game/data/save/player.h"
 #include "game/data/tables/weapon_rows.h"
 #include "game/rewards/item_tips/ui_get_tips.h"
+#include "game/ui/kit/language_label.h"
 
 using Qel::Sound::SoundManager;
 
@@ -27,7 +28,7 @@ void BuyBulletsPanel::OnInit(const corvane::WeaponDefine& weapon) {
   ammoCapacity->text = engine::Format("{0}/{1}", held, weapon.bulletLimit);
   bulletCountText->text = engine::Format("+{0}", addCount);
   priceText->text = engine::ToText(price);
-  tipOfRestoreSpeed->text = engine::Format("{0} {1} {2}", " Get 1 free bullet every", secondsPerBullet, "seconds");
+  tipOfRestoreSpeed->text = engine::Format(Translated(" Get 1 free bullet every {0} seconds"), secondsPerBullet);
 }
 
 void BuyBulletsPanel::OnClickBuy() {

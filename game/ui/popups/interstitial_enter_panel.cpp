@@ -4,6 +4,7 @@
 #include "engine/scene/registration.h"
 #include "engine/widget/text.h"
 #include "game/core/game.h"
+#include "game/ui/kit/language_label.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ ENGINE_REGISTER(InterstitialEnterPanel);
 void InterstitialEnterPanel::Verify() { mAnimation->Require({kClip}); }
 
 void InterstitialEnterPanel::OnInterstitialEnter(engine::Action<> callBack) {
-  tipWords->text = "Viewing advertisement，you can skip it 5 seconds later";
+  tipWords->text = Translated("Viewing advertisement，you can skip it 5 seconds later");
   node->SetActive(true);
   const auto leave = [this, callBack] {
     callBack();

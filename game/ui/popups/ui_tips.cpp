@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/text.h"
+#include "game/ui/kit/language_label.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void UITips::Verify() { mAnimation->Require({kClip}); }
 
 void UITips::PlayAnimation(TipType type) {
   if (mAnimation->IsPlaying(kClip)) return;
-  tipWords->text = type == TipType::NoAds ? "PLEASE TRY AGAIN LATER" : "NO ENOUGH COINS";
+  tipWords->text = type == TipType::NoAds ? Translated("PLEASE TRY AGAIN LATER") : Translated("NO ENOUGH COINS");
   mAnimation->PlaybackOf(kClip).speed = kClipSpeed;
   mAnimation->Play(kClip);
 }

@@ -29,6 +29,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/modes/ranking/ranking_manager.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/steps/step_working_class.h"
 
 using corvane::Game;
@@ -82,7 +83,7 @@ void QuitView::OnFirstFrame() {
   btnContinue->clicked.Add(this, [this] { Replay(); });
   btnQuit->clicked.Add(this, [this] { Quit(aniGameQuit, kQuestionOut); });
   btnHome->clicked.Add(this, [this] { Quit(aniShootQuit, kPauseOut); });
-  txtContent->text = "QUIT?";
+  txtContent->text = Translated("QUIT?");
   Status = QuitStatus::None;
   ShowChildren(false);
 }
