@@ -21,7 +21,10 @@ void OpenLottery(Session& game, int dollars) {
 
 int Fragments() {
   int total = 0;
-  for (const auto& row : Tables().RewardDatas) total += Player::Instance().GetFragmentCounts(row.RewardID);
+  for (const auto& row : Tables().RewardDatas) {
+    total +=
+        Player::Instance().GetFragmentCounts(row.RewardID) + Player::Instance().GetEquipmentFragments(row.RewardID);
+  }
   return total;
 }
 
@@ -36,7 +39,7 @@ const Tour kDraws("Lottery.Draws", [](Session& game) {
   game.Shot("lottery");
   game.Tap("Ten/Odds");
   game.Shot("lottery_odds");
-  Expect(game.Sees("20.00%"), "the odds are listed");
+  Expect(game.Sees("16.00%"), "the odds are listed");
   game.TapAt(game.At(0.5f, 0.9f));
   game.Tap("Ten/Buy");
   game.WaitToSee("Gold Shortage!");
@@ -70,7 +73,12 @@ const Tour kDraws("Lottery.Draws", [](Session& game) {
 const Tour kGoldCards("Lottery.GoldCards", [](Session& game) {
   OpenLottery(game, 5000);
   for (const auto& row : Tables().RewardDatas) {
-    Player::Instance().SetFragmentCounts(row.RewardID, Tables().GetWeaponByid(row.RewardID)->maxFragmentCount);
+    if (const auto* weapon = Tables().GetWeaponByid(row.RewardID)) {
+      Player::Instance().SetFragmentCounts(row.RewardID, weapon->maxFragmentCount);
+    } else {
+      Player::Instance().AddEquipmentFragments(row.RewardID,
+                                               Tables().GetMateEquipmentByID(row.RewardID)->maxFragmentCount);
+    }
   }
   game.Tap("Ten/Buy");
   game.RunSeconds(3);

@@ -37,5 +37,24 @@ const Tour kBoxes("Treasure.Boxes", [](Session& game) {
   game.Shot("treasure_next");
 });
 
+const Tour kEquipment("Treasure.Equipment", [](Session& game) {
+  constexpr int kShirt = 202;
+  game.options.featuresOn.push_back(corvane::ContrastTest::ADD_GAMEMATE);
+  game.Boot();
+  PassLevelsUpTo(17, ShootPhase::Gold);
+  corvane::Player& player = corvane::Player::Instance();
+  for (const int earlierTreasure : {34, 36}) player.SetWeaponOwn(earlierTreasure);
+  OpenLobby(game);
+  game.Tap("Strip/Fold");
+  game.Tap("Box2");
+  game.Shot("treasure_equipment_tip");
+  game.Tap("Box1");
+  game.RunSeconds(2.5f);
+  game.Shot("treasure_equipment");
+  game.Tap("COLLECT");
+  WaitForLobby(game);
+  Expect(player.GetEquipmentFragments(kShirt) == 5 && player.GetTreasureState(kShirt) == 1, "the box is spent");
+});
+
 }  // namespace
 }  // namespace playtest
