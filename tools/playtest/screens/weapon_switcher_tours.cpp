@@ -23,7 +23,7 @@ namespace {
 using corvane::Player;
 
 constexpr int kLevel = 2;
-constexpr int kSparrow = 1, kFalcon = 16, kMagpie = 17, kSwift = 30, kKestrel = 31, kShotgun = 33;
+constexpr int kSparrow = 1, kFalcon = 16, kMagpie = 17, kSwift = 30, kKestrel = 31, kShotgun = 34;
 
 void EnterWith(Session& game, std::initializer_list<int> weapons) {
   EnterLevel(game, kLevel);

@@ -60,7 +60,7 @@ TEST(BulletController, ShowsWhatFitsTheWeaponAndTheShot) {
   } cases[] = {
       {GunType::Riflt, 1, 30, true, true, false},
       {GunType::Riflt, 1, 0.5f, true, false, false},
-      {GunType::Riflt, 52, 30, true, false, true},
+      {GunType::Riflt, 38, 30, true, false, true},
       {GunType::Shotgun, 23, 30, false, false, false},
   };
   const auto bullet = engine::Spawn("Prefabs/Bullet1_3")->Get<corvane::BulletController>();
@@ -76,7 +76,7 @@ TEST(BulletController, ShowsWhatFitsTheWeaponAndTheShot) {
     RunFrames(3);
     EXPECT_EQ(bullet->Object().IsActive(), c.bullet);
     EXPECT_EQ(bullet->Object().Child("Tracer")->IsActive(), c.tracer);
-    EXPECT_EQ(bullet->Object().Child("Trails/52")->IsActive(), c.ownTrail);
+    EXPECT_EQ(bullet->Object().Child("Trails/38")->IsActive(), c.ownTrail);
     bullet->OnDone();
     EXPECT_FALSE(bullet->Object().IsActive());
   }
