@@ -5,13 +5,14 @@
 #include "engine/tween/tween.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(TouchTipsManager);
 
 void TouchTipsManager::tryShowTips(engine::Vec3 screenTouchPos) {
   constexpr float kFadeSeconds = 0.5f;
   if (flashing || screenTouchPos.y < static_cast<float>(engine::Screen::Height()) / 2) return;
-  txtTips->text = "Best Control Area";
+  txtTips->text = Translated("Best Control Area");
   Start(spark(kFadeSeconds));
 }
 

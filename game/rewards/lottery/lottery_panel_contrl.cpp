@@ -14,6 +14,7 @@
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "game/rewards/lottery/ui_get_lottery_reward.h"
 #include "game/services/analytics/kpt_ext.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
 
 using corvane::Player;
@@ -69,7 +70,7 @@ LotteryPanelContrl::Rewards LotteryPanelContrl::GetRewardsInfo(int count) {
 }
 
 void LotteryPanelContrl::ShowNoAdvertTip() {
-  AlertTips::ShowTips(Global::isCnVersion ? "无法获取广告" : "PLEASE TRY AGAIN LATER");
+  AlertTips::ShowTips(Global::isCnVersion ? "无法获取广告" : Translated("PLEASE TRY AGAIN LATER"));
 }
 
 void LotteryPanelContrl::OnCreate() {
@@ -91,7 +92,7 @@ void LotteryPanelContrl::OnClickLottery(LotteryType type) {
   PlayClick();
   lotteryBtnContrl->CanelAdRequset();
   curType = type;
-  if (Player::Instance().Dollars() < Price()) return AlertTips::ShowTips("Gold Shortage!", engine::Vec3(1));
+  if (Player::Instance().Dollars() < Price()) return AlertTips::ShowTips(Translated("Gold Shortage!"), engine::Vec3(1));
   OnClickConfirmPanelGet(false);
 }
 

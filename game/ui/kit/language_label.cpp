@@ -1,5 +1,7 @@
 #include "game/ui/kit/language_label.h"
 
+#include <ranges>
+
 #include "engine/scene/registration.h"
 #include "engine/widget/text.h"
 #include "game/core/global.h"
@@ -9,7 +11,7 @@ ENGINE_REGISTER(LanguageLabel);
 
 std::string Translated(std::string_view english) {
   if (!english.empty() && DataManager::Instance().csvData) {
-    for (const corvane::LanguageDefine& row : Tables().Language) {
+    for (const corvane::LanguageDefine& row : Tables().Language | std::views::reverse) {
       if (row.en == english) return Global::GetLanguage(row.id, english);
     }
   }

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 /// The player's wording of the language table's row with exactly this English text, or that text when there is none.
+/// Of several such rows the last counts, so that the general labels win over a topic's own.
 std::string Translated(std::string_view english);
 
 /// Translates its object's text with a row of the language table: row `id`, or without one the row whose English is the
