@@ -17,6 +17,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/data/save/player.h"
 #include "game/data/state/ui_manager.h"
+#include "game/ui/kit/language_label.h"
 
 using engine::Tween;
 using Qel::Sound::SoundManager;
@@ -45,6 +46,7 @@ bool UIGuidePanel::IsArabic() { return engine::Device::Facts().language == engin
 void UIGuidePanel::OnCreate() {
   heart->SetActive(false);
   heart->Get<engine::Image>()->sprite = UIManager::isNewCrownSettle ? targetSprite : heartSprite;
+  MWords = Translated(MWords);
   words->text.clear();
   btnClose->Object().SetActive(false);
   btnClose->clicked.Add(this, [this] { OnClose(); });
