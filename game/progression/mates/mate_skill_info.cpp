@@ -17,7 +17,8 @@ void MateSkillInfo::OnInit(int mateId) {
     case UnlockCrownPlay: return Show(icon_crown);
     case AddGoldsOutput: return Show(icon_gold, engine::Format("+{0}%", percent), bgText_green, kShareWidth);
     case AddWindResistance: return Show(icon_Awakewind, engine::Format("-{0}%", percent), bgText_blue, kShareWidth);
-    case AddShootTimes: return Show(icon_times, Translated("Times+") + engine::ToText(mate.skillResult), bgText_green, kTimesWidth);
+    case AddShootTimes:
+      return Show(icon_times, Translated("Times+") + engine::ToText(mate.skillResult), bgText_green, kTimesWidth);
     case RemoveWindNextRound: return Show(icon_disableWind);
   }
   Show(icon->sprite);
