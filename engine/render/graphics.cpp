@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <malloc.h>
+
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
@@ -57,9 +59,17 @@ void Draw(bool smooth) {
   if (smooth) screen.CopyTo(picture);
 }
 
+/// Left to itself, the allocator comes to put whole pictures in the heap, where they leave holes that stay resident.
+void KeepPicturesOutOfHeap() {
+  constexpr int kPictureBytes = 4 << 20;
+  mallopt(M_MMAP_THRESHOLD, kPictureBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kPictureBytes);
+}
+
 }  // namespace
 
 void Graphics::Start() {
+  KeepPicturesOutOfHeap();
   static int contexts = 0;
   GpuDevice::context = ++contexts;
   state.deviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

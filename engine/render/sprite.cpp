@@ -8,24 +8,13 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/render/portrait.h"
-#include "engine/render/texture.h"
+#include "engine/render/sprite_page.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using SpritesByName = std::unordered_map<std::string, std::shared_ptr<Sprite>>;
-
-std::shared_ptr<Texture> PageAt(const fs::path& file) {
-  static std::map<fs::path, std::shared_ptr<Texture>> pages;
-  std::shared_ptr<Texture>& page = pages[file];
-  if (!page) {
-    page = Texture::FromPng(ReadFile(file).value_or(""));
-    if (!page) throw ContentError(file.string() + ": not a picture");
-    page->filter = TextureFilter::Mipmapped;
-  }
-  return page;
-}
 
 std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::path& folder) {
   const auto pair = [&](const char* key, int first = 0) {
@@ -38,7 +27,7 @@ std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::pa
   sprite->size = pair("size");
   sprite->border = {pair("border"), pair("border", 2)};
   sprite->pivot = pair("pivot");
-  sprite->makeTexture = [file = folder / entry["page"].get<std::string>()] { return PageAt(file); };
+  sprite->makeTexture = [file = folder / entry["page"].get<std::string>()] { return SpritePage::At(file); };
   return sprite;
 }
 

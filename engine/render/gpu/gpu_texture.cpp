@@ -1,5 +1,7 @@
 #include "engine/render/gpu/gpu_texture.h"
 
+#include "engine/render/sprite_page.h"
+
 namespace engine {
 namespace {
 
@@ -61,6 +63,8 @@ void Framebuffer::CopyTo(const Framebuffer& other, GLbitfield parts) const {
 }
 
 GpuTexture::GpuTexture(const Texture& texture) {
+  const auto* page = dynamic_cast<const SpritePage*>(&texture);
+  const std::shared_ptr<Texture> decoded = page ? page->Decode() : nullptr;
   const bool alphaOnly = texture.format == PixelFormat::Alpha;
   id = CreateTexture(texture.Size(), alphaOnly ? GL_R8 : GL_RGBA8, texture.filter, texture.repeats);
   if (alphaOnly) {
@@ -71,6 +75,7 @@ GpuTexture::GpuTexture(const Texture& texture) {
   }
   texture.staleFrom = 0;
   texture.staleTo = texture.pixels.empty() ? 0 : texture.height;
+  if (decoded) SendStaleRows(*decoded);
 }
 
 GpuTexture::~GpuTexture() {

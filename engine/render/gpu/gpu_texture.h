@@ -30,6 +30,8 @@ class GpuTexture : public GpuObject {
   /// Binds the texture to the active unit, with its latest pixels; plain white for none.
   static GpuTexture& Bind(const Texture* texture);
   static Framebuffer& TargetOf(const Texture& texture);
+  /// Frees what the device holds of a texture. It is sent again when next drawn.
+  static void Release(const Texture& texture) { texture.gpu = nullptr; }
 
   explicit GpuTexture(const Texture& texture);
   ~GpuTexture();

@@ -1,5 +1,6 @@
 #include "game/battle/view/shoot_view.h"
 
+#include "engine/render/sprite_page.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
@@ -121,6 +122,7 @@ void ShootView::StartLoad(engine::Action<> finished, const corvane::ChallengeDat
                           const corvane::FieldDataDefine& fieldCfg,
                           const corvane::FieldShapeDataDefine& fieldShapeCfg) {
   constexpr int kWindValues = 50;
+  for (const char* topic : {"hud", "aiming", "effects"}) engine::SpritePage::Preload(topic);
   proChallengData = &challengeCfg;
   fieldMgr = FieldManager::Create();
   WindManager::Instance().Init(kWindValues);

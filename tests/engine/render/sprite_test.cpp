@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/asset/resources.h"
-#include "engine/render/texture.h"
+#include "engine/render/sprite_page.h"
 
 namespace engine {
 namespace {
 
 Color ColourAt(const Sprite& sprite, Vec2 fraction) {
-  const Texture& texture = *sprite.GetTexture();
-  const glm::ivec2 pixel = sprite.UvAt(fraction) * texture.Size();
-  return texture.PixelAt(pixel.x, pixel.y);
+  std::shared_ptr<Texture> texture = sprite.GetTexture();
+  if (const auto page = std::dynamic_pointer_cast<SpritePage>(texture)) texture = page->Decode();
+  const glm::ivec2 pixel = sprite.UvAt(fraction) * texture->Size();
+  return texture->PixelAt(pixel.x, pixel.y);
 }
 
 TEST(Sprite, ADrawingIsPackedUprightWithItsSizeAndBorders) {

@@ -18,6 +18,7 @@ using engine::Graphics;
 
 /// A trail of dynamite, falling pots and a drone, indoors.
 constexpr int kHeaviestLevel = 58;
+constexpr int kHeaviestHunt = 10009;
 
 // The targets, as multiples of the reference frame, the median and a megabyte.
 constexpr double kMostDrawing = 8, kMostLogic = 0.5, kWorstFrame = 2, kMostMemory = 200;
@@ -43,6 +44,12 @@ class Samples {
   std::vector<double> times;
 };
 
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 /// Draws and times every frame of `play`, prints the figures and returns whether they meet the targets.
 bool Measure(Session& game, std::string_view name, const std::function<void()>& play) {
   Samples logic, drawing, reference;
@@ -62,19 +69,17 @@ bool Measure(Session& game, std::string_view name, const std::function<void()>& 
   const double worst = drawing.Percentile(99) / median, thinking = logic.Percentile(50) / unit;
   fmt::print(
       "{}: drawn in {:.2f} ms, {:.1f} x the reference; 99th percentile {:.1f} x that; logic {:.2f} x the reference; "
-      "{} triangles in {} draws\n",
-      name, median, median / unit, worst, thinking, most.triangles, most.draws);
+      "{} triangles in {} draws; peak memory so far {:.0f} MB\n",
+      name, median, median / unit, worst, thinking, most.triangles, most.draws, PeakMegabytes());
   return median / unit <= kMostDrawing && worst <= kWorstFrame && thinking <= kMostLogic;
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 std::string Bench(Session& game) {
   game.options.drawEveryFrame = true;
+  game.StartEngine();
+  Graphics::DrawReferenceFrame();
+  Graphics::Finish();
+  fmt::print("empty window: {:.0f} MB\n", PeakMegabytes());
   game.Boot();
   Graphics::SetDrawsEveryFrame(false);
   PassLevelsUpTo(kHeaviestLevel - 1, ShootPhase::Gold);
@@ -82,6 +87,9 @@ std::string Bench(Session& game) {
   bool fast = Measure(game, "lobby", [&] { game.RunSeconds(4); });
   EnterLevel(game, kHeaviestLevel);
   fast &= Measure(game, "range", [&] { Bot(game).PlayToWin(); });
+  WaitForResult(game);
+  EnterLevel(game, kHeaviestHunt);
+  fast &= Measure(game, "hunt", [&] { Bot(game).PlayToWin(); });
 
   const std::string memory = fmt::format("peak memory {:.0f} MB", PeakMegabytes());
   Expect(fast && PeakMegabytes() <= kMostMemory, "every target is met; " + memory);

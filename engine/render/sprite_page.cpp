@@ -1,0 +1,66 @@
+#include "engine/render/sprite_page.h"
+
+#include <malloc.h>
+#include <stb_image.h>
+
+#include <map>
+
+#include "engine/asset/resources.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folder of the pages that every scene draws from.
+constexpr std::string_view kCommonFolder = "kit";
+
+std::map<fs::path, std::shared_ptr<SpritePage>> pages;
+
+glm::ivec2 SizeOf(const fs::path& file) {
+  glm::ivec2 size;
+  if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr)) throw ContentError(file.string() + ": not a picture");
+  return size;
+}
+
+void ReleasePages(const std::string&, SceneMode mode) {
+  if (mode != SceneMode::Replace) return;
+  for (const auto& [file, page] : pages) {
+    if (file.parent_path().filename() != kCommonFolder) GpuTexture::Release(*page);
+  }
+  // The allocator would otherwise keep what the last scene used.
+  malloc_trim(0);
+}
+
+}  // namespace
+
+std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
+  [[maybe_unused]] static const int listener = Scenes::Loaded().Add(nullptr, ReleasePages);
+  std::shared_ptr<SpritePage>& page = pages[file];
+  if (!page) page = std::make_shared<SpritePage>(file, SizeOf(file));
+  return page;
+}
+
+void SpritePage::Preload(std::string_view topic) {
+  if (!Graphics::IsStarted()) return;
+  for (const fs::path& file : ListFiles(AssetsFolder() / "sprites" / topic, Subfolders::Include)) {
+    if (file.extension() == ".png") GpuTexture::Bind(At(file).get());
+  }
+}
+
+SpritePage::SpritePage(fs::path file, glm::ivec2 size) : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)) {
+  filter = TextureFilter::Mipmapped;
+}
+
+std::shared_ptr<Texture> SpritePage::Decode() const {
+  const std::shared_ptr<Texture> picture = FromPng(ReadFile(file).value_or(""));
+  if (!picture || picture->Size() != Size()) throw ContentError(file.string() + ": not a picture");
+  picture->filter = filter;
+  return picture;
+}
+
+}  // namespace engine
