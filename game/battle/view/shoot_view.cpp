@@ -1,9 +1,9 @@
 #include "game/battle/view/shoot_view.h"
 
-#include "engine/render/sprite_page.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
+#include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
 #include "engine/widget/button.h"
 #include "engine/widget/graphic.h"
