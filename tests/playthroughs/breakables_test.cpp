@@ -2,14 +2,16 @@
 
 #include "engine/base/format.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "engine/widget/text.h"
 #include "game/battle/records/player_info.h"
+#include "game/battle/records/shoot_data.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/data/tables/data_manager.h"
-#include "game/targets/breakable/clown_controller.h"
-#include "game/targets/breakable/time_bomb_target.h"
+#include "game/hud/feedback/float_damage_text.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/zones/lifebar_manager.h"
 #include "tests/support/playthrough.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -125,6 +127,35 @@ TEST_F(Breakables, FruitRidesItsPlatformUntilItBursts) {
   Break(melon);
   Break(All("Barrel").front());
 }
+
+TEST_F(Breakables, ADamageTextRisesAndGoesBackToItsPool) {
+  Enter(6);
+  const auto shot = std::make_shared<ShootData>();
+  const auto hit = std::make_shared<ShootResult>();
+  shot->hitDamage = 345;
+  hit->hitRealPos = All("Watermelon").front()->getWorldPos();
+  LifebarManager::CreatFloatText(hit, shot, All("Watermelon").front());
+  const auto text = engine::Scenes::FindFirst<FloatDamageText>();
+  game.RunSeconds(0.4f);
+  EXPECT_EQ(text->Object().FindDeep("Number")->Get<engine::Text>()->text, "345");
+  EXPECT_GT(text->Object().Position().y, hit->hitRealPos.y + 1);
+  game.RunSeconds(0.6f);
+  EXPECT_FALSE(text->Object().IsActiveInScene());
+}
+
+class EachKind : public Breakables, public testing::WithParamInterface<std::pair<int, std::string>> {};
+
+TEST_P(EachKind, BreaksAndScores) {
+  Enter(GetParam().first);
+  Break(All(GetParam().second).back());
+  bot.WaitUntilReady();
+  EXPECT_GT(BattlePlayer().CurScore(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breakables, EachKind,
+                         testing::Values(std::pair{6, "Pumpkin"}, std::pair{8, "BalloonViolet"}, std::pair{9, "Can"},
+                                         std::pair{13, "Drone"}, std::pair{22, "IceBlock"}),
+                         [](const auto& info) { return info.param.second; });
 
 TEST_F(Breakables, AHoneyPotsBeesBringDownTheTwoNearestAnimals) {
   Enter(10001);

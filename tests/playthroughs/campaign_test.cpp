@@ -7,6 +7,7 @@
 #include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/scene_name.h"
+#include "game/data/attributes/cache_data_class.h"
 #include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/data_manager.h"
@@ -116,14 +117,18 @@ TEST_F(Campaign, TheFreeReelLendsAWeaponThatTheLobbyTakesBack) {
   EXPECT_FALSE(Player::Instance().IsWeaponOwn(lent));
 }
 
-TEST_F(Campaign, ABoughtWeaponGoesIntoBattleAfterARestart) {
-  constexpr int kKestrel = 31;
+TEST_F(Campaign, ABoughtAndUpgradedWeaponGoesIntoBattleAfterARestart) {
+  constexpr int kKestrel = 31, kKestrelsFirstPower = 140;
   InAnEarlierRun([&] {
-    PlayCampaign(game, 2);
+    PlayCampaign(game, 3);
     for (const char* button : {"Box/Close", "WEAPONS", "RIFLES", "Kestrel", "GoldBuyBtn", "CONFIRM", "EquipBtn"}) {
       game.Tap(button);
     }
-    game.WaitToSee("EQUIPPED");
+    for (const char* button : {"UPGRADE", "Barrel", "GreenBtn", "CONFIRM"}) {
+      game.RunSeconds(1);
+      game.Tap(button);
+    }
+    game.WaitToSee("LV.2");
   });
   game.Boot();
   OpenLobby(game);
@@ -131,6 +136,7 @@ TEST_F(Campaign, ABoughtWeaponGoesIntoBattleAfterARestart) {
   StartOfferedLevel(game);
   Bot(game).WaitUntilReady();
   EXPECT_EQ(BattlePlayer().Weapon()->id, kKestrel);
+  EXPECT_GT(corvane::CacheDataClass::GetWeiLi(), kKestrelsFirstPower);
 }
 
 TEST_F(Campaign, ThePlayerCanGoFromTheShopIntoABattleAndBack) {

@@ -166,6 +166,18 @@ TEST_F(GroundAnimals, FallLimpAndSinkEvenWhenKilledJustAfterAWound) {
   game.WaitUntil("the body to sink", [&] { return !animal.Object().IsActive(); }, 5);
 }
 
+TEST_F(GroundAnimals, RaiseDustOnLandAndASplashInThePond) {
+  const Vec3 pond{24, 0, 62};
+  ASSERT_TRUE(herd[1]->navMeshAgent->Warp(pond));
+  for (const auto& [animal, region] : {std::pair{herd[1], OnRegion::Water}, std::pair{herd[0], OnRegion::Ground}}) {
+    bot.AimAt(animal->targetObject->transCenter->Position());
+    Strike(*animal, animal->targetObject->Life());
+    game.WaitUntil("the body to land", [&] { return animal->effectHandleScript->onRegion == region; }, 4);
+    game.RunSeconds(0.25f);
+    game.Shot(region == OnRegion::Water ? "hunt-splash" : "hunt-dust");
+  }
+}
+
 TEST_F(GroundAnimals, WithoutARagdollAreHitAndKilledByTheirAnimator) {
   NormalBehavior& animal = *herd[0];
   animal.ragdoll = nullptr;

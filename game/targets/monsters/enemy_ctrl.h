@@ -9,4 +9,7 @@ class EnemyCtrl : public AnimationPlayer {
   void BoxActive() { NotBuilt("EnemyCtrl::BoxActive"); }
   void MonsterActive() { NotBuilt("EnemyCtrl::MonsterActive"); }
   void ResetMoveSpeed(float speed) { NotBuilt("EnemyCtrl::ResetMoveSpeed"); }
+
+  /// Where its life bar hangs, if it has one.
+  engine::Ref<engine::SceneObject> hpBarPos;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/object_template.h"
-#include "game/core/not_built.h"
 #include "game/targets/model/animation_player.h"
 #include "game/targets/zones/hp_manager.h"
 
@@ -15,7 +14,5 @@ class LifebarManager {
   }
   /// Shows the damage that killed a room's monster.
   static void CreatFloatText(AnimationPlayer::Result sr, AnimationPlayer::Shot data,
-                             engine::Ref<TargetObject> targetObj) {
-    NotBuilt("LifebarManager::CreatFloatText");
-  }
+                             engine::Ref<TargetObject> targetObj);
 };

@@ -1,0 +1,31 @@
+#include "game/targets/zones/lifebar_manager.h"
+
+#include <algorithm>
+
+#include "engine/asset/resources.h"
+#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/shooter/shooter.h"
+#include "game/battle/view/shoot_view.h"
+#include "game/core/loading/object_pools.h"
+#include "game/hud/feedback/float_damage_text.h"
+#include "game/targets/model/target_object.h"
+
+namespace {
+
+/// Far texts are larger, so that they can still be read.
+float TextScaleAt(float distance) {
+  constexpr float minlimitDistance = 30, maxlimitDistance = 70;
+  if (distance >= maxlimitDistance) return 1.2f;
+  return distance < minlimitDistance ? 0.3f : std::clamp(distance / maxlimitDistance, 0.4f, 0.8f);
+}
+
+}  // namespace
+
+void LifebarManager::CreatFloatText(AnimationPlayer::Result sr, AnimationPlayer::Shot data,
+                                    engine::Ref<TargetObject> targetObj) {
+  const auto original = engine::Resources::Load<engine::ObjectTemplate>(FloatDamageText::kTemplate);
+  const auto text = corvane::ObjectPools::GetObject(original);
+  const engine::Vec3 player = targetObj->mediator()->view->shooter->GetPlayerTargetPos();
+  text->SetLocalScale(TextScaleAt(glm::distance(player, targetObj->getWorldPos())));
+  text->Get<FloatDamageText>()->Init(*sr, *data, *targetObj);
+}
