@@ -5,6 +5,8 @@
 #include "engine/widget/image.h"
 
 ENGINE_REGISTER(propertyProgressCellCtrl);
+// Content takes only a capitalised key for a component.
+const engine::ComponentShorthand kPartMarkKey("partMark", "propertyProgressCellCtrl");
 
 void propertyProgressCellCtrl::InitData(int index, int curLevel, const corvane::WeaponPartDefine* parts, int maxCount,
                                         float sliderWidth, engine::Asset<engine::Sprite> partIcon,

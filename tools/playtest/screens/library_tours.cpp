@@ -1,0 +1,57 @@
+#include "engine/platform/preferences.h"
+#include "game/data/features/contrast_test.h"
+#include "game/data/save/player.h"
+#include "game/data/tables/data_manager.h"
+#include "game/services/local_sdk/local_sdk.h"
+#include "tools/playtest/lobby.h"
+#include "tools/playtest/run.h"
+
+namespace playtest {
+namespace {
+
+const Tour kLibrary("Library.Upgrade", [](Session& game) {
+  constexpr int kKestrel = 31, kLevels = 5;
+  game.options.featuresOff.push_back(corvane::ContrastTest::No_Stab);
+  game.Boot();
+  com::tessro::LocalSdk::Instance().SetSupply(com::tessro::AdFormat::InterstitialAd, com::tessro::AdSupply::Fill);
+  PassLevelsUpTo(kLevels, ShootPhase::Gold);
+  corvane::Player& player = corvane::Player::Instance();
+  player.SetWeaponOwn(kKestrel);
+  OpenLobby(game);
+  player.SetDollars(Tables().GetWeaponByid(kKestrel)->price + 334, "playtest");
+  engine::Preferences::SetInt("CURR_MAX_LEVEL", kLevels);  // Adverts start after a finished battle.
+  game.WaitUntil("adverts are on offer", [&] { return player.GetAdDayCount() > 0; });
+  game.Tap("BtnWeapon");
+  game.WaitToSee("1.23K");
+  game.RunSeconds(0.5f);
+  game.Shot("library_1_open");
+
+  game.Tap("Next");
+  game.Tap("Card/Equip");
+  Expect(player.IsWeaponInUse(kKestrel), "the chosen rifle is put in use");
+  game.Tap("Card/Upgrade");
+  game.WaitToSee("155 [+15]");
+  game.RunSeconds(0.15f);
+  game.Shot("library_2_upgraded");
+  Expect(player.Dollars() == 334 && player.GetWeaponAttributeSumLevel(kKestrel) == 1, "an upgrade costs the price");
+
+  const int adverts = player.GetAdDayCount();
+  game.Tap("Card/Upgrade");
+  game.WatchAdvert();
+  game.WaitToSee("170 [+10]");
+  game.RunSeconds(1);
+  game.Shot("library_3_advert");
+  Expect(player.Dollars() == 334 && player.GetAdDayCount() == adverts - 1, "an advert stands in for missing gold");
+
+  game.Tap("Shotguns");
+  game.Tap("Next");
+  game.WaitToSee("Unlock");
+  game.Shot("library_4_locked");
+  game.Tap("Card/Close");
+  game.RunSeconds(1.5f);
+  game.Shot("library_5_next_level");
+  game.Tap("Box/Close");
+});
+
+}  // namespace
+}  // namespace playtest
