@@ -1,0 +1,92 @@
+#include "engine/asset/resources.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/zip.h"
+#include "engine/scene/scenes.h"
+#include "game/core/loading/res_loader_mgr.h"
+#include "game/devtools/archives/encryption.h"
+#include "game/devtools/bundles/read_assetbundles.h"
+#include "game/devtools/profiler/test_practice_system_tool.h"
+#include "tools/playtest/run.h"
+
+namespace playtest {
+namespace {
+
+using engine::Scenes;
+
+void OpenToolScene(Session& game, std::string_view scene) {
+  game.Boot();
+  Scenes::LoadNow(scene);
+  game.RunFrames();
+}
+
+void PackTestArchive() {
+  constexpr std::string_view kPhrase = "quince-harbour";
+  engine::Setting{"test_archive_pass_phrase"}.Override(kPhrase);
+  engine::ZipWriter zip;
+  zip.Add("tables/Level.csv", "1;Meadow;3");
+  zip.Add("tables/Weapon.csv", "101;Rifle\n102;Shotgun");
+  zip.Add("ab_test.txt", "on");
+  engine::WriteFile(engine::DataFolder() / "2.res",
+                    Qel::Test::Encryption::EncryptData(zip.ToBytes(), kPhrase, "salt-of-the-sea!", "a-fresh-vector!!"));
+}
+
+void PackTargetBundle() {
+  engine::WriteFile(Qel::Loader::ResLoaderMgr::getBasePath("target/vodbarrel@barrel"),
+                    engine::Bundle::Pack(engine::Data::ParseAll(R"(
+path: Targets/Barrel
+model:
+  - {cylinder: {radius: 0.5, height: 1.3}, at: [0, 0.65, 0], colour: "#d9583b"}
+  - {cylinder: {radius: 0.52, height: 0.08}, at: [0, 0.25, 0], colour: "#7a3a28"}
+  - {cylinder: {radius: 0.52, height: 0.08}, at: [0, 1.05, 0], colour: "#7a3a28"}
+)",
+                                                                "barrel")));
+}
+
+const Tour kArchives("DevTools.Archives", [](Session& game) {
+  game.Boot();
+  PackTestArchive();
+  PackTargetBundle();
+  OpenToolScene(game, "ArchiveTools");
+  game.RunFrames(2);
+  game.Shot("devtools_archives");
+  Expect(engine::ReadFile(engine::DataFolder() / "config.txt") ==
+             "Level\t1;Meadow;3\nWeapon\t101;Rifle\n102;Shotgun\nab_test\ton\n",
+         "the archive is unpacked into config.txt, one entry a record");
+  const auto tools = Scenes::FindFirst<Qel::Test::ReadAssetbundles>();
+  Expect(tools->Placed().size() == 1 && tools->Placed().front()->Name() == "Barrel(Clone)",
+         "the one target bundle of the data folder is loaded and placed");
+  const auto crate = Scenes::Find("Crate");
+  game.RunSeconds(3.2f);
+  Expect(!crate, "the watched crate is gone after three seconds");
+  game.RunSeconds(2);
+  game.Shot("devtools_archives_after");
+});
+
+const Tour kEffectProfiler("DevTools.EffectProfiler", [](Session& game) {
+  OpenToolScene(game, "EffectProfiler");
+  const auto tool = Scenes::Find("PracticeSystemTool")->Get<TestPracticeSystemTool>();
+  game.RunSeconds(TestPracticeSystemTool::kBeginDelay + 1);
+  game.WaitUntil("a burst plays",
+                 [&] { return tool->Reports().size() >= 2 && !tool->Reports().back().mFxList.empty(); });
+  game.RunFrames(6);
+  game.Shot("devtools_effect_profiler");
+  game.WaitUntil(
+      "every effect is measured", [&] { return !tool->ReportFile().empty(); },
+      TestPracticeSystemTool::mEffectDuration * (tool->mEffectNames.size() + 1) + 10);
+  const auto table = engine::ReadFile(tool->ReportFile());
+  Expect(table && tool->Reports().size() == tool->mEffectNames.size() && tool->mEffectNames.size() > 10,
+         "the report has a row for every effect");
+  const auto splash = std::ranges::find(tool->Reports(), "AnimalFallSplash", &EffectReport::effectName);
+  Expect(splash != tool->Reports().end() && splash->totalPsCount == 3 && splash->maxParticleCount > 0,
+         "the splash's three systems are counted, and the particles of one copy of them");
+  for (const auto& report : tool->Reports()) {
+    Expect(report.analyzeDone && report.fpsNum > 0 && report.minRenderTime > 1 && report.topFramesAvgRenderTime > 1,
+           "each effect was loaded, played and measured: " + report.effectName);
+    Expect(table->find(report.effectName + ",") != std::string::npos, "each report is in the table");
+  }
+});
+
+}  // namespace
+}  // namespace playtest
