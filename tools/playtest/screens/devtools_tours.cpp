@@ -1,12 +1,20 @@
+#include <regex>
+
 #include "engine/asset/resources.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/zip.h"
 #include "engine/scene/scenes.h"
 #include "game/core/loading/res_loader_mgr.h"
+#include "game/data/features/contrast_test.h"
 #include "game/devtools/archives/encryption.h"
 #include "game/devtools/bundles/read_assetbundles.h"
+#include "game/devtools/capture/ab_test_select.h"
+#include "game/devtools/capture/screen_shot.h"
+#include "game/devtools/capture/show_ab_test_ctrl.h"
 #include "game/devtools/profiler/test_practice_system_tool.h"
 #include "tools/playtest/run.h"
 
@@ -86,6 +94,46 @@ const Tour kEffectProfiler("DevTools.EffectProfiler", [](Session& game) {
            "each effect was loaded, played and measured: " + report.effectName);
     Expect(table->find(report.effectName + ",") != std::string::npos, "each report is in the table");
   }
+});
+
+std::vector<std::filesystem::path> Pictures(const ScreenShot& tool) { return engine::ListFiles(tool.Folder()); }
+
+const Tour kScreenshots("DevTools.Screenshots", [](Session& game) {
+  using engine::InputFeed, engine::Key;
+  OpenToolScene(game, "ScreenshotTools");
+  const auto tool = Scenes::FindFirst<ScreenShot>();
+  Expect(!Scenes::FindFirst<ABTestSelect>(), "the grants leave when play begins");
+  InputFeed::KeyChange(Key{'q'}, true);
+  InputFeed::KeyChange(Key{'p'}, true);
+  game.RunFrames(2);
+  InputFeed::KeyChange(Key{'q'}, false);
+  InputFeed::KeyChange(Key{'p'}, false);
+  game.RunFrames(2);
+  const auto pictures = Pictures(*tool);
+  Expect(tool->IsShotButtonActive() && pictures.size() == 1, "Q and P together show the button and take one picture");
+  const std::string name = pictures.front().filename().string();
+  Expect(std::regex_match(name, std::regex("[0-9]{10}img\\.png")), "the picture is named by its time: " + name);
+  const auto png = engine::ReadFile(pictures.front());
+  Expect(png && png->starts_with("\x89PNG"), "the picture is a PNG file");
+  game.Shot("devtools_screenshot_button");
+
+  InputFeed::KeyChange(Key{'q'}, true);
+  game.RunFrames(2);
+  InputFeed::KeyChange(Key{'q'}, false);
+  Expect(!tool->IsShotButtonActive() && Pictures(*tool).size() == 1, "Q alone hides the button again");
+  engine::Preferences::SetInt(corvane::ContrastTest::CONTRAST_TEST_KEY(), 7);
+  const auto overlay = Scenes::FindFirst<ShowABTestCtrl>();
+  const auto touch = [&](int fingers) {
+    for (int finger = 0; finger < fingers; ++finger) InputFeed::FingerDown(finger, game.At(0.3f + finger * 0.2f, 0.3f));
+    game.RunFrames(2);
+    for (int finger = 0; finger < fingers; ++finger) InputFeed::FingerUp(finger, game.At(0.3f + finger * 0.2f, 0.3f));
+    game.RunFrames(2);
+  };
+  touch(2);
+  Expect(!overlay->IsShown(), "two fingers do not show the group");
+  touch(3);
+  Expect(overlay->IsShown() && overlay->Label() == "version:7", "three fingers show the group, and it stays");
+  game.Shot("devtools_screenshot_group");
 });
 
 }  // namespace
