@@ -100,6 +100,7 @@ std::vector<std::filesystem::path> Pictures(const ScreenShot& tool) { return eng
 
 const Tour kScreenshots("DevTools.Screenshots", [](Session& game) {
   using engine::InputFeed, engine::Key;
+  game.options.drawEveryFrame = true;  // The tool's pictures are taken from the window.
   OpenToolScene(game, "ScreenshotTools");
   const auto tool = Scenes::FindFirst<ScreenShot>();
   Expect(!Scenes::FindFirst<ABTestSelect>(), "the grants leave when play begins");
