@@ -10,12 +10,16 @@
 #include "engine/scene/scenes.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/data/features/contrast_test.h"
+#include "game/data/tables/data_manager.h"
 #include "game/devtools/archives/encryption.h"
 #include "game/devtools/bundles/read_assetbundles.h"
 #include "game/devtools/capture/ab_test_select.h"
 #include "game/devtools/capture/screen_shot.h"
 #include "game/devtools/capture/show_ab_test_ctrl.h"
+#include "game/devtools/layout/camera_move_controller.h"
+#include "game/devtools/layout/config_editor.h"
 #include "game/devtools/profiler/test_practice_system_tool.h"
+#include "game/targets/model/target_data.h"
 #include "tools/playtest/run.h"
 
 namespace playtest {
@@ -135,6 +139,86 @@ const Tour kScreenshots("DevTools.Screenshots", [](Session& game) {
   touch(3);
   Expect(overlay->IsShown() && overlay->Label() == "version:7", "three fingers show the group, and it stays");
   game.Shot("devtools_screenshot_group");
+});
+
+/// Holds a key down for that long.
+void Hold(Session& game, std::initializer_list<engine::Key> keys, float seconds) {
+  for (const engine::Key key : keys) engine::InputFeed::KeyChange(key, true);
+  game.RunSeconds(seconds);
+  for (const engine::Key key : keys) engine::InputFeed::KeyChange(key, false);
+  game.RunFrames();
+}
+
+/// Presses a button of the layout panel, at its place inside the panel's group.
+void PressPanelButton(Session& game, float x, float y) {
+  const engine::Vec2 group{std::floor(engine::Screen::Width() / 2.0f) - 200,
+                           std::floor(engine::Screen::Height() / 2.0f) - 300};
+  game.Press({group.x + x + 100, engine::Screen::Height() - (group.y + y + 25)});
+  game.Release();
+  game.RunFrames(2);
+}
+
+std::string LayoutFile(std::string_view table) {
+  return engine::ReadFile(corvane::ConfigEditor::Folder() / (std::string(table) + ".yaml")).value_or("");
+}
+
+const Tour kLayoutCamera("DevTools.LayoutCamera", [](Session& game) {
+  using engine::Key;
+  game.options.width = 1080;  // The panel is laid out for a wide screen.
+  game.options.height = 1920;
+  OpenToolScene(game, "LayoutCamera");
+  const auto tool = Scenes::FindFirst<CameraMoveController>();
+  const auto camera = Scenes::Find("Main Camera");
+  game.Shot("devtools_layout_field");
+
+  const engine::Vec3 start = camera->Position();
+  Hold(game, {Key{'w'}, Key::Up}, 0.5f);
+  Expect(camera->Position().z > start.z + 8 && std::abs(camera->LocalEuler().x) < 0.01f &&
+             std::abs(camera->Position().y) < 0.1f,
+         "W flies forward and lands on the ground, and the held Up arrow waits its turn");
+  Hold(game, {Key::Down}, 0.5f);
+  Expect(std::abs(camera->LocalEuler().x - 10) < 0.5f, "the Down arrow tilts the camera down");
+
+  game.PressEscape();
+  game.RunFrames(2);
+  Expect(tool->mShowGui, "Escape shows the panel");
+  Expect(!game.Sees("QUIT?"), "Escape does not ask whether to quit");
+  game.Shot("devtools_layout_panel");
+
+  // Refresh the group, then save the camera and the new targets from 10501 on.
+  PressPanelButton(game, 130, 100);
+  const auto group = Scenes::Find("TargetGroup");
+  Expect(glm::distance(group->Position(), camera->Position() + tool->offsetVec) < 0.01f,
+         "the target group moves to the camera");
+  tool->mShadowHeigh = "0.35";
+  PressPanelButton(game, 280, 170);
+  Expect(LayoutFile("Level").find("- {ID: 3, posX: ") != std::string::npos &&
+             LayoutFile("Level").find("fov: 50, shadowPlane: 0.35}") != std::string::npos,
+         "the camera pose of level 3 is handed over");
+
+  tool->mTargetId = "10501";
+  PressPanelButton(game, 250, 240);
+  const std::string targets = LayoutFile("TargetData"), groups = LayoutFile("TargetGroup");
+  Expect(targets.find("- {ID: 10501, ResourceName: \"Plate\"") != std::string::npos &&
+             targets.find("- {ID: 10503, ResourceName: \"PlateLarge\"") != std::string::npos &&
+             targets.find("voddistancesign") == std::string::npos,
+         "the three plates get rows from 10501 on, and the distance sign none");
+  Expect(groups.find("GroupID: 3, TargetID: 10501}") != std::string::npos &&
+             groups.find("GroupID: 3, TargetID: 10503}") != std::string::npos,
+         "each new plate joins level 3's target group");
+
+  const auto large = group->Find("PlateLarge(Clone)");
+  Expect(large->Get<TargetData>()->targetDataID == 10503, "the saved plate carries its new row's id");
+  large->SetLocalPosition({1.5f, 0, 44});
+  tool->mTargetId = "";
+  PressPanelButton(game, 250, 240);
+  Expect(LayoutFile("TargetData")
+                 .find("- {ID: 10503, ResourceName: \"PlateLarge\", Life: 1, PosX: 1.5, PosY: 0, "
+                       "PosZ: 44") != std::string::npos,
+         "a second save hands over the new place of a plate saved in the first");
+  game.PressEscape();
+  game.RunFrames(2);
+  Expect(!tool->mShowGui, "Escape hides the panel");
 });
 
 }  // namespace
