@@ -248,7 +248,7 @@ void BattleResultPanel::CreateWeaponModel_10_60() {
   weaponId = UIManager::rewardWeaponList[n - 1];
   if (rewardMaxLevel >= n * kSlots) return;
   if (indexLevel == NewUserRewardLevel) PosItem->SetLocalPosition(PosItem->LocalPosition() + Vec3(0, kMarkerRise, 0));
-  CreateWeaponModel(weaponId, {0, 0}, 50);
+  CreateWeaponModel(weaponId, weaponRise, 50);
 }
 
 void BattleResultPanel::CreateWeaponModel_10_90() {
@@ -256,7 +256,7 @@ void BattleResultPanel::CreateWeaponModel_10_90() {
   if (static_cast<int>(UIManager::rewardWeaponList.size()) <= n) return;
   weaponId = UIManager::rewardWeaponList[n];
   if (rewardMaxLevel >= n * kSlots + kSlots) return;
-  CreateWeaponModel(weaponId, {5, 80}, 1);
+  CreateWeaponModel(weaponId, weaponRise + engine::Vec2(5, 80), 1);
 }
 
 void BattleResultPanel::CreateWeaponModel(int id, engine::Vec2 offset, float depth) {
@@ -270,9 +270,8 @@ void BattleResultPanel::CreateWeaponModel(int id, engine::Vec2 offset, float dep
   curWeapon->SetActive(false);
   curWeapon->SetLayerRecursively(Object().Layer());
   Vec3 screen = camera->WorldToScreen(Dots->ChildAt(kSlots)->Position());
-  screen += Vec3(offset.x, offset.y, 0);
   screen.z = depth;
-  curWeapon->SetPosition(camera->ScreenToWorld(screen));
+  curWeapon->SetPosition(camera->ScreenToWorld(screen) + Vec3(offset.x, offset.y, 0) * Object().WorldScale().x);
   curWeapon->SetLocalEuler(weaponTurn);
   curWeapon->SetLocalScale(0);
   curWeapon->SetActive(true);

@@ -78,7 +78,7 @@ class BattleResultPanel : public LobbyResult {
   ENGINE_COMPONENT(BattleResultPanel, WinState, FailState, BtnReplay, BtnNext, TxtDollar, Keys, Arrows, Slot, KeyImg,
                    KeyContainer, Container, Dots, PosItem, linePoint, Settle, BtnReward, BtnChallenge, Animation,
                    WinAnim, BtnFailHome, BtnFailReplay, TxtFailScore, goPath, NewUserRewardLevel, RewardBoxOpenLevel,
-                   weaponScale, weaponTurn);
+                   weaponScale, weaponTurn, weaponRise);
 
   void Verify() override;
   void OnCreate() override;
@@ -115,7 +115,9 @@ class BattleResultPanel : public LobbyResult {
   /// The reward weapon's size on the path, before it grows to twice that.
   float weaponScale = 1;
   /// How it lies on the path.
-  engine::Vec3 weaponTurn{0, 90, 0};
+  engine::Vec3 weaponTurn{0, 0, 0};
+  /// From the last slot to where the model floats, in the panel's units.
+  engine::Vec2 weaponRise{0, 0};
 
   Qel::Data::PlayerShootParam ShootParam;
   engine::Action<> DoJob;

@@ -52,8 +52,8 @@ void ExpectPending(int coins, int diamonds, std::string_view when) {
 const Tour kCountdown("Settlement.Countdown", [](Session& game) {
   EndBattleOnLevelOne(game);
   PlayerShootParam param;
-  param.getCurrencies = {{Global::CurrencyType::Dollar, 60}, {Global::CurrencyType::Dollar, 20},
-                         {Global::CurrencyType::Diamond, 3}};
+  param.getCurrencies = {
+      {Global::CurrencyType::Dollar, 60}, {Global::CurrencyType::Dollar, 20}, {Global::CurrencyType::Diamond, 3}};
   const auto box = engine::Spawn("UnPack/CountDowSettle")->Get<CountdownSettlement>();
   box->OnSettleCurrency(param);
   box->PalyEnterAni();
@@ -146,6 +146,58 @@ const Tour kRewardBox("RewardBox", [](Session& game) {
          fmt::format("the card pays its {} dollars, between one and two and a half times {}", paid, stars));
   game.TapTwice("Next");
   Expect(next == 1 && !game.Sees("REWARD BOX"), "Next runs its action once and closes the box");
+});
+
+/// Shows the lobby's result of a battle on `level`, with the highest level cleared and the reward level stored.
+void ShowLobbyResult(Session& game, int level, int maxLevel, int storedRewardLevel, ShootPhase phase) {
+  game.Boot();
+  PassLevelsUpTo(maxLevel, ShootPhase::Gold);
+  OpenLobby(game);
+  engine::Preferences::SetInt("REWARD_MAX_LEVEL", storedRewardLevel);
+  PlayerProxy& proxy = PlayerProxy::Instance();
+  proxy.SetMaxlevel(maxLevel);
+  proxy.CreateMatch(level);
+  proxy.shootParam = WonWith(phase, 410);
+  proxy.shootParam.winLose = phase == ShootPhase::Fail ? Qel::Data::WinOrLose::Lose : Qel::Data::WinOrLose::Win;
+  GameView::root->Get<GameView>()->showWinOrlose(proxy, {nullptr, [] {}});
+}
+
+const Tour kRewardPath("LobbyResult.RewardPath", [](Session& game) {
+  constexpr int kRewardWeapon = 16;
+  UIManager::rewardWeaponList = {kRewardWeapon, 2};
+  ShowLobbyResult(game, 10, 10, 9, ShootPhase::Gold);
+  UIManager::rewardWeaponList = {kRewardWeapon, 2};
+  game.RunSeconds(0.95f);
+  game.Shot("lobby_result_path");
+  game.WaitUntil("the weapon is shown", [&] { return corvane::Player::Instance().IsWeaponOwn(kRewardWeapon); });
+  game.RunSeconds(1);
+  game.Shot("lobby_result_weapon");
+  Expect(engine::Preferences::GetInt("REWARD_MAX_LEVEL") == 10, "the path's reward is stored as shown");
+  game.Tap("Model/Get");
+  game.RunSeconds(0.5f);
+  game.Shot("lobby_result_next");
+  game.Tap("Win/Next");
+  game.WaitToSee("LEVEL 11", 5);
+  Expect(Global::currLevel() == 11, "Next goes on to the next level's panel");
+});
+
+const Tour kRewardPathMidway("LobbyResult.RewardPathMidway", [](Session& game) {
+  ShowLobbyResult(game, 24, 24, 23, ShootPhase::Silver);
+  game.RunSeconds(1.5f);
+  game.Shot("lobby_result_midway");
+  Expect(engine::Preferences::GetInt("REWARD_MAX_LEVEL") == 23, "a key slot without a dropped key leaves the reward");
+  game.Tap("Win/Replay");
+  game.RunSeconds(0.5f);
+});
+
+const Tour kLobbyLoss("LobbyResult.Loss", [](Session& game) {
+  ShowLobbyResult(game, 5, 4, 4, ShootPhase::Fail);
+  game.RunSeconds(1);
+  game.Shot("lobby_result_loss");
+  Expect(game.Sees("LEVEL FAILED") && game.Sees("410"), "a loss shows the score");
+  game.Tap("MAP");
+  game.RunSeconds(0.5f);
+  Expect(!game.Sees("LEVEL FAILED"), "the map closes the panel");
 });
 
 }  // namespace
