@@ -14,6 +14,7 @@
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/rewards/reward_box/reward_box_viwe.h"
 #include "game/ui/framework/ludra_utils.h"
+#include "game/ui/widgets/fail_panel.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
 
@@ -198,6 +199,39 @@ const Tour kLobbyLoss("LobbyResult.Loss", [](Session& game) {
   game.Tap("MAP");
   game.RunSeconds(0.5f);
   Expect(!game.Sees("LEVEL FAILED"), "the map closes the panel");
+});
+
+/// Opens the panel of a lost level 3 with that much stamina, and gives how often its close button ran the job.
+std::shared_ptr<int> OpenFailPanel(Session& game, int stamina) {
+  EndBattleOnLevelOne(game);
+  PlayerProxy::Instance().CreateMatch(3);
+  corvane::Player::Instance().SetHp(stamina);
+  auto closed = std::make_shared<int>(0);
+  const auto panel = engine::Spawn(FailPanel::kPath)->Get<FailPanel>();
+  panel->OnInit(PlayerProxy::Instance(), nullptr, {nullptr, [closed, panel] {
+                                                     ++*closed;
+                                                     panel->Object().Destroy();
+                                                   }});
+  return closed;
+}
+
+const Tour kFailPanel("FailPanel", [](Session& game) {
+  const auto closed = OpenFailPanel(game, 3);
+  Expect(corvane::Player::Instance().Hp() == 2, "one point of stamina is spent and saved");
+  game.RunSeconds(0.9f);
+  game.Shot("fail_panel");
+  Expect(game.Sees("LEVEL FAILED") && game.CanTap("REPLAY"), "stamina is left for another go");
+  game.Tap("Close");
+  Expect(*closed == 1 && corvane::Player::Instance().Hp() == 2, "closing runs the job and spends nothing more");
+});
+
+const Tour kFailPanelLastPoint("FailPanel.LastPoint", [](Session& game) {
+  const auto closed = OpenFailPanel(game, 1);
+  game.RunSeconds(1.5f);
+  game.Shot("fail_panel_last");
+  Expect(corvane::Player::Instance().Hp() == 0 && !game.Sees("REPLAY"), "without stamina there is no replay");
+  game.Tap("Close");
+  Expect(*closed == 1, "the panel closes");
 });
 
 }  // namespace
