@@ -10,6 +10,7 @@
 #include "game/hud/settlement/countdown_settlement.h"
 #include "game/hud/settlement/crown_settlement_panel.h"
 #include "game/hud/settlement/game_win_settle.h"
+#include "game/hud/settlement/settle_ani_ctrl.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/rewards/reward_box/reward_box_viwe.h"
@@ -232,6 +233,22 @@ const Tour kFailPanelLastPoint("FailPanel.LastPoint", [](Session& game) {
   Expect(corvane::Player::Instance().Hp() == 0 && !game.Sees("REPLAY"), "without stamina there is no replay");
   game.Tap("Close");
   Expect(*closed == 1, "the panel closes");
+});
+
+const Tour kStarFlight("Settlement.StarFlight", [](Session& game) {
+  EndBattleOnLevelOne(game);
+  const auto flight = engine::Spawn("UnPack/SettleStarAni")->Get<SettleAniCtrl>();
+  game.RunFrames(2);
+  int done = 0;
+  flight->PlayStarAni(WonWith(ShootPhase::Gold, 0), 3, {}, {nullptr, [&] { ++done; }});
+  game.RunSeconds(0.2f);
+  game.Shot("star_flight_medals");
+  game.RunSeconds(0.55f);
+  game.Shot("star_flight_bullets");
+  Expect(done == 0, "the bullets are still flying");
+  game.RunSeconds(0.5f);
+  Expect(done == 1, "after the medals and three bullets, the flourish ends once");
+  flight->Object().Destroy();
 });
 
 }  // namespace
