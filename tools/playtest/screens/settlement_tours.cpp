@@ -11,6 +11,8 @@
 #include "game/hud/settlement/crown_settlement_panel.h"
 #include "game/hud/settlement/game_win_settle.h"
 #include "game/hud/settlement/settle_ani_ctrl.h"
+#include "game/hud/widgets/obstacle_info.h"
+#include "game/hud/widgets/scene_helpers.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/rewards/reward_box/reward_box_viwe.h"
@@ -249,6 +251,64 @@ const Tour kStarFlight("Settlement.StarFlight", [](Session& game) {
   game.RunSeconds(0.5f);
   Expect(done == 1, "after the medals and three bullets, the flourish ends once");
   flight->Object().Destroy();
+});
+
+using Prompt = corvane::TargetController::TargetPromptType;
+using Obstacle = corvane::TargetController::ObstacleType;
+
+/// Shows the exhibition of that obstacle, and gives how often it ended.
+std::shared_ptr<int> ShowObstacle(Session& game, const std::string& name, Prompt prompt, Obstacle obstacle) {
+  EndBattleOnLevelOne(game);
+  const auto target = engine::SceneObject::Create("Cue");
+  const auto controller = target->Add<corvane::TargetController>();
+  controller->promptType = prompt;
+  controller->TcType = obstacle;
+  auto ended = std::make_shared<int>(0);
+  engine::Spawn(ObstacleInfo::kPath)->Get<ObstacleInfo>()->ShowObstacleCue(name, controller, {nullptr, [ended] {
+                                                                                                ++*ended;
+                                                                                              }});
+  return ended;
+}
+
+const Tour kObstacleWoman("Obstacle.Woman", [](Session& game) {
+  const auto ended = ShowObstacle(game, "Woman_Warrior", Prompt::ForbidAttack, Obstacle::Woman);
+  game.RunSeconds(1);
+  game.Shot("obstacle_woman");
+  Expect(game.Sees("DO NOT SHOOT"), "the cue says that she must not be shot");
+  game.Tap("Close");
+  game.RunSeconds(0.7f);
+  game.Shot("obstacle_heart");
+  Expect(*ended == 0 && !game.CanTap("Close"), "her heart flies first, and the panel takes no more touches");
+  game.RunSeconds(1.5f);
+  Expect(*ended == 1 && !game.Sees("DO NOT SHOOT"), "the exhibition ends once the heart has arrived");
+});
+
+const Tour kObstacleDrum("Obstacle.Drum", [](Session& game) {
+  const auto ended = ShowObstacle(game, "OilDrum", Prompt::CanAttack, Obstacle::OilDrum);
+  game.RunSeconds(1);
+  game.Shot("obstacle_drum");
+  Expect(game.Sees("SHOOT IT"), "the cue says that it may be shot");
+  game.Tap("Close");
+  game.RunFrames(2);
+  Expect(*ended == 1 && !game.Sees("SHOOT IT"), "closing ends it at once");
+});
+
+const Tour kShadow("Scene.ShadowPlane", [](Session& game) {
+  EndBattleOnLevelOne(game);
+  const auto walker = engine::SceneObject::Create("Walker");
+  walker->SetPosition({1, 3, 12});
+  const auto shadow = walker->Add<ShadowPlane>();
+  shadow->Initialize();
+  Expect(static_cast<bool>(shadow->Shadow()), "there is ground under the walker");
+  walker->SetPosition({2, 5, 14});
+  game.RunFrames(2);
+  const engine::Vec3 at = shadow->Shadow()->Position();
+  Expect(std::abs(at.x - 2) < 0.01f && std::abs(at.z - 14) < 0.01f && at.y < 1, "the shadow follows on the ground");
+  const auto flier = engine::SceneObject::Create("Flier");
+  flier->SetPosition({0, 0, 100000});
+  const auto none = flier->Add<ShadowPlane>();
+  none->Initialize();
+  Expect(!none->Shadow(), "with no ground below there is no shadow");
 });
 
 }  // namespace
