@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
@@ -68,6 +69,30 @@ const Tour kCountdown("Settlement.Countdown", [](Session& game) {
   game.RunSeconds(0.5f);
   Expect(!game.CanTap("COLLECT") && !game.CanTap("x4"), "both buttons stop taking touches at the first payment");
   ExpectPending(80, 3, "a collected box pays once");
+});
+
+const Tour kCountdownBonuses("Settlement.CountdownMateAndTalent", [](Session& game) {
+  constexpr int kGoldMate = 1, kGoldTalent = 5;
+  game.options.featuresOn = {corvane::ContrastTest::ADD_GAMEMATE, corvane::ContrastTest::ADD_DUNGEON_EXPEDITION};
+  EndBattleOnLevelOne(game);
+  corvane::Player& player = corvane::Player::Instance();
+  for (const int piece : Tables().GetGameMateByID(kGoldMate)->equipments) {
+    player.AddEquipmentFragments(piece, Tables().GetMateEquipmentByID(piece)->maxFragmentCount);
+  }
+  player.AddTalentSkills(kGoldTalent);
+  player.AddTalentSkills(kGoldTalent);
+  PlayerShootParam param;
+  param.getCurrencies = {{Global::CurrencyType::Dollar, 80}};
+  const auto box = engine::Spawn("UnPack/CountDowSettle")->Get<CountdownSettlement>();
+  box->OnSettleCurrency(param);
+  box->PalyEnterAni();
+  game.RunSeconds(2.5f);
+  game.Shot("settlement_countdown_bonuses");
+  // The mate adds a tenth, 8, and two points of the talent a tenth of the 88 that makes, rounded up.
+  Expect(box->Dollars() == 97 && game.Sees("97"),
+         fmt::format("80 collected dollars count to 97, not {}", box->Dollars()));
+  game.Tap("COLLECT");
+  ExpectPending(97, 0, "the box pays what it shows");
 });
 
 const Tour kCountdownAdvert("Settlement.CountdownBuffAndAdvert", [](Session& game) {
