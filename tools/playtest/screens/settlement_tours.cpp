@@ -178,7 +178,8 @@ const Tour kRewardBox("RewardBox", [](Session& game) {
 });
 
 /// Shows the lobby's result of a battle on `level`, with the highest level cleared and the reward level stored.
-void ShowLobbyResult(Session& game, int level, int maxLevel, int storedRewardLevel, ShootPhase phase) {
+void ShowLobbyResult(Session& game, int level, int maxLevel, int storedRewardLevel, ShootPhase phase,
+                     bool dropKey = false) {
   game.Boot();
   PassLevelsUpTo(maxLevel, ShootPhase::Gold);
   OpenLobby(game);
@@ -188,6 +189,7 @@ void ShowLobbyResult(Session& game, int level, int maxLevel, int storedRewardLev
   proxy.CreateMatch(level);
   proxy.shootParam = WonWith(phase, 410);
   proxy.shootParam.winLose = phase == ShootPhase::Fail ? Qel::Data::WinOrLose::Lose : Qel::Data::WinOrLose::Win;
+  proxy.shootParam.dropKey = dropKey;
   GameView::root->Get<GameView>()->showWinOrlose(proxy, {nullptr, [] {}});
 }
 
@@ -208,6 +210,35 @@ const Tour kRewardPath("LobbyResult.RewardPath", [](Session& game) {
   game.Tap("Win/Next");
   game.WaitToSee("LEVEL 11", 5);
   Expect(Global::currLevel() == 11, "Next goes on to the next level's panel");
+});
+
+const Tour kRewardBoxOnThePath("LobbyResult.RewardBoxOnThePath", [](Session& game) {
+  game.options.featuresOn = {corvane::ContrastTest::OpenTask};
+  ShowLobbyResult(game, 20, 20, 19, ShootPhase::Gold);
+  UIManager::rewardWeaponList = {16, 0};
+  const int before = corvane::Player::Instance().Dollars();
+  game.RunSeconds(1.2f);
+  game.Shot("lobby_result_box_slot");
+  game.WaitUntil("the box has paid", [&] { return corvane::Player::Instance().Dollars() > before; });
+  game.RunSeconds(1.6f);
+  game.Shot("lobby_result_box");
+  Expect(engine::Preferences::GetInt("REWARD_MAX_LEVEL") == 20, "the box slot's reward is stored as shown");
+  game.Tap("Next");
+  game.WaitToSee("LEVEL 21", 5);
+  Expect(Global::currLevel() == 21 && !game.Sees("REWARD BOX"), "the box's Next goes on to the next level");
+});
+
+const Tour kKeyFlight("LobbyResult.KeyFlight", [](Session& game) {
+  game.Boot();
+  corvane::Player::Instance().SetKeys(2);
+  ShowLobbyResult(game, 24, 25, 25, ShootPhase::Gold, true);
+  game.RunSeconds(1.5f);
+  game.Shot("lobby_result_key");
+  game.RunSeconds(1.5f);
+  game.Shot("lobby_result_keys_full");
+  Expect(corvane::Player::Instance().Keys() == 3, "the dropped key is added once");
+  game.Tap("Win/Next");
+  game.WaitToSee("LEVEL 25", 5);
 });
 
 const Tour kRewardPathMidway("LobbyResult.RewardPathMidway", [](Session& game) {
