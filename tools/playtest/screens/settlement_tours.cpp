@@ -12,6 +12,7 @@
 #include "game/hud/settlement/crown_settlement_panel.h"
 #include "game/hud/settlement/game_win_settle.h"
 #include "game/hud/settlement/settle_ani_ctrl.h"
+#include "game/hud/settlement/settlement_steps.h"
 #include "game/hud/widgets/obstacle_info.h"
 #include "game/hud/widgets/scene_helpers.h"
 #include "game/lobby/shell/game_view.h"
@@ -239,6 +240,24 @@ const Tour kKeyFlight("LobbyResult.KeyFlight", [](Session& game) {
   Expect(corvane::Player::Instance().Keys() == 3, "the dropped key is added once");
   game.Tap("Win/Next");
   game.WaitToSee("LEVEL 25", 5);
+});
+
+const Tour kParachute("LobbyResult.ParachuteBonus", [](Session& game) {
+  ShowLobbyResult(game, 15, 15, 15, ShootPhase::Gold);
+  game.WaitUntil("the bonus is offered", [&] { return game.CanTap("Win/Parachute"); });
+  Expect(UIManager::RewardExhibitionCount() == 1, "the offer is counted for the day");
+  game.RunSeconds(1);
+  game.Shot("lobby_result_parachute");
+  const int before = corvane::Player::Instance().Dollars();
+  game.Tap("Win/Parachute");
+  game.RunSeconds(2.5f);
+  game.Shot("lobby_result_bonus");
+  const int stars = settlement::ThreeStarCoins(15);
+  Expect(game.Sees(std::to_string(stars)), "the bonus counts the level's three stars");
+  game.Tap("COLLECT");
+  game.RunSeconds(1.5f);
+  const int paid = corvane::Player::Instance().Dollars() - before;
+  Expect(paid == stars && !game.Sees("BONUS"), fmt::format("the bonus pays {} once and closes, not {}", stars, paid));
 });
 
 const Tour kRewardPathMidway("LobbyResult.RewardPathMidway", [](Session& game) {
