@@ -1,0 +1,154 @@
+#include <cmath>
+
+#include "engine/asset/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/scenes.h"
+#include "engine/widget/image.h"
+#include "engine/widget/rect_transform.h"
+#include "engine/widget/text.h"
+#include "game/core/local_data/player_proxy.h"
+#include "game/core/sound/mute_type.h"
+#include "game/lobby/articles/article_panel.h"
+#include "game/lobby/settings/fold_out_settings.h"
+#include "game/lobby/shell/game_mediator.h"
+#include "game/lobby/track/stage_reward_track.h"
+#include "game/ui/pools/object_pool.h"
+#include "tools/playtest/lobby.h"
+#include "tools/playtest/run.h"
+
+namespace playtest {
+namespace {
+
+using Qel::Sound::MuteType;
+using Qel::Sound::MuteTypeCls;
+using Status = FoldOutSettings::SettingAnimStatus;
+
+bool Muted(MuteType which) {
+  return MuteTypeCls::check(MuteTypeCls::FromStored(Qel::Data::PlayerProxy::Instance().MuteType()), which);
+}
+
+/// Places a fold-out as a host does: wired to the lobby's switches and showing the stored flags.
+template <class T>
+engine::Ref<T> PlaceSettings(Session& game, std::string_view path) {
+  OpenLobby(game);
+  const auto panel = engine::Spawn(path)->Get<T>();
+  panel->SwitchBGM = &GameMediator::SwitchBgm;
+  panel->SwitchSound = &GameMediator::SwitchSound;
+  panel->Init(Qel::Data::PlayerProxy::Instance().MuteType());
+  game.RunSeconds(0.5f);
+  return panel;
+}
+
+const Tour kSettingPanel("OlderLobby.SettingPanel", [](Session& game) {
+  const auto panel = PlaceSettings<SettingPanel>(game, "Lobby/SettingPanel");
+  Expect(!game.CanTap("Column/Music"), "the panel starts folded");
+  game.TapTwice("SettingsGear");
+  game.RunSeconds(0.5f);
+  Expect(panel->Status() == Status::Show && panel->ShowOrHide(), "the panel unfolds, and ignores a tap meanwhile");
+  game.Tap("Column/Music");
+  game.RunSeconds(0.3f);
+  game.Shot("setting_panel_open");
+  Expect(Muted(MuteType::BG) && !Muted(MuteType::SoundEff) && panel->Status() == Status::Show,
+         "the music switch mutes only the music, and the panel stays open");
+  game.TapAt(game.At(0.3f, 0.5f));
+  game.RunSeconds(0.5f);
+  Expect(panel->Status() == Status::Hide && !panel->ShowOrHide() && !game.CanTap("Column/Music"),
+         "a touch elsewhere folds it in");
+  game.Tap("SettingsGear");
+  game.RunSeconds(0.5f);
+  game.Tap("Column/Quit");
+  game.WaitToSee("QUIT?");
+  game.Shot("setting_panel_quit");
+});
+
+const Tour kSettingView("OlderLobby.SettingView", [](Session& game) {
+  const auto panel = PlaceSettings<SettingView>(game, "Lobby/SettingView");
+  panel->OnEnter();
+  game.RunSeconds(0.5f);
+  game.Shot("setting_view");
+  Expect(game.Sees("SETTINGS") && panel->Status() == Status::Show, "the dialog pops in");
+  game.Tap("Sound/Switch");
+  game.Tap("Sound/Switch");
+  game.Tap("Sound/Switch");
+  Expect(Muted(MuteType::SoundEff) && !Muted(MuteType::BG), "the sound switch flips only the sounds");
+  game.Tap("RATE US");
+  game.Tap("Box/Close");
+  game.RunSeconds(0.5f);
+  Expect(!game.Sees("SETTINGS") && panel->Status() == Status::Hide, "the close button folds it away");
+  panel->switchFullSetting();
+  game.RunSeconds(0.5f);
+  game.Tap("Box/Quit");
+  game.WaitToSee("QUIT?");
+});
+
+const Tour kArticles("OlderLobby.Articles", [](Session& game) {
+  OpenLobby(game);
+  const auto panel = engine::Spawn("Lobby/ArticlePanel")->Get<ArticlePanel>();
+  game.RunSeconds(0.6f);
+  game.Shot("articles");
+  Expect(!panel->GetArticleGrid() && game.Sees("7") && panel->articles.size() == 3,
+         "the three articles fill the three cells");
+  const auto money = panel->Object().Child("Box/Cells/Cell2")->Get<ArticleGrid>();
+  const auto gun = panel->Object().Child("Box/Cells/Cell1")->Get<ArticleGrid>();
+  const auto mark = gun->GetArticleItem()->Object().Child("item")->Get<engine::Image>()->sprite;
+  Expect(money->GetArticleItem()->Shown()->count == 7 && mark == engine::Resources::Load<engine::Sprite>("Sprite/003"),
+         "the money shows its count, the gun the mark in place of one");
+  Expect(gun->GetArticleItem()->Object().WorldScale().y > 0, "the articles stand upright in their cells");
+
+  panel->LoadData();
+  Expect(gun->GetArticleItem()->Shown()->spritePath == "Sprite/Gun01", "a full grid takes no more");
+  gun->ClearGrid();
+  panel->LoadData();
+  Expect(gun->GetArticleItem() && gun->GetArticleItem()->Shown()->spritePath == "Sprite/Gun01",
+         "a cleared cell takes the first article again");
+  game.Tap("Box/Close");
+  game.RunSeconds(0.5f);
+  Expect(!game.Sees("REWARDS"), "the panel closes");
+});
+
+const Tour kStageTrack("OlderLobby.StageTrack", [](Session& game) {
+  constexpr int kFirstLevel = 10, kPassed = 12, kLevels = 5;
+  OpenLobby(game);
+  const auto board = engine::Spawn("Lobby/StageRewardTrack")->Child("Box/Track");
+  auto& pool = Ludra::ObjectPool::Ensure();
+  std::vector<StageReward_Item> nodes;
+  std::vector<StageReward_Line> lines;
+  const auto place = [&](int i) { return engine::Vec2{-170.0f + 85 * i, i % 2 == 0 ? -90.0f : 90.0f}; };
+  for (int i = 0; i + 1 < kLevels; ++i) {
+    StageReward_Line line(pool.Pop({Ludra::PoolType::UI_Game, "StageRewardLine"}, "Lobby/StageRewardLine"));
+    line.Root()->SetParent(board, engine::Keep::LocalPose);
+    const engine::Vec2 from = place(i), to = place(i + 1);
+    line.Root()->Get<engine::RectTransform>()->SetAnchoredPosition(from);
+    line.SetLineShow(std::atan2(to.y - from.y, to.x - from.x) * 180 / 3.14159265f, glm::distance(from, to));
+    line.SetLineAmount(kFirstLevel + i < kPassed ? 1 : kFirstLevel + i == kPassed ? 0.5f : 0);
+    lines.push_back(line);
+  }
+  for (int i = 0; i < kLevels; ++i) {
+    StageReward_Item node(pool.Pop({Ludra::PoolType::UI_Game, "StageRewardNode"}, "Lobby/StageRewardNode"));
+    node.Root()->SetParent(board, engine::Keep::LocalPose);
+    node.Root()->Get<engine::RectTransform>()->SetAnchoredPosition(place(i));
+    node.SetShowData(engine::Resources::Load<engine::Sprite>("round_secondary"), kFirstLevel + i);
+    if (kFirstLevel + i <= kPassed) node.SetShowData(engine::Resources::Load<engine::Sprite>("round_go"));
+    nodes.push_back(node);
+  }
+  game.RunSeconds(0.5f);
+  game.Shot("stage_track");
+  Expect(!nodes[2].Root()->Child("LevelID")->IsActive() && nodes[2].Root()->Child("Over")->IsActive() &&
+             nodes[3].Root()->Child("LevelID")->IsActive() && nodes[2].IsOver(),
+         "passed levels show a tick in place of their number");
+  Expect(nodes[2].Root()->Child("LevelID")->Get<engine::Text>()->text == "12", "the hidden number is kept");
+  StageReward_Line upright = lines[0];
+  upright.SetLineShow(90, 200);
+  const auto rect = upright.Root()->Get<engine::RectTransform>();
+  Expect(rect->Size() == engine::Vec2(200, 10) && std::abs(upright.Root()->LocalEuler().z - 90) < 0.01f,
+         "a connector can stand upright");
+  for (auto& node : nodes) node.Destroy();
+  for (auto& line : lines) line.Destroy();
+  game.RunFrames(2);
+  Expect(board->GetAllInChildren<engine::Text>().empty(), "the track goes back to the pool");
+  board->Root()->Destroy();
+});
+
+}  // namespace
+}  // namespace playtest
