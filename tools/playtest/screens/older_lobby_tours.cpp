@@ -7,13 +7,20 @@
 #include "engine/widget/image.h"
 #include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
+#include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/sound/mute_type.h"
+#include "game/data/features/contrast_test.h"
 #include "game/lobby/articles/article_panel.h"
+#include "game/lobby/map/challenge_item.h"
+#include "game/lobby/map/map_view.h"
+#include "game/lobby/map/map_view1.h"
 #include "game/lobby/settings/fold_out_settings.h"
 #include "game/lobby/shell/game_mediator.h"
+#include "game/lobby/shell/game_view.h"
 #include "game/lobby/track/stage_reward_track.h"
 #include "game/ui/pools/object_pool.h"
+#include "tools/playtest/battle.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
 
@@ -148,6 +155,42 @@ const Tour kStageTrack("OlderLobby.StageTrack", [](Session& game) {
   game.RunFrames(2);
   Expect(board->GetAllInChildren<engine::Text>().empty(), "the track goes back to the pool");
   board->Root()->Destroy();
+});
+
+int HighestCellOnMap() {
+  int highest = 0;
+  for (const auto& cell : GameView::root->GetAllInChildren<ChallengeItem>())
+    highest = std::max(highest, cell->m_LevelID);
+  return highest;
+}
+
+const Tour kLegacyMap("OlderLobby.LegacyMap", [](Session& game) {
+  game.options.featuresOff.push_back(corvane::ContrastTest::Original_Map);
+  game.Boot();
+  PassLevelsUpTo(8, ShootPhase::Gold);
+  OpenLobby(game);
+  game.RunSeconds(1.5f);
+  engine::Spawn("Lobby/NewGuidance", GameView::root);
+  game.RunSeconds(1);
+  game.Shot("legacy_map_guide");
+  game.Tap("Bubble/Close");
+  game.RunSeconds(0.2f);
+  Expect(!game.Sees("GLOWING"), "the hint closes");
+  game.Shot("legacy_map");
+  Expect(engine::Scenes::FindFirst<MapView>() && !engine::Scenes::FindFirst<MapView1>(), "the older map is shown");
+  Expect(game.Sees("9") && HighestCellOnMap() >= 18 && HighestCellOnMap() <= 20,
+         "it shows the pages as far as ten levels beyond the highest passed");
+  TapLevel(game, 18);
+  game.WaitToSee("Pass level 17 first");
+  game.Drag(game.At(0.5f, 0.9f), game.At(0.5f, 0.1f), 0.3f);
+  game.Drag(game.At(0.5f, 0.9f), game.At(0.5f, 0.1f), 0.3f);
+  game.RunSeconds(1.5f);
+  game.Shot("legacy_map_top");
+  TapLevel(game, 9);
+  game.RunSeconds(0.6f);
+  game.Tap("Box/Play");
+  WaitForBattle(game);
+  Expect(Global::currLevel() == 9, "a cell of the older map enters its level");
 });
 
 }  // namespace
