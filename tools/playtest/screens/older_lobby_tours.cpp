@@ -11,7 +11,9 @@
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/sound/mute_type.h"
 #include "game/data/features/contrast_test.h"
+#include "game/data/tables/level_rows.h"
 #include "game/lobby/articles/article_panel.h"
+#include "game/lobby/entry/pre_level_panel.h"
 #include "game/lobby/map/challenge_item.h"
 #include "game/lobby/map/map_view.h"
 #include "game/lobby/map/map_view1.h"
@@ -191,6 +193,47 @@ const Tour kLegacyMap("OlderLobby.LegacyMap", [](Session& game) {
   game.Tap("Box/Play");
   WaitForBattle(game);
   Expect(Global::currLevel() == 9, "a cell of the older map enters its level");
+});
+
+const Tour kOlderPreLevel("OlderLobby.PreLevelPanel", [](Session& game) {
+  constexpr int kRecommended = 31, kPlain = 9;
+  game.options.featuresOff.push_back(corvane::ContrastTest::USE_LEVEL_ITEM);
+  game.options.featuresOn.push_back(corvane::ContrastTest::WEAPON_LEVEL_UP);
+  game.Boot();
+  PassLevelsUpTo(kRecommended - 1, ShootPhase::Gold);
+  OpenLobby(game);
+  std::vector<int> started;
+  const StartWorker worker{nullptr, [&](auto stage) { started.push_back(stage->challengeData->ID); }};
+  const auto boxOf = [](const engine::Ref<PreLevelPanel>& panel) {
+    return panel->Object().Child("Box")->Get<engine::RectTransform>()->Size();
+  };
+
+  Global::SetCurrLevel(0);
+  auto panel = PreLevelPanel::Open(StageWrapperData::OfLevel(kRecommended), worker, GameView::root);
+  game.RunSeconds(0.6f);
+  game.Shot("older_pre_level_short");
+  Expect(panel->Object().Name().starts_with("LeveLEnterInfo(") && game.Sees("+8") && game.Sees("31") &&
+             !game.Sees("LEVEL 31") && boxOf(panel) == engine::Vec2(554, 826),
+         "the older panel shows the number alone and grows for the recommended value");
+  Expect(Global::currLevel() == 0, "opening it leaves the current level alone");
+  game.Tap("Box/Play");
+  game.RunSeconds(0.6f);
+  game.Shot("older_pre_level_warning");
+  game.Tap("btn_Next");
+  game.RunSeconds(0.5f);
+  Expect(started == std::vector<int>{kRecommended}, "past the warning the level starts");
+  game.Tap("Close");
+
+  panel = PreLevelPanel::Open(StageWrapperData::OfLevel(kPlain), worker, GameView::root);
+  game.RunSeconds(0.6f);
+  game.Shot("older_pre_level");
+  const auto play = panel->Object().Child("Box/Play")->Get<engine::RectTransform>()->AnchoredPosition();
+  Expect(boxOf(panel) == engine::Vec2(554, 626) && play == engine::Vec2(0, -180) &&
+             !panel->Object().Child("Box/Need")->IsActive(),
+         "without a recommended value the panel is shorter");
+  game.TapTwice("Box/Play");
+  game.RunSeconds(0.5f);
+  Expect(started == std::vector<int>{kRecommended, kPlain}, "Play enters at once, and only once");
 });
 
 }  // namespace
