@@ -1,20 +1,25 @@
 #include <cmath>
+#include <ranges>
 
 #include "engine/asset/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/image.h"
+#include "engine/widget/pointer.h"
 #include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
 #include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/sound/mute_type.h"
 #include "game/data/features/contrast_test.h"
+#include "game/data/tables/data_manager.h"
 #include "game/data/tables/level_rows.h"
 #include "game/lobby/articles/article_panel.h"
+#include "game/lobby/entry/enter_view.h"
 #include "game/lobby/entry/pre_level_panel.h"
 #include "game/lobby/map/challenge_item.h"
+#include "game/lobby/map/challenge_view.h"
 #include "game/lobby/map/map_view.h"
 #include "game/lobby/map/map_view1.h"
 #include "game/lobby/settings/fold_out_settings.h"
@@ -234,6 +239,93 @@ const Tour kOlderPreLevel("OlderLobby.PreLevelPanel", [](Session& game) {
   game.TapTwice("Box/Play");
   game.RunSeconds(0.5f);
   Expect(started == std::vector<int>{kRecommended, kPlain}, "Play enters at once, and only once");
+});
+
+const Tour kBonusBox("OlderLobby.BonusBox", [](Session& game) {
+  constexpr int kFreeBox = 7, kTimed = 15, kEarly = 3;
+  game.Boot();
+  PassLevelsUpTo(kTimed - 1, ShootPhase::Gold);
+  OpenLobby(game);
+  std::vector<int> loaded;
+  const auto open = [&](int level) {
+    const auto view = engine::Spawn(EnterView::kTemplate, GameView::root)->Get<EnterView>();
+    view->showEnterView(*Tables().GetChallengeDataByID(level),
+                        {nullptr, [&](const corvane::ChallengeDataDefine* row) { loaded.push_back(row->ID); }});
+    game.RunSeconds(0.6f);
+    return view;
+  };
+
+  open(kFreeBox);
+  Expect(!game.CanTap("Box/Play"), "at the box's first level Play waits for the box");
+  game.Tap("Box/Open");
+  game.RunSeconds(0.3f);
+  Expect(!game.CanTap("Box/Play"), "and shows half a second after it opens");
+  game.RunSeconds(0.6f);
+  game.Shot("bonus_box_free");
+  const int bullets = Global::awardDic[kFreeBox];
+  Expect(bullets >= 1 && bullets <= 3 && game.Sees(fmt::format("X{}", bullets)), "the free box gives a rifle bullets");
+  game.TapTwice("Box/Play");
+  game.RunSeconds(0.5f);
+  Expect(loaded == std::vector<int>{kFreeBox}, "Play enters the level once");
+
+  open(kTimed);
+  game.Tap("Box/Open");
+  game.WatchAdvert();
+  game.RunSeconds(1);
+  game.Shot("bonus_box_timed");
+  const int seconds = Global::awardDic[kTimed];
+  Expect(Global::awardDic.size() == 1 && (seconds == 5 || seconds == 10 || seconds == 15) &&
+             game.Sees(fmt::format("+{}s", seconds)),
+         "after an advert a timed level's box gives more time");
+  game.Tap("Box/Close");
+  game.RunSeconds(0.5f);
+
+  open(kEarly);
+  game.Tap("Box/Open");
+  game.RunSeconds(0.2f);
+  game.Shot("bonus_box_locked");
+  Expect(game.Sees("OPENS AT LEVEL 7") && Global::awardDic.size() == 1, "before its level the box only says when");
+  game.Tap("Box/Close");
+  game.RunSeconds(0.5f);
+  Expect(loaded.size() == 1, "closing enters nothing");
+});
+
+const Tour kLevelPages("OlderLobby.LevelPages", [](Session& game) {
+  constexpr int kPassed = 29, kLevels = 60;
+  game.Boot();
+  PassLevelsUpTo(kPassed, ShootPhase::Gold);
+  OpenLobby(game);
+  const auto& rows = ChallengeManager::instance().commonChallengeData;
+  Expect(!rows.empty() && rows.begin()->first == 1 && std::ranges::is_sorted(rows | std::views::keys) &&
+             !ChallengeManager::instance().practiceChallengeData.empty() &&
+             ChallengeManager::GetGameType(ChallengeManager::instance().practiceChallengeData.begin()->first) !=
+                 GlobalTypes::GameType::Common,
+         "the challenge rows are split into normal levels and the others, in order");
+  StageList stages;
+  for (int level = 1; level <= kLevels; ++level) stages.push_back(StageWrapperData::OfLevel(level));
+  const auto view = engine::Spawn("Lobby/ChallengeView", GameView::root)->Get<ChallengeView>();
+  view->showChallenge(stages, StandardStartWorker());
+  game.RunSeconds(0.6f);
+  game.Shot("level_pages");
+  Expect(game.Sees("31") && game.Sees("60") && !game.Sees("LEVEL 13"), "it opens on the page of the next level");
+  game.Tap("Box/Previous");
+  game.RunSeconds(1);
+  game.Shot("level_pages_first");
+  const auto cellOf = [&](int level) {
+    for (const auto& cell : view->Object().GetAllInChildren<ChallengeItem>()) {
+      if (cell->m_LevelID == level && engine::Pointer::ReachablePoint(cell->Object())) return cell;
+    }
+    return engine::Ref<ChallengeItem>();
+  };
+  Expect(cellOf(1) && !cellOf(31), "the arrow turns back a page");
+  game.TapObject(&cellOf(30)->Object());
+  game.RunSeconds(0.6f);
+  Expect(game.CanTap("Box/Play"), "a cell opens its level");
+  game.Tap("LeveLEnterInfoForUseItem(Clone)/Box/Close");
+  game.RunSeconds(0.6f);
+  game.Tap("ChallengeView(Clone)/Box/Close");
+  game.RunSeconds(0.6f);
+  Expect(!game.Sees("LEVELS"), "the pages close");
 });
 
 }  // namespace
