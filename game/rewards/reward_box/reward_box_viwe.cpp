@@ -54,8 +54,8 @@ void RewardBoxViwe::OnFirstFrame() {
   FxAnims.clear();
   BtnAd->SetActive(false);
   BtnLoading->SetActive(false);
-  BtnNext->ChildAt(0)->SetActive(Global::isCnVersion);
-  BtnNext->ChildAt(1)->SetActive(!Global::isCnVersion);
+  BtnNext->Child("Cn")->SetActive(Global::isCnVersion);
+  BtnNext->Child("Label")->SetActive(!Global::isCnVersion);
   Fill();
   for (size_t i = 0; i < ItemList.size() && i < Datas.size(); ++i) {
     if (ItemList[i]) ItemList[i]->Get<RewardBoxItem>()->InitData(Datas[i]);
