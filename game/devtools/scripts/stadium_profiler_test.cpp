@@ -1,6 +1,7 @@
 #include "game/devtools/scripts/stadium_profiler_test.h"
 
 #include "engine/render/model_renderer.h"
+#include "engine/render/static_batching.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/text.h"
 #include "engine/widget/toggle.h"
@@ -16,6 +17,7 @@ engine::Ref<engine::Toggle> StatuimProfilerTest::AddToggle(std::string_view labe
 }
 
 void StatuimProfilerTest::OnFirstFrame() {
+  engine::CombineStaticChildren(*root);
   goToggle->Object().SetActive(false);
   const auto material = groundRender->SharedMaterial();
   for (const std::string_view slot : texs) {

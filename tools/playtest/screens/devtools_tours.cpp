@@ -8,9 +8,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/zip.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/slider.h"
+#include "engine/widget/toggle.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/tables/data_manager.h"
@@ -282,6 +284,22 @@ const Tour kForceTest("DevTools.ForceTest", [](Session& game) {
   game.Release();
   game.RunFrames(2);
   Expect(glm::distance(ball->Position(), engine::Vec3(0, 0.5f, 0)) < 0.05f, "Reset brings the ball back");
+});
+
+const Tour kStadiumProfiler("DevTools.StadiumProfiler", [](Session& game) {
+  OpenToolScene(game, "StadiumProfiler");
+  game.RunFrames(2);
+  game.Shot("devtools_stadium_profiler");
+  const auto stands = Scenes::Find("Stadium/Stands");
+  Expect(stands->Find("StaticBatch") && !stands->Find("Row1")->Get<engine::ModelRenderer>()->IsEnabled(),
+         "the stands' rows are merged into one model");
+  Expect(game.Sees("_MaskTex") && game.Sees("=================") && game.Sees("Goals"),
+         "a toggle for each texture slot, a separator and a toggle for each part");
+  game.Tap("Stands");
+  Expect(!stands->IsActive(), "switching a part off hides it, merged as it is");
+  game.Shot("devtools_stadium_profiler_no_stands");
+  game.Tap("Stands");
+  Expect(stands->IsActive(), "and switching it on shows it again");
 });
 
 }  // namespace
