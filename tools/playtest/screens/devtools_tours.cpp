@@ -2,6 +2,7 @@
 
 #include "engine/asset/resources.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
@@ -24,6 +25,7 @@
 #include "game/devtools/layout/camera_move_controller.h"
 #include "game/devtools/layout/config_editor.h"
 #include "game/devtools/profiler/test_practice_system_tool.h"
+#include "game/devtools/scripts/navigation_tests.h"
 #include "game/devtools/scripts/physics_tests.h"
 #include "game/devtools/scripts/widget_tests.h"
 #include "game/targets/model/target_data.h"
@@ -300,6 +302,31 @@ const Tour kStadiumProfiler("DevTools.StadiumProfiler", [](Session& game) {
   game.Shot("devtools_stadium_profiler_no_stands");
   game.Tap("Stands");
   Expect(stands->IsActive(), "and switching it on shows it again");
+});
+
+const Tour kEnemyTest("DevTools.EnemyTest", [](Session& game) {
+  OpenToolScene(game, "EnemyTest");
+  const auto monster = Scenes::FindFirst<EnemyTest>();
+  const auto agent = monster->Get<engine::NavAgent>();
+  game.RunFrames(2);
+  game.Shot("devtools_enemy_test");
+  float highest = -10;
+  bool leapt = false;
+  for (const int step : {1, 2, 3}) {
+    game.WaitUntil(
+        "the monster sets off for its next point",
+        [&] {
+          highest = std::max(highest, monster->Object().Position().y);
+          leapt = leapt || agent->IsOnOffMeshLink();
+          return monster->StepIndex() == step;
+        },
+        40);
+    if (step == 2) game.Shot("devtools_enemy_test_crate");
+  }
+  Expect(leapt && highest > 3.2f, "the monster leaps along the links up onto the crates");
+  game.WaitUntil("it goes round to the yard again", [&] { return monster->StepIndex() == 0; }, 60);
+  game.WaitUntil("and sets off once more", [&] { return monster->StepIndex() == 1; }, 40);
+  Expect(monster->Object().Position().y < -4, "it came back down to the yard");
 });
 
 }  // namespace
