@@ -329,5 +329,20 @@ const Tour kEnemyTest("DevTools.EnemyTest", [](Session& game) {
   Expect(monster->Object().Position().y < -4, "it came back down to the yard");
 });
 
+const Tour kJumpTest("DevTools.JumpTest", [](Session& game) {
+  OpenToolScene(game, "Basic");
+  game.Shot("devtools_jump_basic");
+  const auto press = [&](float x) {
+    game.Press({x, engine::Screen::Height() - 50.0f});
+    game.Release();
+  };
+  press(50);
+  game.WaitForScene("Empty");
+  game.Shot("devtools_jump_empty");
+  press(150);
+  game.WaitForScene("Basic");
+  Expect(Scenes::ActiveName() == "Basic", "next loads the empty scene and pre the basic one");
+});
+
 }  // namespace
 }  // namespace playtest
