@@ -1,14 +1,18 @@
 #include <regex>
 
+#include "engine/animation/animator.h"
 #include "engine/asset/resources.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/zip.h"
+#include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
@@ -25,6 +29,7 @@
 #include "game/devtools/layout/camera_move_controller.h"
 #include "game/devtools/layout/config_editor.h"
 #include "game/devtools/profiler/test_practice_system_tool.h"
+#include "game/devtools/scripts/animation_tests.h"
 #include "game/devtools/scripts/navigation_tests.h"
 #include "game/devtools/scripts/physics_tests.h"
 #include "game/devtools/scripts/widget_tests.h"
@@ -342,6 +347,34 @@ const Tour kJumpTest("DevTools.JumpTest", [](Session& game) {
   press(150);
   game.WaitForScene("Basic");
   Expect(Scenes::ActiveName() == "Basic", "next loads the empty scene and pre the basic one");
+});
+
+const Tour kAnimalTests("DevTools.AnimalTests", [](Session& game) {
+  OpenToolScene(game, "AnimalTests");
+  game.RunSeconds(0.5f);
+  game.Shot("devtools_animals");
+  const auto animator = Scenes::Find("Deer/Model")->Get<engine::Animator>();
+  game.Tap("WALK");
+  Expect(animator->GetFloat("MoveSpeed") == 0.0001f, "walking asks for a speed just above nothing");
+  game.Tap("ALERT");
+  Expect(animator->GetInt("State") == 2 && animator->GetInt("ChildState") == 1, "the alert's first idle is asked for");
+  game.RunSeconds(1);
+  game.Shot("devtools_animals_alert");
+  game.Tap("RESET");
+  Expect(animator->GetInt("State") == 0 && animator->GetFloat("MoveSpeed") == -1, "reset clears the state");
+
+  const auto tester = Scenes::FindFirst<Test02>();
+  const auto torso = Scenes::Find("Deer/Model/Torso");
+  const auto camera = engine::Camera::Main();
+  const engine::Vec2 onTheDeer = camera->WorldToScreen(torso->Position());
+  Expect(tester->PartAt(onTheDeer).has_value(), "the pointer finds the deer's body");
+  Expect(!tester->PartAt(game.At(0.5f, 0.95f)), "and the sky is no part of it");
+  game.TapAt(onTheDeer);
+  game.RunSeconds(0.3f);
+  game.Shot("devtools_animals_knocked");
+  game.Tap("STAND UP");
+  game.RunSeconds(1);
+  Expect(animator->IsEnabled(), "standing up gives the animal its state machine back");
 });
 
 }  // namespace
