@@ -18,6 +18,7 @@
 #include "engine/widget/canvas.h"
 #include "engine/widget/slider.h"
 #include "engine/widget/toggle.h"
+#include "game/battle/camera/thermal_test.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/tables/data_manager.h"
@@ -286,7 +287,13 @@ const Tour kForceTest("DevTools.ForceTest", [](Session& game) {
              std::abs(flag->Position().y - ball->Position().y - flagAbove) < 0.01f,
          "the flag keeps its place above the ball");
 
+  const auto thermal = Scenes::Find("Camera")->Get<ThermalTest>();
+  Expect(!thermal->IsEnabled(), "the thermal view starts off");
+  game.Tap("THERMAL");
+  Expect(thermal->IsEnabled(), "its button turns the thermal view on");
   game.Shot("devtools_force_test");
+  game.Tap("THERMAL");
+  Expect(!thermal->IsEnabled(), "and off again");
   game.Press({100, engine::Screen::Height() - 300.0f});
   game.Release();
   game.RunFrames(2);
@@ -315,6 +322,12 @@ const Tour kEnemyTest("DevTools.EnemyTest", [](Session& game) {
   const auto agent = monster->Get<engine::NavAgent>();
   game.RunFrames(2);
   game.Shot("devtools_enemy_test");
+  const auto colour = [](std::string_view marker) {
+    return Scenes::Find(marker)->Get<engine::ModelRenderer>()->GivenMaterial()->GetColor();
+  };
+  Expect(colour("Markers/OnTheCrate") == engine::Color(0, 0, 1, 1) &&
+             colour("Markers/InTheGap") == engine::Color(1, 0, 0, 1),
+         "a point on the crate can be walked to, and one in the gap cannot");
   float highest = -10;
   bool leapt = false;
   for (const int step : {1, 2, 3}) {
