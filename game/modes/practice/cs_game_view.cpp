@@ -1,0 +1,78 @@
+#include "game/modes/practice/cs_game_view.h"
+
+#include <algorithm>
+
+#include "engine/message/bus.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/registration.h"
+#include "engine/scene/scenes.h"
+#include "game/battle/config/currency.h"
+#include "game/battle/flow/static_object_manager.h"
+#include "game/core/loading/res_loader_mgr.h"
+#include "game/core/local_data/player_proxy.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/utils/prvent_multiple_call.h"
+#include "game/data/save/player.h"
+#include "game/lobby/shell/game_view.h"
+#include "game/lobby/shell/ui_book_mark_panel.h"
+#include "game/modes/practice/pra_battle_result_panel.h"
+
+using Qel::Data::PlayerProxy;
+
+ENGINE_REGISTER(CsGameView, ShowMainPanel, OnLevelEnter);
+
+void CsGameView::OnCreate() {
+  pProxy = &PlayerProxy::Instance();
+  engine::Bus::Listen("ENTER_LEVEL_CS", this, [](int stageId) { DoJobPractice(stageId); });
+}
+
+engine::Ref<CsGameView> CsGameView::Open() {
+  if (GameView::root) GameView::root->DestroyNow();
+  if (const auto bar = engine::Scenes::FindFirst<UIBookMarkPanel>()) bar->Object().SetActive(false);
+  const auto view = engine::Spawn(kScreenTemplate)->Get<CsGameView>();
+  view->ShowMainPanel();
+  return view;
+}
+
+void CsGameView::ShowMainPanel() { engine::Spawn(kPanelTemplate, &Object()); }
+
+void CsGameView::DoJobPractice(int stageId) {
+  constexpr int kArm = 1, kBow = 100, kCrosshair = 100, kArrow = 100;
+  constexpr int kMusicChannel = 0;
+  constexpr float kFadeSeconds = 1;
+  if (PrventMultipleCall::entry()) return;
+  PlayerProxy::Instance().create(kArm, kBow, kCrosshair, kArrow, stageId, Hand::RightHand, GameMode::Play,
+                                 GameType::ActualCombat);
+  Qel::Sound::SoundManager::Instance().FadeOutSound(kMusicChannel, kFadeSeconds);
+  StaticObjectManager::LoadBattleField(stageId, GameType::ActualCombat);
+}
+
+void CsGameView::showWinOrlose(const PlayerProxy& proxy, engine::Action<>) {
+  mParam = proxy.shootParam;
+  int dollars = 0;
+  for (const Currency& won : mParam.getCurrencies) {
+    if (won.type == GlobalTypes::CurrencyType::Dollar) dollars += won.value;
+  }
+  LoadResultPanel(this, mParam.winLose == Qel::Data::WinOrLose::Win, dollars);
+}
+
+void CsGameView::ShowPracticeResult(bool won, int coins) {
+  PlayerProxy& proxy = PlayerProxy::Instance();
+  const int stage = proxy.param.choosenFieldID;
+  if (won && stage > proxy.maxLevelPractice()) {
+    proxy.SetMaxLevelPractice(stage);
+    proxy.asyncSave();
+  }
+  corvane::Player& player = corvane::Player::Instance();
+  if (coins > 0) player.SetDollars(player.Dollars() + coins, "level reward");
+  LoadResultPanel(engine::Scenes::FindFirst<CsGameView>(), won, coins);
+}
+
+void CsGameView::LoadResultPanel(engine::Ref<CsGameView> view, bool won, int coins) {
+  Qel::Loader::ResLoaderMgr::Instance().LoadAsync(
+      kResultTemplate, nullptr, [view, won, coins](const engine::ObjectTemplate& original) {
+        const auto panel = original.Instantiate()->Get<PraBattleResultPanel>();
+        panel->csView = view;
+        panel->Show(won, coins);
+      });
+}
