@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "game/battle/config/currency.h"
 #include "game/battle/flow/static_object_manager.h"
+#include "game/core/game.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/sound/sound_manager.h"
@@ -41,6 +42,7 @@ void CsGameView::DoJobPractice(int stageId) {
   constexpr int kMusicChannel = 0;
   constexpr float kFadeSeconds = 1;
   if (PrventMultipleCall::entry()) return;
+  ListenForBattleEnd();
   PlayerProxy::Instance().create(kArm, kBow, kCrosshair, kArrow, stageId, Hand::RightHand, GameMode::Play,
                                  GameType::ActualCombat);
   Qel::Sound::SoundManager::Instance().FadeOutSound(kMusicChannel, kFadeSeconds);
@@ -57,15 +59,13 @@ void CsGameView::showWinOrlose(const PlayerProxy& proxy, engine::Action<>) {
 }
 
 void CsGameView::ShowPracticeResult(bool won, int coins) {
-  PlayerProxy& proxy = PlayerProxy::Instance();
-  const int stage = proxy.param.choosenFieldID;
-  if (won && stage > proxy.maxLevelPractice()) {
-    proxy.SetMaxLevelPractice(stage);
-    proxy.asyncSave();
-  }
-  corvane::Player& player = corvane::Player::Instance();
-  if (coins > 0) player.SetDollars(player.Dollars() + coins, "level reward");
   LoadResultPanel(engine::Scenes::FindFirst<CsGameView>(), won, coins);
+}
+
+void CsGameView::ListenForBattleEnd() {
+  const engine::Tracked* owner = &corvane::Game::Instance();
+  engine::Bus::Remove(kBattleEndMessage, owner);
+  engine::Bus::ListenPermanently(kBattleEndMessage, owner, [](bool won, int coins) { ShowPracticeResult(won, coins); });
 }
 
 void CsGameView::LoadResultPanel(engine::Ref<CsGameView> view, bool won, int coins) {

@@ -16,8 +16,10 @@ class CsGameView : public engine::Component {
 
   /// Puts the practice screen in place of the lobby's map and opens its panel. The lobby has no way to it yet.
   static engine::Ref<CsGameView> Open();
-  /// The end of a practice battle: pays the coins, raises the practice level after a win, and shows the result panel
-  /// over whatever scene is up.
+  /// What the room battle broadcasts, with `(bool won, int coins)`, once the lobby is back after it. The coins are
+  /// paid by then.
+  static constexpr std::string_view kBattleEndMessage = "PRACTICE_BATTLE_END";
+  /// Shows how a practice battle ended over whatever scene is up; the panel can double the coins.
   static void ShowPracticeResult(bool won, int coins);
 
   void ShowMainPanel();
@@ -33,6 +35,8 @@ class CsGameView : public engine::Component {
 
   void OnCreate() override;
   static void LoadResultPanel(engine::Ref<CsGameView> view, bool won, int coins);
+  /// The result is shown in the lobby that the battle returns to, after this screen has gone.
+  static void ListenForBattleEnd();
 
   Qel::Data::PlayerProxy* pProxy = nullptr;
   Qel::Data::PlayerShootParam mParam;

@@ -1,8 +1,11 @@
 #include "engine/base/log.h"
+#include "engine/message/bus.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/core/scene_name.h"
+#include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/practice/cs_ad_manager.h"
@@ -139,6 +142,54 @@ const Tour kDailyGold("Practice.DailyGold", [](Session& game) {
   game.WaitUntil("the practice panel", [] { return Panel() && !Panel()->Models().empty(); });
   game.RunSeconds(1);
   Expect(DailyGoldOffered() && Player::Instance().TodayCount() == 0, "the next day brings five more");
+});
+
+/// Enters the next practice stage from the panel, and stands in for its room battle: the lobby comes back with the
+/// battle's coins paid, as the battle leaves it.
+void PlayStage(Session& game, bool won, int coins) {
+  game.Tap("Bottom/Enter");
+  const Qel::Data::PlayerProxy& proxy = Qel::Data::PlayerProxy::Instance();
+  Expect(proxy.param.gameType == GameType::ActualCombat && proxy.param.choosenFieldID == proxy.maxLevelPractice() + 1,
+         "Enter asks for the next practice stage");
+  PrventMultipleCall::reset();
+  engine::Scenes::LoadNow(SceneName::GameScene);
+  game.RunFrames();
+  Player::Instance().SetDollars(Player::Instance().Dollars() + coins, "playtest");
+  if (won) Qel::Data::PlayerProxy::Instance().SetMaxLevelPractice(proxy.param.choosenFieldID);
+  engine::Bus::Broadcast(CsGameView::kBattleEndMessage, won, coins);
+}
+
+const Tour kResult("Practice.Result", [](Session& game) {
+  OpenPractice(game, 100);
+  PlayStage(game, true, 1234);
+  game.WaitToSee("ROOM CLEARED");
+  game.RunSeconds(1.5f);
+  game.Shot("practice_won");
+  Expect(game.Sees("1,234") && Player::Instance().Dollars() == 1334, "the result shows the coins that were paid");
+
+  const EventCount events("EVT_RWD_CS_DOUBLE_GOLD");
+  game.Tap("Won/Double");
+  game.WatchAdvert();
+  game.RunSeconds(1.5f);
+  game.Shot("practice_doubled");
+  Expect(game.Sees("2,468") && Player::Instance().Dollars() == 2568 && events.Count() == 1,
+         "an advert pays the coins once more");
+  Expect(!game.CanTap("Won/Double"), "and only once");
+  game.Tap("Won/Next");
+  WaitForLobby(game);
+  Expect(!game.Sees("ROOM CLEARED"), "Next goes to the map");
+
+  CsGameView::Open();
+  game.WaitUntil("the practice panel", [] { return Panel() && !Panel()->Models().empty(); });
+  game.RunSeconds(1);
+  Expect(game.Sees("2") && Qel::Data::PlayerProxy::Instance().maxLevelPractice() == 1, "the next level is 2");
+  PlayStage(game, false, 0);
+  game.WaitToSee("THE MONSTERS WON");
+  game.RunSeconds(1.5f);
+  game.Shot("practice_lost");
+  Expect(!game.CanTap("Won/Double") && Player::Instance().Dollars() == 2568, "a loss pays nothing");
+  game.Tap("Lost/Next");
+  WaitForLobby(game);
 });
 
 }  // namespace
