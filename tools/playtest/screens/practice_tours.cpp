@@ -125,9 +125,7 @@ const Tour kDailyGold("Practice.DailyGold", [](Session& game) {
   game.Shot("daily_gold_done");
   Expect(events.Count() == ludra::CSAdManager::kGoldAdvertsPerDay, "each granted advert is reported once");
   Expect(!DailyGoldOffered(), "after the fifth, the button goes");
-  game.Tap("Box/Watch");
-  game.RunSeconds(3);
-  Expect(Player::Instance().TodayCount() == 5 && !game.Sees("Skip"), "a sixth advert is not asked for");
+  Expect(!game.CanTap("Box/Watch"), "a sixth advert is not offered");
 
   game.Tap("Box/Close");
   game.RunSeconds(0.5f);
