@@ -10,6 +10,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/modes/practice/practice_main_panel.h"
 #include "game/modes/practice/weapon_exhibition_data.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(OnShopBuy, OnPurchaseSucc, PlaySettleFx);
 
@@ -19,7 +20,7 @@ void OnShopBuy::OnInit(engine::Ref<PracticeMainPanel> panel, const corvane::Weap
   if (sound.IsSoundOn()) sound.Play("SE_CLASSIC_RESULT_WIN");
   mainPanel = panel;
   if (const auto canvas = Object().Get<engine::Canvas>(); canvas && panel) canvas->SetCamera(panel->Camera());
-  weaponName->text = weapon.name;
+  weaponName->text = Translated(weapon.name);
   const auto original =
       engine::Resources::Load<engine::ObjectTemplate>(std::string(PracticeMainPanel::kGunFolder) + weapon.name);
   if (original) {

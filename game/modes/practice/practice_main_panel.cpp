@@ -38,6 +38,7 @@
 #include "game/modes/practice/weapon_exhibition_data.h"
 #include "game/services/adverts/ad_manager.h"
 #include "game/ui/kit/kit_utils.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/lists/carousels.h"
 #include "game/ui/widgets/touch_help.h"
 
@@ -197,7 +198,7 @@ void PracticeMainPanel::OnSwitchWepaon() {
   goBtn->SetActive(false);
   goProperty->SetActive(false);
   topRight->SetActive(false);
-  weaponName->text = curWeapon->name;
+  weaponName->text = Translated(curWeapon->name);
   if (preBtnState) preBtnState->SetActive(false);
   switch (StateOf(IndexOf(curWeapon->id))) {
     case GunState::Locked:
