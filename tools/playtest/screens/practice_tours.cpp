@@ -77,7 +77,8 @@ const Tour kShop("Practice.Shop", [](Session& game) {
 
   game.Tap("Top/Back");
   WaitForLobby(game);
-  Expect(!Panel(), "Back leaves the practice screen for the map");
+  game.Shot("practice_back");
+  Expect(!Panel() && game.CanTap("WEAPONS"), "Back leaves the practice screen for the map");
 });
 
 /// Counts the analytics events whose line holds that text.
