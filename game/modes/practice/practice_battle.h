@@ -13,11 +13,15 @@ struct PracticeOutcome {
 /// The practice mode's room battles: a stage's waves of monsters come through the doors of a room.
 class PracticeBattle {
  public:
-  /// Broadcast on the bus with `bool won` once the lobby scene is back after a practice battle.
-  static constexpr std::string_view kEndMessage = "CS_BATTLE_END";
+  /// Broadcast on the bus with `(bool won, int coins)` once the lobby scene is back after a practice battle. The
+  /// coins have been paid into the save already.
+  static constexpr std::string_view kEndMessage = "PRACTICE_BATTLE_END";
+  /// The Level rows of the stages are this plus the stage number.
+  static constexpr int kFirstStageRow = 20000;
 
-  /// Starts the room battle of stage `stageId` (a Level row of the practice mode) with the practice gun.
-  static void Begin(int stageId);
+  /// Starts the room battle of stage `stage` (1 for the first) with the practice gun. Past the last stage that the
+  /// tables hold, the stages come round again.
+  static void Begin(int stage);
   /// The end of the last practice battle of this run.
   static const PracticeOutcome& LastOutcome();
 };
