@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "game/core/local_data/player_proxy.h"
 
 /// How a practice battle ended. The same record is left in `Qel::Data::PlayerProxy::Instance().shootParam`.
@@ -24,4 +26,11 @@ class PracticeBattle {
   static void Begin(int stage);
   /// The end of the last practice battle of this run.
   static const PracticeOutcome& LastOutcome();
+  /// The Level row of a stage.
+  static int StageRow(int stage);
+
+  /// Told by the battle how it ended, before the result is recorded.
+  static void NoteEnd(bool won, int coins);
+  /// Pays the coins, raises the practice level on a win, and sends the end message; for when the lobby is back.
+  static engine::Action<std::string> AfterBattle();
 };
