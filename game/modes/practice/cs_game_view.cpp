@@ -7,16 +7,14 @@
 #include "engine/scene/registration.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/config/currency.h"
-#include "game/battle/flow/static_object_manager.h"
 #include "game/core/game.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/core/local_data/player_proxy.h"
-#include "game/core/sound/sound_manager.h"
-#include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/save/player.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "game/modes/practice/pra_battle_result_panel.h"
+#include "game/modes/practice/practice_battle.h"
 
 using Qel::Data::PlayerProxy;
 
@@ -24,6 +22,7 @@ ENGINE_REGISTER(CsGameView, ShowMainPanel, OnLevelEnter);
 
 void CsGameView::OnCreate() {
   pProxy = &PlayerProxy::Instance();
+  ListenForBattleEnd();
   engine::Bus::Listen("ENTER_LEVEL_CS", this, [](int stageId) { DoJobPractice(stageId); });
 }
 
@@ -38,15 +37,9 @@ engine::Ref<CsGameView> CsGameView::Open() {
 void CsGameView::ShowMainPanel() { engine::Spawn(kPanelTemplate, &Object()); }
 
 void CsGameView::DoJobPractice(int stageId) {
-  constexpr int kArm = 1, kBow = 100, kCrosshair = 100, kArrow = 100;
-  constexpr int kMusicChannel = 0;
-  constexpr float kFadeSeconds = 1;
-  if (PrventMultipleCall::entry()) return;
+  // The room battle sets up the match, fades the music and takes the entry latch itself.
   ListenForBattleEnd();
-  PlayerProxy::Instance().create(kArm, kBow, kCrosshair, kArrow, stageId, Hand::RightHand, GameMode::Play,
-                                 GameType::ActualCombat);
-  Qel::Sound::SoundManager::Instance().FadeOutSound(kMusicChannel, kFadeSeconds);
-  StaticObjectManager::LoadBattleField(stageId, GameType::ActualCombat);
+  PracticeBattle::Begin(stageId);
 }
 
 void CsGameView::showWinOrlose(const PlayerProxy& proxy, engine::Action<>) {
@@ -64,8 +57,9 @@ void CsGameView::ShowPracticeResult(bool won, int coins) {
 
 void CsGameView::ListenForBattleEnd() {
   const engine::Tracked* owner = &corvane::Game::Instance();
-  engine::Bus::Remove(kBattleEndMessage, owner);
-  engine::Bus::ListenPermanently(kBattleEndMessage, owner, [](bool won, int coins) { ShowPracticeResult(won, coins); });
+  engine::Bus::Remove(PracticeBattle::kEndMessage, owner);
+  engine::Bus::ListenPermanently(PracticeBattle::kEndMessage, owner,
+                                 [](bool won, int coins) { ShowPracticeResult(won, coins); });
 }
 
 void CsGameView::LoadResultPanel(engine::Ref<CsGameView> view, bool won, int coins) {

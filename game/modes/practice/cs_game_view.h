@@ -16,9 +16,6 @@ class CsGameView : public engine::Component {
 
   /// Puts the practice screen in place of the lobby's map and opens its panel. The lobby has no way to it yet.
   static engine::Ref<CsGameView> Open();
-  /// What the room battle broadcasts, with `(bool won, int coins)`, once the lobby is back after it. The coins are
-  /// paid by then.
-  static constexpr std::string_view kBattleEndMessage = "PRACTICE_BATTLE_END";
   /// Shows how a practice battle ended over whatever scene is up; the panel can double the coins.
   static void ShowPracticeResult(bool won, int coins);
 

@@ -4,7 +4,7 @@
 #include "engine/scene/registration.h"
 #include "engine/widget/image.h"
 #include "game/targets/model/target_object.h"
-#include "game/targets/monsters/enemy_ctrl.h"
+#include "game/targets/monsters/enemy_controller.h"
 
 ENGINE_REGISTER(PracticeHeamalStrans);
 

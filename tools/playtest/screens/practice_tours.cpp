@@ -3,14 +3,22 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/text.h"
+#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/records/player_info.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/scene_name.h"
-#include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/practice/cs_ad_manager.h"
 #include "game/modes/practice/cs_game_view.h"
+#include "game/modes/practice/practice_battle.h"
 #include "game/modes/practice/practice_main_panel.h"
+#include "game/modes/practice/room_battle.h"
+#include "game/targets/model/target_manager.h"
+#include "game/targets/model/target_object.h"
+#include "tools/playtest/battle.h"
+#include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
 
@@ -143,24 +151,18 @@ const Tour kDailyGold("Practice.DailyGold", [](Session& game) {
   Expect(DailyGoldOffered() && Player::Instance().TodayCount() == 0, "the next day brings five more");
 });
 
-/// Enters the next practice stage from the panel, and stands in for its room battle: the lobby comes back with the
-/// battle's coins paid, as the battle leaves it.
-void PlayStage(Session& game, bool won, int coins) {
-  game.Tap("Bottom/Enter");
-  const Qel::Data::PlayerProxy& proxy = Qel::Data::PlayerProxy::Instance();
-  Expect(proxy.param.gameType == GameType::ActualCombat && proxy.param.choosenFieldID == proxy.maxLevelPractice() + 1,
-         "Enter asks for the next practice stage");
-  PrventMultipleCall::reset();
-  engine::Scenes::LoadNow(SceneName::GameScene);
-  game.RunFrames();
+/// Stands in for a room battle that ends with that result: the lobby is back, with the coins paid.
+void EndBattle(Session& game, bool won, int coins) {
+  game.Tap("Top/Back");
+  WaitForLobby(game);
   Player::Instance().SetDollars(Player::Instance().Dollars() + coins, "playtest");
-  if (won) Qel::Data::PlayerProxy::Instance().SetMaxLevelPractice(proxy.param.choosenFieldID);
-  engine::Bus::Broadcast(CsGameView::kBattleEndMessage, won, coins);
+  if (won) Qel::Data::PlayerProxy::Instance().SetMaxLevelPractice(1);
+  engine::Bus::Broadcast(PracticeBattle::kEndMessage, won, coins);
 }
 
 const Tour kResult("Practice.Result", [](Session& game) {
   OpenPractice(game, 100);
-  PlayStage(game, true, 1234);
+  EndBattle(game, true, 1234);
   game.WaitToSee("ROOM CLEARED");
   game.RunSeconds(1.5f);
   game.Shot("practice_won");
@@ -181,12 +183,71 @@ const Tour kResult("Practice.Result", [](Session& game) {
   CsGameView::Open();
   game.WaitUntil("the practice panel", [] { return Panel() && !Panel()->Models().empty(); });
   game.RunSeconds(1);
-  Expect(game.Sees("2") && Qel::Data::PlayerProxy::Instance().maxLevelPractice() == 1, "the next level is 2");
-  PlayStage(game, false, 0);
+  Expect(Panel()->Object().Child("Top/Level/Number")->Get<engine::Text>()->text == "2", "the next level is 2");
+  EndBattle(game, false, 0);
   game.WaitToSee("THE MONSTERS WON");
   game.RunSeconds(1.5f);
   game.Shot("practice_lost");
   Expect(!game.CanTap("Won/Double") && Player::Instance().Dollars() == 2568, "a loss pays nothing");
+  game.Tap("Lost/Next");
+  WaitForLobby(game);
+});
+
+/// Shoots the nearest monster in the room until the battle is over.
+void FightToTheEnd(Session& game) {
+  Bot bot(game);
+  const auto fighting = [] { return RoomBattle::IsFighting() && ShootMediator::Current(); };
+  for (int shots = 0; shots < 400 && fighting(); ++shots) {
+    std::vector<engine::Ref<TargetObject>> foes;
+    for (const auto& target :
+         TargetManager::Instance()->GetRoundTargets(ShootMediator::Current()->CurPlayer->curRound)) {
+      if (target->IsMonsterOrBullet() && !target->IsDead() && target->m_objShape->IsActiveInScene())
+        foes.push_back(target);
+    }
+    if (foes.empty()) {
+      game.RunSeconds(0.25f);
+      continue;
+    }
+    const auto nearest = *std::ranges::min_element(foes, {}, [](const auto& foe) { return foe->getWorldPos().z; });
+    const auto aim = nearest->ModelCenter ? nearest->ModelCenter : nearest->transCenter;
+    bot.ShootNear(aim ? aim->Position() : nearest->getWorldPos());
+  }
+}
+
+const Tour kPlay("Practice.Play", [](Session& game) {
+  OpenPractice(game, 0);
+  game.Tap("Bottom/Enter");
+  WaitForBattle(game);
+  Expect(Qel::Data::PlayerProxy::Instance().param.choosenFieldID == PracticeBattle::StageRow(1),
+         "Enter starts the first practice stage");
+  game.RunSeconds(2);
+  game.Shot("practice_battle");
+  FightToTheEnd(game);
+  game.WaitForScene(SceneName::GameScene, 30);
+  game.WaitToSee("COINS");
+  game.RunSeconds(1.5f);
+  game.Shot("practice_played");
+  const int paid = Player::Instance().Dollars();
+  Expect(PracticeBattle::LastOutcome().won && paid > 0 && game.Sees(std::to_string(paid)),
+         "a won stage shows the coins that it paid");
+  game.Tap("Won/Double");
+  game.WatchAdvert();
+  Expect(Player::Instance().Dollars() == 2 * paid, "the advert pays them once more");
+  game.Tap("Won/Next");
+  WaitForLobby(game);
+
+  CsGameView::Open();
+  game.WaitUntil("the practice panel", [] { return Panel() && !Panel()->Models().empty(); });
+  game.RunSeconds(1);
+  game.Tap("Bottom/Enter");
+  WaitForBattle(game);
+  Expect(Qel::Data::PlayerProxy::Instance().param.choosenFieldID == PracticeBattle::StageRow(2), "then the second");
+  game.WaitUntil("the monsters to win", [] { return !RoomBattle::IsFighting() || !ShootMediator::Current(); }, 120);
+  game.WaitForScene(SceneName::GameScene, 30);
+  game.WaitToSee("THE MONSTERS WON");
+  game.RunSeconds(1.5f);
+  game.Shot("practice_played_lost");
+  Expect(Player::Instance().Dollars() == 2 * paid && !game.CanTap("Won/Double"), "a lost stage pays nothing");
   game.Tap("Lost/Next");
   WaitForLobby(game);
 });
