@@ -65,7 +65,7 @@ const Tour kShop("Practice.Shop", [](Session& game) {
   game.Shot("practice_bought");
   Expect(Player::Instance().Dollars() == 400 && GunInUse() == 40, "buying takes the price and equips the gun");
   game.Tap("CONTINUE");
-  game.RunSeconds(0.6f);
+  game.RunSeconds(0.3f);
   game.Shot("practice_next_unlocked");
   Expect(Player::Instance().UpgradeingWeapon() == 41, "owning it puts the next gun up for sale");
 
