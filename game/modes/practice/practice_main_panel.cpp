@@ -306,11 +306,10 @@ void PracticeMainPanel::EndGuide() {
 engine::Vec3 PracticeMainPanel::WorldToPanel(engine::Vec3 world) const {
   // The arrows stand in front of the panel's plane; the finger goes where the panel shows them.
   const engine::Vec3 screen = mCamera->WorldToScreen(world);
-  const engine::Vec3 onPanel = mCamera->ScreenToWorld({screen.x, screen.y, 0});
+  const engine::Ray ray = mCamera->ScreenRay({screen.x, screen.y});
   const engine::Vec3 ahead = mCamera->Object().Forward();
-  const float depth = glm::dot(Object().Position() - mCamera->Object().Position(), ahead);
-  const engine::Vec3 along = glm::normalize(onPanel - mCamera->Object().Position());
-  return mCamera->Object().Position() + along * (depth / glm::dot(along, ahead));
+  const float depth = glm::dot(Object().Position() - ray.origin, ahead);
+  return ray.At(depth / glm::dot(ray.direction, ahead));
 }
 
 void PracticeMainPanel::OnWeaponUpgradeComplete() {
