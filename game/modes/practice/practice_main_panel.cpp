@@ -214,6 +214,7 @@ void PracticeMainPanel::OnSwitchWepaon() {
     case GunState::ForSale:
       goBtn->SetActive(true);
       btnPurchase->Object().SetActive(true);
+      btnPurchase->interactable = Player::Instance().Dollars() >= curWeapon->price;  // Greyed while short of gold.
       preBtnState = &btnPurchase->Object();
       break;
     case GunState::Equippable:
@@ -358,7 +359,10 @@ void PracticeMainPanel::OnClickDailyGold() {
   ShowWeaponList(false);
 }
 
-void PracticeMainPanel::SetCoins() { coins->text = Global::CurrencyScaleConversion(Player::Instance().Dollars()); }
+void PracticeMainPanel::SetCoins() {
+  coins->text = Global::CurrencyScaleConversion(Player::Instance().Dollars());
+  if (curWeapon) btnPurchase->interactable = Player::Instance().Dollars() >= curWeapon->price;
+}
 
 void PracticeMainPanel::SetWeaonShowOrHide(bool isShow) {
   if (carousel) carousel->SetActive(isShow);

@@ -85,9 +85,8 @@ const Tour kShop("Practice.Shop", [](Session& game) {
   TapArrow(game, "Btn_Right");
   game.Shot("practice_too_dear");
   Expect(game.Sees("Cricket") && game.Sees("1200"), "the third gun is for sale");
-  game.Tap("Buttons/Buy");
-  game.RunSeconds(0.5f);
-  Expect(Player::Instance().Dollars() == 400 && GunInUse() == 35, "without the gold, buying does nothing");
+  Expect(!game.CanTap("Buttons/Buy") && Player::Instance().Dollars() == 400 && GunInUse() == 35,
+         "without the gold, the gun cannot be bought");
   TapArrow(game, "Btn_Right");
   game.Shot("practice_locked");
   Expect(game.Sees("LOCKED"), "the guns after it are locked");
