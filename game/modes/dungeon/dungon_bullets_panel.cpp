@@ -62,7 +62,7 @@ void DungonBulletsPanel::OnInitGetByAD(int cellIndex, int weaponId) {
 void DungonBulletsPanel::ShowWaiting(bool waiting) {
   spin.Cancel();
   BtnLoading->SetActive(waiting);
-  if (mBtnImg) mBtnImg->Object().SetActive(!waiting);
+  if (mBtnImg) mBtnImg->SetActive(!waiting);
   if (waiting) spin = engine::Tween::Spin(BtnLoading, engine::kForward, kSpinDegrees, kSpinSeconds);
 }
 

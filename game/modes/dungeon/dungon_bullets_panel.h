@@ -44,8 +44,8 @@ class DungonBulletsPanel : public engine::Component {
 
   engine::Ref<engine::Button> btnClose, btnGet;
   engine::Ref<engine::Text> titleText, textTitle;
-  engine::Ref<engine::Image> mBtnImg;
-  engine::Ref<engine::SceneObject> BtnLoading;
+  /// What the button shows while no advert is awaited.
+  engine::Ref<engine::SceneObject> mBtnImg, BtnLoading;
   engine::Ref<engine::SceneObject> icon_ad;
 
   BulletPanleType type = BulletPanleType::RewardSupply;
