@@ -9,6 +9,7 @@
 #include "game/services/local_sdk/advert_card.h"
 #include "proto/PlayerInfo.pb.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/sdk_calls.h"
 #include "tools/playtest/lobby.h"
 
 namespace {
@@ -49,6 +50,29 @@ TEST_F(Race, ClosingTheEntryPanelDropsItsAdvert) {
   EXPECT_FALSE(EntryPanel());
   EXPECT_EQ(PhysicalContrl::physicalVaule, 0) << "a late answer fills nothing";
   EXPECT_FALSE(game.Sees("RACE LEVEL"));
+}
+
+TEST_F(Race, OnlyAWatchedAdvertIsLoggedAsOne) {
+  const auto successes = [](SdkCalls& sdk) {
+    return std::ranges::count_if(
+        sdk.Take(), [](const std::string& call) { return call.find("EVT_REWARDEDAD_SUCCESS") != std::string::npos; });
+  };
+  Open();
+  Player::Instance().SetHp(0);
+  PhysicalContrl::physicalVaule = 0;
+  game.Tap("Level1/Play");
+  SdkCalls sdk;
+  game.Tap("Box/Fill");
+  game.SkipAdvert();
+  game.RunSeconds(0.5f);
+  EXPECT_EQ(successes(sdk), 0);
+  EXPECT_EQ(PhysicalContrl::physicalVaule, 0);
+
+  game.Tap("Box/Fill");
+  game.WatchAdvert();
+  EXPECT_EQ(successes(sdk), 1);
+  EXPECT_EQ(PhysicalContrl::physicalVaule, 5);
+  EXPECT_EQ(Player::Instance().Hp(), 5);
 }
 
 TEST_F(Race, ConfirmingWithoutAMarkedFlagKeepsTheCountry) {
