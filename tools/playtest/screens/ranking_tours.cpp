@@ -104,6 +104,11 @@ const Tour kRace("Ranking.Race", [](Session& game) {
   game.RunSeconds(0.5f);
   game.Shot("ranking_board");
   Expect(game.Sees(name), "the board shows the player's row");
+  game.Tap("Help");
+  game.RunSeconds(0.3f);
+  game.Shot("ranking_board_tip");
+  Expect(game.Sees("Play the 20 levels in order"), "the tip explains the race");
+  game.Tap("Tip/Box/Ok");
 
   const int before = player.RankDatas().front()->consumetime();
   engine::WallClock::Advance(60);
@@ -161,6 +166,31 @@ const Tour kDeferredPrize("Ranking.LeftBeforeThePrize", [](Session& game) {
   game.WaitToSee("TIME TRIAL");
   game.RunSeconds(1);
   Expect(!game.Sees("ROUND OVER") && player.Dollars() == RankingManager::Top2_AwardGold, "and only once");
+});
+
+const Tour kLoss("Ranking.Loss", [](Session& game) {
+  OpenRace(game);
+  Player& player = Player::Instance();
+  game.Tap(Level(1, "Play"));
+  game.WaitToSee("RACE LEVEL");
+  const int drawn = RankingManager::Instance().curLv;
+  game.Tap("Box/Enter");
+  WaitForBattle(game);
+  Expect(player.IsStartCurRank() && player.Hp() == 4, "entering starts the run and spends a point of stamina");
+  Bot bot(game);
+  bot.ShootTheSky();
+  game.Tap("GiveUp");
+  game.WaitToSee("NOT THIS TIME", 30);
+  game.RunSeconds(0.5f);
+  game.Shot("ranking_lost");
+  game.Tap("Fail/Quit");
+  game.WaitForScene("Game", 30);
+  game.WaitToSee("TIME TRIAL", 20);
+  Expect(player.RankingLv() == 0 && RankingManager::Instance().curLv == drawn && game.CanTap(Level(1, "Play")),
+         "a loss changes nothing but the stamina");
+  game.Tap(Level(1, "Play"));
+  game.WaitToSee("RACE LEVEL");
+  Expect(game.Sees(std::to_string(Tables().GetLevelByID(drawn)->rankTargetScore)), "the same level is offered again");
 });
 
 const Tour kNoStamina("Ranking.NoStamina", [](Session& game) {
