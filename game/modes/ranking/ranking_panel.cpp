@@ -137,8 +137,11 @@ void RankingPanel::OnInit() {
 }
 
 std::string RankingPanel::HandleRoleInfo() {
+  // Rivals' serials may be written with the prefix that the player's name gets, or without it.
   const auto taken = [](const std::string& code) {
-    return std::ranges::any_of(Tables().RankRobot, [&](const auto& row) { return row.robotSerNum == code; });
+    return std::ranges::any_of(Tables().RankRobot, [&](const auto& row) {
+      return row.robotSerNum == code || row.robotSerNum == std::string(kNamePrefix) + code;
+    });
   };
   std::string code;
   do code = RandCode(kCodeDigits);
