@@ -17,7 +17,7 @@
 #include "game/data/state/battle_data_source.h"
 #include "game/hud/feedback/ui_progress_tip.h"
 #include "game/targets/model/target_manager.h"
-#include "game/targets/quality/camera_move_controller.h"
+#include "game/devtools/layout/camera_move_controller.h"
 
 using Constants::TemporaryWeaponType;
 using engine::Vec3;

@@ -18,7 +18,7 @@
 #include "game/targets/model/target_data.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
-#include "game/targets/quality/camera_move_controller.h"
+#include "game/devtools/layout/camera_move_controller.h"
 #include "game/targets/quality/renderer_gathers.h"
 #include "game/targets/zones/lifebar_manager.h"
 #include "game/ui/framework/global_constans.h"
