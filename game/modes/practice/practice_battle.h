@@ -19,7 +19,7 @@ class PracticeBattle {
   /// coins have been paid into the save already.
   static constexpr std::string_view kEndMessage = "PRACTICE_BATTLE_END";
   /// The Level rows of the stages are this plus the stage number.
-  static constexpr int kFirstStageRow = 20000;
+  static constexpr int kFirstStageRow = 40000;
 
   /// Starts the room battle of stage `stage` (1 for the first) with the practice gun. Past the last stage that the
   /// tables hold, the stages come round again.
