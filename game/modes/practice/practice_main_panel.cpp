@@ -373,6 +373,7 @@ void PracticeMainPanel::ShowWeaponList(bool flag) {
     if (arrow) arrow->SetActive(flag);
   }
   for (const auto& model : weaponModelList) model->SetActive(flag);
+  if (const auto halo = carousel ? carousel->Find("Halo") : nullptr) halo->SetActive(flag);
 }
 
 void PracticeMainPanel::HideDailyGold() {
