@@ -44,6 +44,13 @@ class PracticeWidgets : public Playthrough {
   std::shared_ptr<TargetManager> set = std::make_shared<TargetManager>(nullptr);
 };
 
+TEST(DamageText, GrowsWithDistanceBetweenItsLimits) {
+  const struct {
+    float distance, scale;
+  } cases[] = {{10, 0.3f}, {29.9f, 0.3f}, {30, 30 / 70.0f}, {42, 0.6f}, {60, 0.8f}, {69.9f, 0.8f}, {70, 1.2f}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(LifebarManager::TextScaleAt(c.distance, 30, 70), c.scale) << c.distance;
+}
+
 TEST_F(PracticeWidgets, AMonsterBarShowsAtItsFirstHitAndItsTrailFollows) {
   const auto bar = LifebarManager::CreatEnemyLifebar(Stand(100));
   const auto visible = bar->Object().Child("Bar");
