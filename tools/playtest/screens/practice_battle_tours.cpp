@@ -10,6 +10,7 @@
 #include "game/modes/practice/room_battle.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/rooms/auto_rotation.h"
 #include "game/targets/zones/hp_manager.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -69,8 +70,21 @@ const Tour kWon("Practice.Won", [](Session& game) {
   game.RunSeconds(3);
   game.Shot("practice_walk");
   Bot bot(game);
-  bool sawBar = false, sawGold = false;
+  bool sawBar = false, sawGold = false, sawPickup = false, sawGoo = false;
+  int buffs = 0;
+  const auto ear = engine::SceneObject::Create("Ear");
+  ear->KeepAcrossScenes();
+  engine::Bus::Listen(AutoRotation::kBuffMessage, ear.Get(), [&](int) { ++buffs; });
   Fight(game, bot, [&] {
+    if (!sawPickup && (engine::Scenes::Find("Drop1(Clone)") || engine::Scenes::Find("Drop2(Clone)"))) {
+      game.RunSeconds(0.7f);
+      game.Shot("practice_pickup");
+      sawPickup = true;
+    }
+    if (!sawGoo && engine::Scenes::Find("GooBall(Clone)")) {
+      game.Shot("practice_goo");
+      sawGoo = true;
+    }
     if (!sawBar) {
       for (const auto& foe : Foes()) {
         if (foe->hpManger && foe->hpManger->Object().IsActiveInScene()) {
@@ -88,6 +102,7 @@ const Tour kWon("Practice.Won", [](Session& game) {
   });
   Expect(sawBar, "a monster that is hit shows its life bar");
   Expect(sawGold, "a monster that dies bursts into gold and pays");
+  Expect(sawPickup && buffs > 0, "a monster drops an item, which flies to the player and is collected");
   const int coins = RoomBattle::Current()->Coins();
   game.RunSeconds(0.5f);
   game.Shot("practice_cleared");
