@@ -131,5 +131,18 @@ const Tour kLost("Practice.Lost", [](Session& game) {
   Expect(Dollars() == before && Qel::Data::PlayerProxy::Instance().maxLevelPractice() == 0, "nothing is won");
 });
 
+const Tour kWasps("Practice.Wasps", [](Session& game) {
+  StartStage(game, 2);
+  game.RunSeconds(5);
+  game.Shot("practice_wasps");
+  const auto foes = Foes();
+  const auto wasp =
+      std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Stinger"; });
+  Expect(wasp != foes.end() && (*wasp)->getWorldPos().y > 1.5f, "a wasp flies in above the yard");
+  Bot bot(game);
+  Fight(game, bot);
+  Expect(!RoomBattle::IsFighting(), "the stage ends");
+});
+
 }  // namespace
 }  // namespace playtest
