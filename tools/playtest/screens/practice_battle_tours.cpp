@@ -6,6 +6,7 @@
 #include "game/core/scene_name.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/hud/feedback/float_damage_text.h"
 #include "game/modes/practice/practice_battle.h"
 #include "game/modes/practice/room_battle.h"
 #include "game/targets/model/target_manager.h"
@@ -75,7 +76,16 @@ const Tour kWon("Practice.Won", [](Session& game) {
   const auto ear = engine::SceneObject::Create("Ear");
   ear->KeepAcrossScenes();
   engine::Bus::Listen(AutoRotation::kBuffMessage, ear.Get(), [&](int) { ++buffs; });
+  std::string damage;
   Fight(game, bot, [&] {
+    for (int frame = 0; frame < 30 && damage.empty(); ++frame) {
+      if (const auto text = engine::Scenes::FindFirst<FloatDamageText>()) {
+        damage = text->Object().Name();
+        game.RunSeconds(0.15f);
+        game.Shot("practice_damage");
+      }
+      if (damage.empty()) game.RunFrames();
+    }
     if (!sawPickup && (engine::Scenes::Find("Drop1(Clone)") || engine::Scenes::Find("Drop2(Clone)"))) {
       game.RunSeconds(0.7f);
       game.Shot("practice_pickup");
@@ -101,6 +111,7 @@ const Tour kWon("Practice.Won", [](Session& game) {
     }
   });
   Expect(sawBar, "a monster that is hit shows its life bar");
+  Expect(!damage.empty(), "a hit shows its damage over the monster");
   Expect(sawGold, "a monster that dies bursts into gold and pays");
   Expect(sawPickup && buffs > 0, "a monster drops an item, which flies to the player and is collected");
   const int coins = RoomBattle::Current()->Coins();
