@@ -10,7 +10,9 @@
 #include "engine/scene/scenes.h"
 #include "game/battle/records/shoot_data.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/model/target_manager.h"
 #include "game/targets/monsters/be_attack_controller.h"
+#include "game/targets/monsters/buff_emitters.h"
 #include "game/targets/monsters/enemy_controller.h"
 #include "game/targets/monsters/enemy_ctrl.h"
 #include "game/targets/monsters/monster_anim_controller.h"
@@ -294,6 +296,23 @@ TEST(BeAttackController, OnlyARoomMonsterBurstsIntoGold) {
     EXPECT_EQ(static_cast<bool>(engine::Scenes::Find("GoldExplodEffect(Clone)")), gold) << type;
     if (const auto burst = engine::Scenes::Find("GoldExplodEffect(Clone)")) burst->DestroyNow();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HornetController, HandsOnItsBuffOnceASecondForEightSeconds) {
+  const auto swarm = engine::SpawnFromText("HornetController: {}")->Get<HornetController>();
+  const auto emitter = TargetOn(engine::SceneObject::Create("Emitter"));
+  const auto targets = std::make_shared<TargetManager>(nullptr);
+  swarm->InitData(emitter, targets, 3, 0, 10);
+  RunSeconds(0.9f);
+  EXPECT_EQ(swarm->BuffsHanded(), 0);
+  RunSeconds(3.2f);
+  EXPECT_EQ(swarm->BuffsHanded(), 4);
+  RunSeconds(6);
+  EXPECT_EQ(swarm->BuffsHanded(), 8);
 }
 
 }  // namespace
