@@ -62,12 +62,16 @@ void Fight(Session& game, Bot& bot, const std::function<void()>& onShot = {}) {
 
 int Dollars() { return corvane::Player::Instance().Dollars(); }
 
+/// The bot fires one burst at a time and waits for the gun in between, so it is given more life than a player needs.
+void Toughen() { BattlePlayer().MaxHp = BattlePlayer().curHp = 300; }
+
 const Tour kWon("Practice.Won", [](Session& game) {
   StartStage(game, 1);
+  Toughen();
   const int before = Dollars();
   game.RunSeconds(1.2f);
   game.Shot("practice_gates");
-  Expect(game.Sees("WAVE 1/3") && game.Sees("100/100"), "the wave and the player's life are shown");
+  Expect(game.Sees("WAVE 1/3") && game.Sees("300/300"), "the wave and the player's life are shown");
   game.RunSeconds(3);
   game.Shot("practice_walk");
   Bot bot(game);
@@ -144,6 +148,7 @@ const Tour kLost("Practice.Lost", [](Session& game) {
 
 const Tour kWasps("Practice.Wasps", [](Session& game) {
   StartStage(game, 2);
+  Toughen();
   game.RunSeconds(5);
   game.Shot("practice_wasps");
   const auto foes = Foes();
