@@ -75,7 +75,7 @@ const Tour kWon("Practice.Won", [](Session& game) {
   game.RunSeconds(3);
   game.Shot("practice_walk");
   Bot bot(game);
-  bool sawBar = false, sawGold = false, sawPickup = false, sawGoo = false;
+  bool sawBar = false, sawGold = false, sawPickup = false, sawGoo = false, sawBurst = false;
   int buffs = 0;
   const auto ear = engine::SceneObject::Create("Ear");
   ear->KeepAcrossScenes();
@@ -94,6 +94,13 @@ const Tour kWon("Practice.Won", [](Session& game) {
       game.RunSeconds(0.7f);
       game.Shot("practice_pickup");
       sawPickup = true;
+    }
+    for (const auto& target : TargetManager::Instance()->GetAllTargets()) {
+      if (!sawBurst && target->m_targetData->ResourceName == "Mimic" && target->IsDead()) {
+        game.RunSeconds(0.6f);
+        game.Shot("practice_chest");
+        sawBurst = true;
+      }
     }
     if (!sawGoo && engine::Scenes::Find("GooBall(Clone)")) {
       game.Shot("practice_goo");
