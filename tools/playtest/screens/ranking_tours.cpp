@@ -178,6 +178,8 @@ const Tour kLoss("Ranking.Loss", [](Session& game) {
   WaitForBattle(game);
   Expect(player.IsStartCurRank() && player.Hp() == 4, "entering starts the run and spends a point of stamina");
   Bot bot(game);
+  bot.WaitUntilReady();
+  game.Shot("ranking_battle");
   bot.ShootTheSky();
   game.Tap("GiveUp");
   game.WaitToSee("NOT THIS TIME", 30);
