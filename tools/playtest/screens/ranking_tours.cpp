@@ -10,6 +10,7 @@
 #include "game/lobby/stamina/physical_contrl.h"
 #include "game/modes/ranking/ranking_level_enter.h"
 #include "game/modes/ranking/ranking_manager.h"
+#include "game/modes/ranking/ranking_run_clock.h"
 #include "game/services/local_sdk/local_sdk.h"
 #include "proto/PlayerInfo.pb.h"
 #include "tools/playtest/battle.h"
@@ -182,6 +183,9 @@ const Tour kLoss("Ranking.Loss", [](Session& game) {
   Bot bot(game);
   bot.WaitUntilReady();
   game.Shot("ranking_battle");
+  const std::string target = "0/" + std::to_string(Tables().GetLevelByID(drawn)->rankTargetScore);
+  Expect(engine::Scenes::FindFirst<RankingRunClock>() && game.Sees(target),
+         "a race battle shows the run's clock and the level's target");
   bot.ShootTheSky();
   game.Tap("GiveUp");
   game.WaitToSee("NOT THIS TIME", 30);
