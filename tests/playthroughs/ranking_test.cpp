@@ -141,8 +141,12 @@ TEST_F(Race, TheRoadMarksEveryFifthLevel) {
   }
 }
 
-TEST_F(Race, AResetTakesExactlyItsPrice) {
+TEST_F(Race, AResetTakesExactlyItsPriceAndDropsTheDrawnLevel) {
   Open();
+  game.Tap("Level1/Play");
+  game.Tap("Box/Close");
+  game.WaitUntil("the entry has closed", [] { return !EntryPanel(); });
+  ASSERT_NE(RankingManager::Instance().curLv, 0);
   Player& player = Player::Instance();
   player.SetCurRankStartOrEnd(true);
   player.SetStartRankTime(corvane::Utils::timestamp());
@@ -160,6 +164,7 @@ TEST_F(Race, AResetTakesExactlyItsPrice) {
   EXPECT_EQ(player.Dollars(), 0);
   EXPECT_FALSE(player.IsStartCurRank());
   EXPECT_EQ(player.RankingLv(), 0);
+  EXPECT_EQ(RankingManager::Instance().curLv, 0);
   EXPECT_FALSE(game.CanTap("Reset")) << "a run that has not started cannot be reset";
 }
 
