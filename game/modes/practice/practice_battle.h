@@ -19,7 +19,7 @@ class PracticeBattle {
   /// coins have been paid into the save already.
   static constexpr std::string_view kEndMessage = "PRACTICE_BATTLE_END";
   /// The Level rows of the stages are this plus the stage number.
-  static constexpr int kFirstStageRow = 23000;
+  static constexpr int kFirstStageRow = 40000;
   /// The gun that a battle of the mode is fought with when the player has chosen none; it is also the one that every
   /// other battle lends as a machine gun.
   static constexpr int kDefaultGun = 1000;
