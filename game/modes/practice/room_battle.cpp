@@ -14,6 +14,7 @@
 #include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/data/state/ui_manager.h"
 #include "game/modes/practice/practice_battle.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
@@ -44,6 +45,8 @@ void RoomBattle::OnCreate() {
 
 void RoomBattle::OnDestroy() {
   if (hud) hud->Destroy();
+  // However the battle was left, other battles lend the usual machine gun again.
+  UIManager::machineGunId = PracticeBattle::kDefaultGun;
 }
 
 void RoomBattle::OnFrame() {
