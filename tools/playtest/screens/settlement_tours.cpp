@@ -159,6 +159,22 @@ const Tour kCrown("Settlement.Crown", [](Session& game) {
   game.Tap("CLAIM");
 });
 
+const Tour kShotgunCrown("Settlement.ShotgunCrown", [](Session& game) {
+  constexpr int kShotgunLevel = 4;
+  EndBattleOnLevelOne(game);
+  PlayerProxy::Instance().CreateMatch(kShotgunLevel);
+  const_cast<corvane::LevelDefine&>(*Tables().GetLevelByID(kShotgunLevel)).crownPower = 3;
+  const auto panel = engine::Spawn("UnPack/SettlePanelOfCrown")->Get<CrownSettlementPanel>();
+  panel->OnCrownEnter(WonWith(ShootPhase::Crown, 600), *Tables().GetChallengeDataByID(kShotgunLevel), {});
+  game.RunSeconds(3.5f);
+  game.Shot("settlement_crown_shotgun");
+  const auto pips = panel->Object().Child("Power/Energy");
+  int lit = 0;
+  for (int i = 0; i < pips->ChildCount(); ++i) lit += pips->ChildAt(i)->IsActive() ? 1 : 0;
+  Expect(pips->IsActive() && lit == 3 && !panel->Object().Child("Power/Heart")->IsActive(),
+         fmt::format("a shotgun's crown lights three energy pips, not {}", lit));
+});
+
 const Tour kRewardBox("RewardBox", [](Session& game) {
   game.Boot();
   PassLevelsUpTo(10, ShootPhase::Gold);
