@@ -15,7 +15,7 @@
 #include "game/hud/settlement/settlement_steps.h"
 #include "game/hud/settlement/win_or_lose_panel.h"
 #include "game/hud/widgets/obstacle_info.h"
-#include "game/hud/widgets/scene_helpers.h"
+#include "game/hud/widgets/scene_components.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/rewards/reward_box/reward_box_viwe.h"
