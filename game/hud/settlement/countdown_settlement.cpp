@@ -32,21 +32,21 @@ constexpr std::string_view kBannerClip = "DoubleTipsCountDown";
 constexpr float kBuffCountSeconds = 0.5f;
 constexpr int kGoldTalent = 5;
 
-/// The share that the gold mate and the gold talent add to collected dollars.
-int GoldBonus(int collected) {
-  int bonus = 0;
+/// Collected dollars with the gold mate's share, and then the gold talent's share of that.
+int WithGoldBonuses(int collected) {
+  int dollars = collected;
   if (const auto* mate = UIManager::GetGameMateBySkillType(Global::MateSkillType::AddGoldsOutput)) {
-    bonus += static_cast<int>(std::ceil(mate->skillResult * static_cast<float>(collected)));
+    dollars += static_cast<int>(std::ceil(mate->skillResult * static_cast<float>(dollars)));
   }
-  if (!corvane::ContrastTest::AddDungeonExpedition()) return bonus;
+  if (!corvane::ContrastTest::AddDungeonExpedition()) return dollars;
   const auto* talent = Tables().GetTalentByID(kGoldTalent);
   const int points = Player::Instance().GetTalentSkills(kGoldTalent);
   if (talent && points > 0) {
     const float share =
-        static_cast<float>(points) * static_cast<float>(collected) * static_cast<float>(talent->increaseParam) * 0.01f;
-    bonus += static_cast<int>(std::ceil(share));
+        static_cast<float>(points) * static_cast<float>(dollars) * static_cast<float>(talent->increaseParam) * 0.01f;
+    dollars += static_cast<int>(std::ceil(share));
   }
-  return bonus;
+  return dollars;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void CountdownSettlement::OnSettleCurrency(const Qel::Data::PlayerShootParam& pa
     if (currency.type == Global::CurrencyType::Dollar) dollars += currency.value;
     if (currency.type == Global::CurrencyType::Diamond) diamonds += currency.value;
   }
-  if (!param.getCurrencies.empty()) dollars += GoldBonus(dollars);
+  if (!param.getCurrencies.empty()) dollars = WithGoldBonuses(dollars);
   if (settlement::HasGoldBuff(settlement::BattleLevel())) ShowButtons(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
@@ -11,6 +12,9 @@
 #include "game/hud/settlement/crown_settlement_panel.h"
 #include "game/hud/settlement/game_win_settle.h"
 #include "game/hud/settlement/settle_ani_ctrl.h"
+#include "game/hud/settlement/settlement_steps.h"
+#include "game/hud/widgets/obstacle_info.h"
+#include "game/hud/widgets/scene_helpers.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/rewards/reward_box/reward_box_viwe.h"
@@ -66,6 +70,30 @@ const Tour kCountdown("Settlement.Countdown", [](Session& game) {
   game.RunSeconds(0.5f);
   Expect(!game.CanTap("COLLECT") && !game.CanTap("x4"), "both buttons stop taking touches at the first payment");
   ExpectPending(80, 3, "a collected box pays once");
+});
+
+const Tour kCountdownBonuses("Settlement.CountdownMateAndTalent", [](Session& game) {
+  constexpr int kGoldMate = 1, kGoldTalent = 5;
+  game.options.featuresOn = {corvane::ContrastTest::ADD_GAMEMATE, corvane::ContrastTest::ADD_DUNGEON_EXPEDITION};
+  EndBattleOnLevelOne(game);
+  corvane::Player& player = corvane::Player::Instance();
+  for (const int piece : Tables().GetGameMateByID(kGoldMate)->equipments) {
+    player.AddEquipmentFragments(piece, Tables().GetMateEquipmentByID(piece)->maxFragmentCount);
+  }
+  player.AddTalentSkills(kGoldTalent);
+  player.AddTalentSkills(kGoldTalent);
+  PlayerShootParam param;
+  param.getCurrencies = {{Global::CurrencyType::Dollar, 80}};
+  const auto box = engine::Spawn("UnPack/CountDowSettle")->Get<CountdownSettlement>();
+  box->OnSettleCurrency(param);
+  box->PalyEnterAni();
+  game.RunSeconds(2.5f);
+  game.Shot("settlement_countdown_bonuses");
+  // The mate adds a tenth, 8, and two points of the talent a tenth of the 88 that makes, rounded up.
+  Expect(box->Dollars() == 97 && game.Sees("97"),
+         fmt::format("80 collected dollars count to 97, not {}", box->Dollars()));
+  game.Tap("COLLECT");
+  ExpectPending(97, 0, "the box pays what it shows");
 });
 
 const Tour kCountdownAdvert("Settlement.CountdownBuffAndAdvert", [](Session& game) {
@@ -151,7 +179,8 @@ const Tour kRewardBox("RewardBox", [](Session& game) {
 });
 
 /// Shows the lobby's result of a battle on `level`, with the highest level cleared and the reward level stored.
-void ShowLobbyResult(Session& game, int level, int maxLevel, int storedRewardLevel, ShootPhase phase) {
+void ShowLobbyResult(Session& game, int level, int maxLevel, int storedRewardLevel, ShootPhase phase,
+                     bool dropKey = false) {
   game.Boot();
   PassLevelsUpTo(maxLevel, ShootPhase::Gold);
   OpenLobby(game);
@@ -161,6 +190,7 @@ void ShowLobbyResult(Session& game, int level, int maxLevel, int storedRewardLev
   proxy.CreateMatch(level);
   proxy.shootParam = WonWith(phase, 410);
   proxy.shootParam.winLose = phase == ShootPhase::Fail ? Qel::Data::WinOrLose::Lose : Qel::Data::WinOrLose::Win;
+  proxy.shootParam.dropKey = dropKey;
   GameView::root->Get<GameView>()->showWinOrlose(proxy, {nullptr, [] {}});
 }
 
@@ -181,6 +211,53 @@ const Tour kRewardPath("LobbyResult.RewardPath", [](Session& game) {
   game.Tap("Win/Next");
   game.WaitToSee("LEVEL 11", 5);
   Expect(Global::currLevel() == 11, "Next goes on to the next level's panel");
+});
+
+const Tour kRewardBoxOnThePath("LobbyResult.RewardBoxOnThePath", [](Session& game) {
+  game.options.featuresOn = {corvane::ContrastTest::OpenTask};
+  ShowLobbyResult(game, 20, 20, 19, ShootPhase::Gold);
+  UIManager::rewardWeaponList = {16, 0};
+  const int before = corvane::Player::Instance().Dollars();
+  game.RunSeconds(1.2f);
+  game.Shot("lobby_result_box_slot");
+  game.WaitUntil("the box has paid", [&] { return corvane::Player::Instance().Dollars() > before; });
+  game.RunSeconds(1.6f);
+  game.Shot("lobby_result_box");
+  Expect(engine::Preferences::GetInt("REWARD_MAX_LEVEL") == 20, "the box slot's reward is stored as shown");
+  game.Tap("Next");
+  game.WaitToSee("LEVEL 21", 5);
+  Expect(Global::currLevel() == 21 && !game.Sees("REWARD BOX"), "the box's Next goes on to the next level");
+});
+
+const Tour kKeyFlight("LobbyResult.KeyFlight", [](Session& game) {
+  game.Boot();
+  corvane::Player::Instance().SetKeys(2);
+  ShowLobbyResult(game, 24, 25, 25, ShootPhase::Gold, true);
+  game.RunSeconds(1.5f);
+  game.Shot("lobby_result_key");
+  game.RunSeconds(1.5f);
+  game.Shot("lobby_result_keys_full");
+  Expect(corvane::Player::Instance().Keys() == 3, "the dropped key is added once");
+  game.Tap("Win/Next");
+  game.WaitToSee("LEVEL 25", 5);
+});
+
+const Tour kParachute("LobbyResult.ParachuteBonus", [](Session& game) {
+  ShowLobbyResult(game, 15, 15, 15, ShootPhase::Gold);
+  game.WaitUntil("the bonus is offered", [&] { return game.CanTap("Win/Parachute"); });
+  Expect(UIManager::RewardExhibitionCount() == 1, "the offer is counted for the day");
+  game.RunSeconds(1);
+  game.Shot("lobby_result_parachute");
+  const int before = corvane::Player::Instance().Dollars();
+  game.Tap("Win/Parachute");
+  game.RunSeconds(2.5f);
+  game.Shot("lobby_result_bonus");
+  const int stars = settlement::ThreeStarCoins(15);
+  Expect(game.Sees(std::to_string(stars)), "the bonus counts the level's three stars");
+  game.Tap("COLLECT");
+  game.RunSeconds(1.5f);
+  const int paid = corvane::Player::Instance().Dollars() - before;
+  Expect(paid == stars && !game.Sees("BONUS"), fmt::format("the bonus pays {} once and closes, not {}", stars, paid));
 });
 
 const Tour kRewardPathMidway("LobbyResult.RewardPathMidway", [](Session& game) {
@@ -249,6 +326,64 @@ const Tour kStarFlight("Settlement.StarFlight", [](Session& game) {
   game.RunSeconds(0.5f);
   Expect(done == 1, "after the medals and three bullets, the flourish ends once");
   flight->Object().Destroy();
+});
+
+using Prompt = corvane::TargetController::TargetPromptType;
+using Obstacle = corvane::TargetController::ObstacleType;
+
+/// Shows the exhibition of that obstacle, and gives how often it ended.
+std::shared_ptr<int> ShowObstacle(Session& game, const std::string& name, Prompt prompt, Obstacle obstacle) {
+  EndBattleOnLevelOne(game);
+  const auto target = engine::SceneObject::Create("Cue");
+  const auto controller = target->Add<corvane::TargetController>();
+  controller->promptType = prompt;
+  controller->TcType = obstacle;
+  auto ended = std::make_shared<int>(0);
+  engine::Spawn(ObstacleInfo::kPath)->Get<ObstacleInfo>()->ShowObstacleCue(name, controller, {nullptr, [ended] {
+                                                                                                ++*ended;
+                                                                                              }});
+  return ended;
+}
+
+const Tour kObstacleWoman("Obstacle.Woman", [](Session& game) {
+  const auto ended = ShowObstacle(game, "Woman_Warrior", Prompt::ForbidAttack, Obstacle::Woman);
+  game.RunSeconds(1);
+  game.Shot("obstacle_woman");
+  Expect(game.Sees("DO NOT SHOOT"), "the cue says that she must not be shot");
+  game.Tap("Close");
+  game.RunSeconds(0.7f);
+  game.Shot("obstacle_heart");
+  Expect(*ended == 0 && !game.CanTap("Close"), "her heart flies first, and the panel takes no more touches");
+  game.RunSeconds(1.5f);
+  Expect(*ended == 1 && !game.Sees("DO NOT SHOOT"), "the exhibition ends once the heart has arrived");
+});
+
+const Tour kObstacleDrum("Obstacle.Drum", [](Session& game) {
+  const auto ended = ShowObstacle(game, "OilDrum", Prompt::CanAttack, Obstacle::OilDrum);
+  game.RunSeconds(1);
+  game.Shot("obstacle_drum");
+  Expect(game.Sees("SHOOT IT"), "the cue says that it may be shot");
+  game.Tap("Close");
+  game.RunFrames(2);
+  Expect(*ended == 1 && !game.Sees("SHOOT IT"), "closing ends it at once");
+});
+
+const Tour kShadow("Scene.ShadowPlane", [](Session& game) {
+  EndBattleOnLevelOne(game);
+  const auto walker = engine::SceneObject::Create("Walker");
+  walker->SetPosition({1, 3, 12});
+  const auto shadow = walker->Add<ShadowPlane>();
+  shadow->Initialize();
+  Expect(static_cast<bool>(shadow->Shadow()), "there is ground under the walker");
+  walker->SetPosition({2, 5, 14});
+  game.RunFrames(2);
+  const engine::Vec3 at = shadow->Shadow()->Position();
+  Expect(std::abs(at.x - 2) < 0.01f && std::abs(at.z - 14) < 0.01f && at.y < 1, "the shadow follows on the ground");
+  const auto flier = engine::SceneObject::Create("Flier");
+  flier->SetPosition({0, 0, 100000});
+  const auto none = flier->Add<ShadowPlane>();
+  none->Initialize();
+  Expect(!none->Shadow(), "with no ground below there is no shadow");
 });
 
 }  // namespace
