@@ -15,6 +15,7 @@
 #include "game/lobby/stamina/physical_contrl.h"
 #include "game/progression/unlocks/unlock_panel_3d.h"
 #include "game/progression/unlocks/unlock_progress_info.h"
+#include "game/rewards/gifts/giving_weapons_panel.h"
 #include "game/ui/kit/shop_camera.h"
 
 using corvane::Player;
@@ -236,8 +237,9 @@ void WinOrLosePanel::LevelSwitch(int level) {
 void WinOrLosePanel::OnPhysicalVauleNone(int level) {
   const int rows = static_cast<int>(Tables().ChallengeData.size());
   if (level >= rows) level = rows - 1;
-  // The gifts of levels 7, 25 and 38 belong to the gift panel, which takes their place once it exists.
-  OpenNextPanel(level, true);
+  const auto* challenge = Tables().GetChallengeDataByID(level);
+  const bool ratingStep = challenge && Global::assessmentLevel() == challenge->ID;
+  if (!GivingWeaponsPanel::OpenIfDue(level, ratingStep)) OpenNextPanel(level, true);
   UIManager::cor = {};
 }
 

@@ -18,7 +18,9 @@
 #include "game/hud/widgets/scene_components.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/rewards/draw/reward_random_info.h"
+#include "game/rewards/gifts/giving_weapons_panel.h"
 #include "game/rewards/reward_box/reward_box_viwe.h"
+#include "game/rewards/slot_machine/slot_machine_view.h"
 #include "game/ui/framework/ludra_utils.h"
 #include "game/ui/widgets/fail_panel.h"
 #include "tools/playtest/lobby.h"
@@ -254,7 +256,10 @@ const Tour kKeyFlight("LobbyResult.KeyFlight", [](Session& game) {
   game.Shot("lobby_result_key");
   game.RunSeconds(1.5f);
   game.Shot("lobby_result_keys_full");
-  Expect(corvane::Player::Instance().Keys() == 3, "the dropped key is added once");
+  const auto machine = engine::Scenes::FindFirst<SlotMachineView>();
+  Expect(corvane::Player::Instance().Keys() == 3 && machine, "the dropped key is added once, and three open the slots");
+  machine->Object().Destroy();
+  game.RunFrames(2);
   game.Tap("Win/Next");
   game.WaitToSee("LEVEL 25", 5);
 });
@@ -452,6 +457,17 @@ const Tour kWinOrLoseWeapons("WinOrLose.Weapons", [](Session& game) {
   game.Tap("Back");
   game.RunSeconds(0.5f);
   Expect(!game.Sees("LEVEL CLEARED"), "and then the panel");
+});
+
+const Tour kWinOrLoseGift("WinOrLose.GiftBeforeLevel25", [](Session& game) {
+  ShowWinOrLose(game, 24, ShootPhase::Gold, "");
+  game.RunSeconds(1.5f);
+  game.Tap("Win/Next");
+  game.WaitUntil("the gift panel opens",
+                 [] { return static_cast<bool>(engine::Scenes::FindFirst<GivingWeaponsPanel>()); });
+  game.RunSeconds(1);
+  game.Shot("win_or_lose_gift");
+  Expect(Global::currLevel() == 25 && !game.Sees("LEVEL CLEARED"), "the next level's gift comes in place of its panel");
 });
 
 const Tour kWinOrLoseLoss("WinOrLose.Loss", [](Session& game) {
