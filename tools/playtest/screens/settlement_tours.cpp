@@ -238,6 +238,13 @@ const Tour kKeyFlight("LobbyResult.KeyFlight", [](Session& game) {
   game.RunSeconds(1.5f);
   game.Shot("lobby_result_keys_full");
   Expect(corvane::Player::Instance().Keys() == 3, "the dropped key is added once");
+  // The third key opens the slot machine over the panel: one draw, and out.
+  game.Tap("SlotMachine(Clone)/Draw");
+  game.WaitUntil("the draw's rewards", [&] { return game.CanTap("SlotMachineReward(Clone)/Get"); }, 30);
+  game.RunSeconds(2);
+  if (game.CanTap("LATER")) game.Tap("LATER");
+  game.Tap("SlotMachineReward(Clone)/Get");
+  game.Tap("SlotMachine(Clone)/Close");
   game.Tap("Win/Next");
   game.WaitToSee("LEVEL 25", 5);
 });
