@@ -271,6 +271,8 @@ const Tour kBonusBox("OlderLobby.BonusBox", [](Session& game) {
   game.Boot();
   PassLevelsUpTo(kTimed - 1, ShootPhase::Gold);
   OpenLobby(game);
+  game.RunSeconds(1);
+  if (game.CanTap("LeveLEnterInfoForUseItem(Clone)/Box/Close")) game.Tap("LeveLEnterInfoForUseItem(Clone)/Box/Close");
   std::vector<int> loaded;
   const auto open = [&](int level) {
     const auto view = engine::Spawn(EnterView::kTemplate, GameView::root)->Get<EnterView>();
