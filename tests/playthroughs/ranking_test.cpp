@@ -24,12 +24,13 @@ using corvane::Player;
 
 class Race : public Playthrough {
  protected:
-  void Open() {
+  void Open(const std::function<void()>& beforeTheTab = [] {}) {
     game.options.featuresOn.push_back(ContrastTest::OPEN_RANKING);
     game.options.featuresOff.push_back(ContrastTest::No_Stab);
     game.Boot();
     PassLevelsUpTo(UIBookMarkPanel::LEADERBOARD_OPEN_LEVEL, ShootPhase::Gold);
     OpenLobby(game);
+    beforeTheTab();
     game.Tap("BtnLeaderboard");
     game.WaitToSee("TIME TRIAL");
   }
@@ -101,6 +102,20 @@ TEST_F(Race, ARoundFoundOverDropsTheDrawnLevel) {
   EXPECT_EQ(Player::Instance().RankActRound(), 2);
 }
 
+TEST_F(Race, ARaceThatNeverBeganStartsARoundWithNoPrize) {
+  int dollars = 0;
+  Open([&] {
+    Player::Instance().SetRankActRefreshTime(0);
+    dollars = Player::Instance().Dollars();
+  });
+  game.WaitToSee("ROUND OVER");
+  EXPECT_TRUE(game.Sees("No prize this time"));
+  EXPECT_EQ(Player::Instance().RankActRound(), 2);
+  EXPECT_EQ(Player::Instance().RankDatas().size(), 60u) << "the new round has its rivals";
+  EXPECT_GT(Player::Instance().RankActRefreshTime(), 0);
+  EXPECT_EQ(Player::Instance().Dollars(), dollars);
+}
+
 TEST_F(Race, TheRoadMarksEveryFifthLevel) {
   Open();
   const auto road = engine::Scenes::FindFirst<RankMapCtrl>();
@@ -126,8 +141,12 @@ TEST_F(Race, TheRoadMarksEveryFifthLevel) {
   }
 }
 
-TEST_F(Race, AResetTakesExactlyItsPrice) {
+TEST_F(Race, AResetTakesExactlyItsPriceAndDropsTheDrawnLevel) {
   Open();
+  game.Tap("Level1/Play");
+  game.Tap("Box/Close");
+  game.WaitUntil("the entry has closed", [] { return !EntryPanel(); });
+  ASSERT_NE(RankingManager::Instance().curLv, 0);
   Player& player = Player::Instance();
   player.SetCurRankStartOrEnd(true);
   player.SetStartRankTime(corvane::Utils::timestamp());
@@ -145,6 +164,7 @@ TEST_F(Race, AResetTakesExactlyItsPrice) {
   EXPECT_EQ(player.Dollars(), 0);
   EXPECT_FALSE(player.IsStartCurRank());
   EXPECT_EQ(player.RankingLv(), 0);
+  EXPECT_EQ(RankingManager::Instance().curLv, 0);
   EXPECT_FALSE(game.CanTap("Reset")) << "a run that has not started cannot be reset";
 }
 

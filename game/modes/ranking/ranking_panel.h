@@ -44,8 +44,6 @@ class RankingPanel : public TabScreen {
   /// Opens the entry panel of a level item and keeps it.
   void OpenLevelEnter(int serNum, int lvId);
 
-  const std::vector<engine::Ref<RankingLvItem>>& Items() const { return RankingItemLvs; }
-
  private:
   ENGINE_COMPONENT(RankingPanel, goLvItem, textTimeConsum, textEndTime, textTalentPoint, textGold, textPlayerId,
                    imgFlag, btnLeaderBoard, btnChangeUserInfo);

@@ -165,6 +165,12 @@ engine::Asset<engine::Sprite> RankingCellController::GetFlagSprite(std::string_v
   return atlas ? atlas->GetSprite(name) : engine::Asset<engine::Sprite>();
 }
 
+// A row is reused for other entries, so an entry without a country shows the flag of none rather than the last one.
+void RankingCellController::ShowFlag(const std::string& country) {
+  imgFlag->sprite = GetFlagSprite(country.empty() ? RankingManager::DefaultUserCountryCode : std::string_view(country));
+  imgFlag->Object().SetActive(true);
+}
+
 void RankingCellController::ShowMedal(int place) {
   goGold->SetActive(place == 1);
   goSilver->SetActive(place == 2);
@@ -184,8 +190,7 @@ void RankingCellController::InitRankingData(const std::shared_ptr<corvane::data:
   ShowMedal(rankNumber + 1);
   textName->text = entry->rankingsernum();
   textPlace->text = std::to_string(rankNumber + 1);
-  if (!entry->country().empty()) imgFlag->sprite = GetFlagSprite(entry->country());
-  imgFlag->Object().SetActive(true);
+  ShowFlag(entry->country());
   textTime->text = RankingManager::ParseTimeSeconds(entry->consumetime(), true);
   selectBg->SetActive(entry->robotid() == 0);
 }
@@ -193,8 +198,7 @@ void RankingCellController::InitRankingData(const std::shared_ptr<corvane::data:
 void RankingCellController::SetSelfInfo() {
   const auto entry = Player::Instance().MRankData();
   selectBg->SetActive(false);
-  if (entry && !entry->country().empty()) imgFlag->sprite = GetFlagSprite(entry->country());
-  imgFlag->Object().SetActive(true);
+  ShowFlag(entry ? entry->country() : std::string());
   textName->text = entry ? entry->rankingsernum() : std::string();
   const int place = Player::Instance().RankingOrder();
   ShowMedal(place);

@@ -78,6 +78,7 @@ class RankingCellController : public engine::Component {
   ENGINE_COMPONENT(RankingCellController, goGold, goSilver, goCopper, textPlace, textName, textTime, imgFlag, selectBg);
 
   void ShowMedal(int place);
+  void ShowFlag(const std::string& country);
 
   engine::Ref<engine::SceneObject> goGold, goSilver, goCopper, selectBg;
   engine::Ref<engine::Text> textPlace, textName, textTime;

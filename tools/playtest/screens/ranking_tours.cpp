@@ -8,7 +8,10 @@
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "game/lobby/stamina/physical_contrl.h"
+#include "game/modes/ranking/ranking_level_enter.h"
 #include "game/modes/ranking/ranking_manager.h"
+#include "game/modes/ranking/ranking_run_clock.h"
+#include "game/services/local_sdk/local_sdk.h"
 #include "proto/PlayerInfo.pb.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -178,6 +181,11 @@ const Tour kLoss("Ranking.Loss", [](Session& game) {
   WaitForBattle(game);
   Expect(player.IsStartCurRank() && player.Hp() == 4, "entering starts the run and spends a point of stamina");
   Bot bot(game);
+  bot.WaitUntilReady();
+  game.Shot("ranking_battle");
+  const std::string target = "0/" + std::to_string(Tables().GetLevelByID(drawn)->rankTargetScore);
+  Expect(engine::Scenes::FindFirst<RankingRunClock>() && game.Sees(target),
+         "a race battle shows the run's clock and the level's target");
   bot.ShootTheSky();
   game.Tap("GiveUp");
   game.WaitToSee("NOT THIS TIME", 30);
@@ -206,6 +214,14 @@ const Tour kNoStamina("Ranking.NoStamina", [](Session& game) {
   game.SkipAdvert();
   game.RunSeconds(0.5f);
   Expect(PhysicalContrl::physicalVaule == 0 && game.CanTap("Box/Fill"), "a skipped advert gives nothing");
+  using com::tessro::LocalSdk;
+  LocalSdk::Instance().SetSupply(com::tessro::AdFormat::RewardedAd, com::tessro::AdSupply::NoFill);
+  game.Tap("Box/Fill");
+  game.RunSeconds(RankingLevelEnter::kAdvertPatience + 0.5f);
+  game.Shot("ranking_no_advert");
+  Expect(PhysicalContrl::physicalVaule == 0 && game.CanTap("Box/Fill") && !game.CanTap("Fill/Loading"),
+         "with no advert to be had the button comes back after the wait");
+  LocalSdk::Instance().SetSupply(com::tessro::AdFormat::RewardedAd, com::tessro::AdSupply::Fill);
   game.Tap("Box/Close");
   game.WaitUntil("the entry has closed", [&] { return !game.Sees("RACE LEVEL"); });
   Expect(RankingManager::Instance().curLv != 0, "the level stays drawn");
