@@ -85,14 +85,22 @@ const Tour kExpedition("Dungeon.Expedition", [](Session& game) {
 });
 
 const Tour kMap("Dungeon.Map", [](Session& game) {
-  OpenDungeon(game);
+  SwitchDungeonOn(game);
+  game.Boot();
+  PassLevelsUpTo(UIBookMarkPanel::DUNGEON_OPEN_LEVEL, ShootPhase::Gold);
+  OpenLobby(game);
+  game.RunSeconds(1.2f);
+  game.Shot("dungeon_lobby_button");
+  Expect(game.Sees("47:59:5"), "the lobby's button counts down to the next map");
+  game.Tap("BOTTOM/Dungeon");
+  game.WaitToSee("Expirte Time");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_map");
-  Expect(game.Sees("48:00:00"), "the first period starts with a full countdown");
+  Expect(game.Sees("Expirte Time：47:59:5"), "the map goes on with the lobby's countdown");
   Expect(Player::Instance().GetDungonMapID() == 1 && Player::Instance().GetDungonRound() == 1,
          "the first map is map 1");
   game.RunSeconds(1.2f);
-  Expect(game.Sees("47:59:5"), "the countdown runs");
+  Expect(game.Sees("Expirte Time:47:59:5"), "the countdown runs in the language's own words");
   game.Tap("GUNS");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_guns");
