@@ -115,6 +115,25 @@ const Tour kMap("Dungeon.Map", [](Session& game) {
   game.WaitUntil("the lobby is back", [] { return IsLobbyIdle(); });
 });
 
+const Tour kTalents("Dungeon.ForTalentPoints", [](Session& game) {
+  SwitchDungeonOn(game);
+  game.Boot();
+  PassLevelsUpTo(UIBookMarkPanel::TALENT_OPEN_LEVEL, ShootPhase::Gold);
+  Player::Instance().SetTalentPoint(3);
+  OpenLobby(game);
+  game.Tap("BtnTalent");
+  game.WaitToSee("GET POINTS");
+  game.Tap("Draw");
+  WaitForMap(game);
+  Expect(!game.CanTap("TALENTS"), "the way back to the talents waits for enough points");
+  Player::Instance().SetTalentPoint(DungonController::GetCostPoint());
+  game.RunFrames(2);
+  game.Shot("dungeon_talents_button");
+  game.Tap("TALENTS");
+  game.WaitToSee("DRAW");
+  Expect(!Screen(), "the map has made way for the talents");
+});
+
 /// Drags the valley until the tool's cell can be touched, and touches it.
 void TapToolCell(Session& game, const DungonTestCtrl& tool, int id) {
   constexpr int kMostDrags = 12;
