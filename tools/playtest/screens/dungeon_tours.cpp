@@ -115,6 +115,30 @@ const Tour kMap("Dungeon.Map", [](Session& game) {
   game.WaitUntil("the lobby is back", [] { return IsLobbyIdle(); });
 });
 
+const Tour kLost("Dungeon.LostBattle", [](Session& game) {
+  OpenDungeon(game);
+  WaitForMap(game);
+  const int dollars = Player::Instance().Dollars();
+  // A goal beyond what the targets are worth: the bot clears the range and still falls short.
+  const_cast<corvane::LevelDefine&>(*Tables().GetLevelByID(DungonManager::Instance().GetLevelIDByInfoID(2)))
+      .dungonCondition = 999;
+  TapCell(game, 2);
+  game.WaitToSee("TARGET SCORE");
+  game.Tap("FIGHT");
+  WaitForBattle(game);
+  Bot bot{game};
+  bot.PlayToWin();
+  game.WaitToSee("FAILED", 20);
+  game.RunSeconds(1);
+  game.Shot("dungeon_lost");
+  game.Tap("CONTINUE");
+  game.WaitForScene("Game");
+  WaitForMap(game);
+  Expect(!Passed(2) && Player::Instance().GetDungonStandInfoID() == 1, "a lost battle leaves the flag at the camp");
+  Expect(Player::Instance().Dollars() == dollars, "and pays nothing");
+  Expect(Screen()->CellWidget(2)->GetCell()->state == DungonCell::State::Select, "the cell can be tried again");
+});
+
 const Tour kTalents("Dungeon.ForTalentPoints", [](Session& game) {
   SwitchDungeonOn(game);
   game.Boot();
