@@ -375,7 +375,6 @@ void DungonController::CaculateStandIndexPos() {
   const auto boss = GetBossOtherBoxIndex();
   const float b = boss ? boss->GetCellPos().y + limitOffset - first : limitOffset;
   Content().SetAnchoredPosition({0, -b});
-  targetPos = {0, -b};
 }
 
 float DungonController::LimitMapRange() const {

@@ -64,7 +64,7 @@ const Tour kExpedition("Dungeon.Expedition", [](Session& game) {
   OpenBossBox(game, "dungeon_boss2_box");
   WinCell(game, 14);
   RefillAt(game, 17);
-  WinCell(game, 19);
+  WinCell(game, 19, "dungeon_last");
   WinCell(game, 21, "dungeon_final");
   OpenBossBox(game, "dungeon_final_box");
   game.WaitToSee("MAP CLEARED");
