@@ -104,9 +104,22 @@ const Tour kMap("Dungeon.Map", [](Session& game) {
   game.Tap("GUNS");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_guns");
-  game.Drag(game.At(0.5f, 0.4f), game.At(0.5f, 0.9f), 0.4f);
+  // The first stretch fills the screen: a pull in either direction is held and springs back.
+  const auto valley = [] {
+    return engine::RectTransform::Of(*Screen()->Object().Find("Map/Content")).AnchoredPosition().y;
+  };
+  const float rest = valley();
+  game.Press(game.At(0.5f, 0.8f));
+  for (int step = 1; step <= 30; ++step) game.MoveTo(game.At(0.5f, 0.8f - 0.025f * step));
+  game.RunSeconds(0.5f);
+  game.Shot("dungeon_pulled");
+  Expect(valley() < rest && valley() >= rest - 150, "a pull past the stretch is held 150 past it");
+  game.Release();
+  game.RunSeconds(2);
+  Expect(std::abs(valley() - rest) < 1, "and springs back");
+  game.Drag(game.At(0.5f, 0.2f), game.At(0.5f, 0.9f), 0.4f);
   game.RunSeconds(1);
-  game.Shot("dungeon_dragged");
+  Expect(valley() <= 0 && valley() > rest - 1, "the valley's foot never rises off the screen's bottom");
   game.Tap("Top/Help");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_tips");
