@@ -67,6 +67,9 @@ const Tour kExpedition("Dungeon.Expedition", [](Session& game) {
   WinCell(game, 19, "dungeon_last");
   WinCell(game, 21, "dungeon_final");
   OpenBossBox(game, "dungeon_final_box");
+  const int completed = Screen()->OwnGuns().front()->WeaponID();
+  Expect((completed == 30 || completed == 16) && Player::Instance().IsOwnWeapon(completed),
+         "the last box completes a gun, which heads the gun list at once");
   game.WaitToSee("MAP CLEARED");
   game.Shot("dungeon_cleared");
   Expect(DungonManager::Instance().IsPassFinalBoss(), "the final boss is passed");
