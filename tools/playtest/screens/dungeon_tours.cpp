@@ -7,6 +7,7 @@
 #include "engine/widget/rect_transform.h"
 #include "engine/widget/text_input.h"
 #include "game/battle/records/player_info.h"
+#include "game/battle/view/shoot_view.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/features/contrast_test.h"
@@ -153,6 +154,33 @@ const Tour kLost("Dungeon.LostBattle", [](Session& game) {
   Expect(!Passed(2) && Player::Instance().GetDungonStandInfoID() == 1, "a lost battle leaves the flag at the camp");
   Expect(Player::Instance().Dollars() == dollars, "and pays nothing");
   Expect(Screen()->CellWidget(2)->GetCell()->state == DungonCell::State::Select, "the cell can be tried again");
+});
+
+const Tour kBattleRefill("Dungeon.BattleRefill", [](Session& game) {
+  constexpr int kSparrow = 1;
+  OpenDungeon(game);
+  WaitForMap(game);
+  TapCell(game, 2);
+  game.WaitToSee("TARGET SCORE");
+  game.Tap("FIGHT");
+  WaitForBattle(game);
+  Bot(game).WaitUntilReady();
+  Player::Instance().SetDungonBullet(kSparrow, DungonManager::DungonBulletPerGun);
+  BattleView().btn_weapon->SetActive(true);
+  game.RunSeconds(0.5f);
+  game.Tap("SwitchWeapon");
+  game.RunSeconds(0.8f);
+  game.Shot("dungeon_switcher");
+  game.Tap("Sparrow");
+  game.WaitToSee("BULLETS");
+  game.RunSeconds(0.5f);
+  game.Shot("dungeon_battle_refill");
+  game.Tap("Box/Get");
+  game.WatchAdvert();
+  game.RunSeconds(2);
+  game.Shot("dungeon_battle_refilled");
+  Expect(DungonManager::BulletsLeft(kSparrow) == 10 && Player::Instance().DungonAdCount() == 1,
+         "an advert fills the empty gun in battle");
 });
 
 const Tour kTalents("Dungeon.ForTalentPoints", [](Session& game) {
