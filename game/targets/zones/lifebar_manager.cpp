@@ -8,6 +8,8 @@
 #include "game/battle/view/shoot_view.h"
 #include "game/core/loading/object_pools.h"
 #include "game/hud/feedback/float_damage_text.h"
+#include "game/modes/practice/blasting_prompt_ctrl.h"
+#include "game/modes/practice/practice_heamal_strans.h"
 #include "game/targets/model/target_object.h"
 
 namespace {
@@ -28,4 +30,27 @@ void LifebarManager::CreatFloatText(AnimationPlayer::Result sr, AnimationPlayer:
   const engine::Vec3 player = targetObj->mediator()->view->shooter->GetPlayerTargetPos();
   text->SetLocalScale(TextScaleAt(glm::distance(player, targetObj->getWorldPos())));
   text->Get<FloatDamageText>()->Init(*sr, *data, *targetObj);
+}
+
+engine::Ref<engine::SceneObject> LifebarManager::Holder() {
+  static engine::Ref<engine::SceneObject> mTrans;
+  if (!mTrans) mTrans = engine::SceneObject::Create("DamageTextTrans");
+  return mTrans;
+}
+
+engine::Ref<PracticeHeamalStrans> LifebarManager::CreatEnemyLifebar(engine::Ref<TargetObject> targetObj) {
+  const auto bar = engine::Spawn(kEnemyLifebar)->Get<PracticeHeamalStrans>();
+  if (!bar) return nullptr;
+  bar->HideBar();
+  bar->Init(targetObj);
+  return bar;
+}
+
+engine::Ref<BlastingPromptCtrl> LifebarManager::CreatBlastTip(engine::Ref<TargetObject> targetObj) {
+  const auto prompt = engine::Spawn(kBlastTip, Holder());
+  prompt->ResetLocalPose();
+  const auto ctrl = prompt->Get<BlastingPromptCtrl>();
+  ctrl->HideUntilShown();
+  ctrl->OnInit(targetObj);
+  return ctrl;
 }

@@ -1,0 +1,225 @@
+#include <regex>
+
+#include "engine/asset/resources.h"
+#include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/zip.h"
+#include "engine/scene/scenes.h"
+#include "game/core/loading/res_loader_mgr.h"
+#include "game/data/features/contrast_test.h"
+#include "game/data/tables/data_manager.h"
+#include "game/devtools/archives/encryption.h"
+#include "game/devtools/bundles/read_assetbundles.h"
+#include "game/devtools/capture/ab_test_select.h"
+#include "game/devtools/capture/screen_shot.h"
+#include "game/devtools/capture/show_ab_test_ctrl.h"
+#include "game/devtools/layout/camera_move_controller.h"
+#include "game/devtools/layout/config_editor.h"
+#include "game/devtools/profiler/test_practice_system_tool.h"
+#include "game/targets/model/target_data.h"
+#include "tools/playtest/run.h"
+
+namespace playtest {
+namespace {
+
+using engine::Scenes;
+
+void OpenToolScene(Session& game, std::string_view scene) {
+  game.Boot();
+  Scenes::LoadNow(scene);
+  game.RunFrames();
+}
+
+void PackTestArchive() {
+  constexpr std::string_view kPhrase = "quince-harbour";
+  engine::Setting{"test_archive_pass_phrase"}.Override(kPhrase);
+  engine::ZipWriter zip;
+  zip.Add("tables/Level.csv", "1;Meadow;3");
+  zip.Add("tables/Weapon.csv", "101;Rifle\n102;Shotgun");
+  zip.Add("ab_test.txt", "on");
+  engine::WriteFile(engine::DataFolder() / "2.res",
+                    Qel::Test::Encryption::EncryptData(zip.ToBytes(), kPhrase, "salt-of-the-sea!", "a-fresh-vector!!"));
+}
+
+void PackTargetBundle() {
+  engine::WriteFile(Qel::Loader::ResLoaderMgr::getBasePath("target/vodbarrel@barrel"),
+                    engine::Bundle::Pack(engine::Data::ParseAll(R"(
+path: Targets/Barrel
+model:
+  - {cylinder: {radius: 0.5, height: 1.3}, at: [0, 0.65, 0], colour: "#d9583b"}
+  - {cylinder: {radius: 0.52, height: 0.08}, at: [0, 0.25, 0], colour: "#7a3a28"}
+  - {cylinder: {radius: 0.52, height: 0.08}, at: [0, 1.05, 0], colour: "#7a3a28"}
+)",
+                                                                "barrel")));
+}
+
+const Tour kArchives("DevTools.Archives", [](Session& game) {
+  game.Boot();
+  PackTestArchive();
+  PackTargetBundle();
+  OpenToolScene(game, "ArchiveTools");
+  game.RunFrames(2);
+  game.Shot("devtools_archives");
+  Expect(engine::ReadFile(engine::DataFolder() / "config.txt") ==
+             "Level\t1;Meadow;3\nWeapon\t101;Rifle\n102;Shotgun\nab_test\ton\n",
+         "the archive is unpacked into config.txt, one entry a record");
+  const auto tools = Scenes::FindFirst<Qel::Test::ReadAssetbundles>();
+  Expect(tools->Placed().size() == 1 && tools->Placed().front()->Name() == "Barrel(Clone)",
+         "the one target bundle of the data folder is loaded and placed");
+  const auto crate = Scenes::Find("Crate");
+  game.RunSeconds(3.2f);
+  Expect(!crate, "the watched crate is gone after three seconds");
+  game.RunSeconds(2);
+  game.Shot("devtools_archives_after");
+});
+
+const Tour kEffectProfiler("DevTools.EffectProfiler", [](Session& game) {
+  OpenToolScene(game, "EffectProfiler");
+  const auto tool = Scenes::Find("PracticeSystemTool")->Get<TestPracticeSystemTool>();
+  game.RunSeconds(TestPracticeSystemTool::kBeginDelay + 1);
+  game.WaitUntil("a burst plays",
+                 [&] { return tool->Reports().size() >= 2 && !tool->Reports().back().mFxList.empty(); });
+  game.RunFrames(6);
+  game.Shot("devtools_effect_profiler");
+  game.WaitUntil(
+      "every effect is measured", [&] { return !tool->ReportFile().empty(); },
+      TestPracticeSystemTool::mEffectDuration * (tool->mEffectNames.size() + 1) + 10);
+  const auto table = engine::ReadFile(tool->ReportFile());
+  Expect(table && tool->Reports().size() == tool->mEffectNames.size() && tool->mEffectNames.size() > 10,
+         "the report has a row for every effect");
+  const auto splash = std::ranges::find(tool->Reports(), "AnimalFallSplash", &EffectReport::effectName);
+  Expect(splash != tool->Reports().end() && splash->totalPsCount == 3 && splash->maxParticleCount > 0,
+         "the splash's three systems are counted, and the particles of one copy of them");
+  for (const auto& report : tool->Reports()) {
+    Expect(report.analyzeDone && report.fpsNum > 0 && report.minRenderTime > 1 && report.topFramesAvgRenderTime > 1,
+           "each effect was loaded, played and measured: " + report.effectName);
+    Expect(table->find(report.effectName + ",") != std::string::npos, "each report is in the table");
+  }
+});
+
+std::vector<std::filesystem::path> Pictures(const ScreenShot& tool) { return engine::ListFiles(tool.Folder()); }
+
+const Tour kScreenshots("DevTools.Screenshots", [](Session& game) {
+  using engine::InputFeed, engine::Key;
+  game.options.drawEveryFrame = true;  // The tool's pictures are taken from the window.
+  OpenToolScene(game, "ScreenshotTools");
+  const auto tool = Scenes::FindFirst<ScreenShot>();
+  Expect(!Scenes::FindFirst<ABTestSelect>(), "the grants leave when play begins");
+  InputFeed::KeyChange(Key{'q'}, true);
+  InputFeed::KeyChange(Key{'p'}, true);
+  game.RunFrames(2);
+  InputFeed::KeyChange(Key{'q'}, false);
+  InputFeed::KeyChange(Key{'p'}, false);
+  game.RunFrames(2);
+  const auto pictures = Pictures(*tool);
+  Expect(tool->IsShotButtonActive() && pictures.size() == 1, "Q and P together show the button and take one picture");
+  const std::string name = pictures.front().filename().string();
+  Expect(std::regex_match(name, std::regex("[0-9]{10}img\\.png")), "the picture is named by its time: " + name);
+  const auto png = engine::ReadFile(pictures.front());
+  Expect(png && png->starts_with("\x89PNG"), "the picture is a PNG file");
+  game.Shot("devtools_screenshot_button");
+
+  InputFeed::KeyChange(Key{'q'}, true);
+  game.RunFrames(2);
+  InputFeed::KeyChange(Key{'q'}, false);
+  Expect(!tool->IsShotButtonActive() && Pictures(*tool).size() == 1, "Q alone hides the button again");
+  engine::Preferences::SetInt(corvane::ContrastTest::CONTRAST_TEST_KEY(), 7);
+  const auto overlay = Scenes::FindFirst<ShowABTestCtrl>();
+  const auto touch = [&](int fingers) {
+    for (int finger = 0; finger < fingers; ++finger) InputFeed::FingerDown(finger, game.At(0.3f + finger * 0.2f, 0.3f));
+    game.RunFrames(2);
+    for (int finger = 0; finger < fingers; ++finger) InputFeed::FingerUp(finger, game.At(0.3f + finger * 0.2f, 0.3f));
+    game.RunFrames(2);
+  };
+  touch(2);
+  Expect(!overlay->IsShown(), "two fingers do not show the group");
+  touch(3);
+  Expect(overlay->IsShown() && overlay->Label() == "version:7", "three fingers show the group, and it stays");
+  game.Shot("devtools_screenshot_group");
+});
+
+/// Holds a key down for that long.
+void Hold(Session& game, std::initializer_list<engine::Key> keys, float seconds) {
+  for (const engine::Key key : keys) engine::InputFeed::KeyChange(key, true);
+  game.RunSeconds(seconds);
+  for (const engine::Key key : keys) engine::InputFeed::KeyChange(key, false);
+  game.RunFrames();
+}
+
+/// Presses a button of the layout panel, at its place inside the panel's group.
+void PressPanelButton(Session& game, float x, float y) {
+  const engine::Vec2 group{std::floor(engine::Screen::Width() / 2.0f) - 200,
+                           std::floor(engine::Screen::Height() / 2.0f) - 300};
+  game.Press({group.x + x + 100, engine::Screen::Height() - (group.y + y + 25)});
+  game.Release();
+  game.RunFrames(2);
+}
+
+std::string LayoutFile(std::string_view table) {
+  return engine::ReadFile(corvane::ConfigEditor::Folder() / (std::string(table) + ".yaml")).value_or("");
+}
+
+const Tour kLayoutCamera("DevTools.LayoutCamera", [](Session& game) {
+  using engine::Key;
+  game.options.width = 1080;  // The panel is laid out for a wide screen.
+  game.options.height = 1920;
+  OpenToolScene(game, "LayoutCamera");
+  const auto tool = Scenes::FindFirst<CameraMoveController>();
+  const auto camera = Scenes::Find("Main Camera");
+  game.Shot("devtools_layout_field");
+
+  const engine::Vec3 start = camera->Position();
+  Hold(game, {Key{'w'}, Key::Up}, 0.5f);
+  Expect(camera->Position().z > start.z + 8 && std::abs(camera->LocalEuler().x) < 0.01f &&
+             std::abs(camera->Position().y) < 0.1f,
+         "W flies forward and lands on the ground, and the held Up arrow waits its turn");
+  Hold(game, {Key::Down}, 0.5f);
+  Expect(std::abs(camera->LocalEuler().x - 10) < 0.5f, "the Down arrow tilts the camera down");
+
+  game.PressEscape();
+  game.RunFrames(2);
+  Expect(tool->mShowGui, "Escape shows the panel");
+  Expect(!game.Sees("QUIT?"), "Escape does not ask whether to quit");
+  game.Shot("devtools_layout_panel");
+
+  // Refresh the group, then save the camera and the new targets from 10501 on.
+  PressPanelButton(game, 130, 100);
+  const auto group = Scenes::Find("TargetGroup");
+  Expect(glm::distance(group->Position(), camera->Position() + tool->offsetVec) < 0.01f,
+         "the target group moves to the camera");
+  tool->mShadowHeigh = "0.35";
+  PressPanelButton(game, 280, 170);
+  Expect(LayoutFile("Level").find("- {ID: 3, posX: ") != std::string::npos &&
+             LayoutFile("Level").find("fov: 50, shadowPlane: 0.35}") != std::string::npos,
+         "the camera pose of level 3 is handed over");
+
+  tool->mTargetId = "10501";
+  PressPanelButton(game, 250, 240);
+  const std::string targets = LayoutFile("TargetData"), groups = LayoutFile("TargetGroup");
+  Expect(targets.find("- {ID: 10501, ResourceName: \"Plate\"") != std::string::npos &&
+             targets.find("- {ID: 10503, ResourceName: \"PlateLarge\"") != std::string::npos &&
+             targets.find("voddistancesign") == std::string::npos,
+         "the three plates get rows from 10501 on, and the distance sign none");
+  Expect(groups.find("GroupID: 3, TargetID: 10501}") != std::string::npos &&
+             groups.find("GroupID: 3, TargetID: 10503}") != std::string::npos,
+         "each new plate joins level 3's target group");
+
+  const auto large = group->Find("PlateLarge(Clone)");
+  Expect(large->Get<TargetData>()->targetDataID == 10503, "the saved plate carries its new row's id");
+  large->SetLocalPosition({1.5f, 0, 44});
+  tool->mTargetId = "";
+  PressPanelButton(game, 250, 240);
+  Expect(LayoutFile("TargetData")
+                 .find("- {ID: 10503, ResourceName: \"PlateLarge\", Life: 1, PosX: 1.5, PosY: 0, "
+                       "PosZ: 44") != std::string::npos,
+         "a second save hands over the new place of a plate saved in the first");
+  game.PressEscape();
+  game.RunFrames(2);
+  Expect(!tool->mShowGui, "Escape hides the panel");
+});
+
+}  // namespace
+}  // namespace playtest
