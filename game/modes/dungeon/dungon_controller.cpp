@@ -206,7 +206,9 @@ void DungonController::OnFrame() {
       cloud.SetHeight(std::max(cloudTransheight, cloud.Height() - kCloudShrinkPerFrame));
   }
   if (targetPos.y < limitMaxHeight && isEndDrag) {
-    targetPos.y += kSpringPerFrame;
+    // The easing may have come to rest before the finger let go; it follows the target back up to the limit.
+    targetPos.y = std::min(targetPos.y + kSpringPerFrame, limitMaxHeight);
+    mIsDragBg = true;
     const engine::Vec2 at = content.AnchoredPosition();
     content.SetAnchoredPosition({at.x, engine::Lerp(at.y, limitMaxHeight, kSpringSpeed * delta)});
   }
@@ -375,7 +377,6 @@ void DungonController::CaculateStandIndexPos() {
   const auto boss = GetBossOtherBoxIndex();
   const float b = boss ? boss->GetCellPos().y + limitOffset - first : limitOffset;
   Content().SetAnchoredPosition({0, -b});
-  targetPos = {0, -b};
 }
 
 float DungonController::LimitMapRange() const {
