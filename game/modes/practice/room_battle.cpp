@@ -77,8 +77,16 @@ void RoomBattle::ShowPlayer() {
   if (!hud || !battle) return;
   const PlayerInfo& player = *battle->CurPlayer;
   hpFill->fillAmount = player.MaxHp > 0 ? static_cast<float>(player.curHp) / static_cast<float>(player.MaxHp) : 0;
-  hpText->text = engine::Format("{0}/{1}", player.curHp, player.MaxHp);
-  coinText->text = std::to_string(coins);
+  const std::string life = engine::Format("{0}/{1}", player.curHp, player.MaxHp), gold = std::to_string(coins);
+  const bool lifeChanged = hpText->text != life, goldChanged = coinText->text != gold;
+  hpText->text = life;
+  coinText->text = gold;
+  if (lifeChanged) Punch("Top/Life");
+  if (goldChanged) Punch("Top/Coins");
+}
+
+void RoomBattle::Punch(std::string_view widget) {
+  if (const auto shown = hud->Find(widget)) shown->Get<engine::ClipPlayer>()->Restart("Punch");
 }
 
 void RoomBattle::ShowWave() {
