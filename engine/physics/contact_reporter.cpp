@@ -1,5 +1,7 @@
 #include "engine/physics/contact_reporter.h"
 
+#include <numeric>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation.h"
 #include "engine/physics/solid.h"
@@ -15,9 +17,9 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
 
 Vec3 VelocityOf(const Ref<RigidBody>& body) { return body ? body->Velocity() : Vec3(); }
 
-Contact Mirrored(Contact contact) {
+Contact Mirrored(Contact contact, const Ref<RigidBody>& ownBody) {
   std::swap(contact.own, contact.other);
-  contact.otherBody = contact.other ? contact.other->Body() : nullptr;
+  contact.otherBody = contact.other ? ownBody : nullptr;
   contact.relativeVelocity *= -1;
   for (ContactPoint& point : contact.points) point.normal *= -1;
   return contact;
@@ -25,25 +27,34 @@ Contact Mirrored(Contact contact) {
 
 template <class Tell>
 void TellHandlersOn(SceneObject& object, const Contact& contact, const Tell& tell) {
-  for (const auto components = object.RawComponents(); const auto& component : components) {
+  if (!object.FindComponent<ContactHandler>()) return;
+  // By index, since a handler may change the list: those added meanwhile wait for the next event, and the one that runs
+  // is held.
+  const size_t count = object.RawComponents().size();
+  for (size_t i = 0; i < std::min(count, object.RawComponents().size()); ++i) {
+    const std::shared_ptr<Component> component = object.RawComponents()[i];
     auto* handler = dynamic_cast<ContactHandler*>(component.get());
     if (!handler || !component->IsAlive() || !contact.own || !contact.other) continue;
     Guarded(component.get(), [&] { tell(*handler, contact); });
   }
 }
 
-template <class Tell>
-void TellBothSides(const Contact& pair, const Tell& tell) {
-  for (const Contact& contact : {pair, Mirrored(pair)}) {
+/// Each side hears with itself as `own`, and the bodies are those found when the pair was.
+template <class Pair, class Tell>
+void TellBothSides(const Pair& pair, const Tell& tell) {
+  const std::pair<Contact, Ref<RigidBody>> sides[] = {{pair.contact, pair.ownBody},
+                                                      {Mirrored(pair.contact, pair.ownBody), pair.contact.otherBody}};
+  for (const auto& [contact, body] : sides) {
     if (!contact.own) continue;
     SceneObject& object = contact.own->Object();
-    const Ref<RigidBody> body = contact.own->Body();
     TellHandlersOn(object, contact, tell);
     if (body && &body->Object() != &object) TellHandlersOn(body->Object(), contact, tell);
   }
 }
 
-bool StillEnabled(const Contact& pair) {
+template <class Pair>
+bool StillEnabled(const Pair& found) {
+  const Contact& pair = found.contact;
   return pair.own && pair.other && pair.own->IsRunning() && pair.other->IsRunning();
 }
 
@@ -81,8 +92,12 @@ ContactReporter::Pairs ContactReporter::FindContacts(btDispatcher& dispatcher) {
       if (!a || !b || (point.getDistance() > kTouchingDistance && point.getAppliedImpulse() == 0)) continue;
       const bool swapped = a->Id() > b->Id();
       if (swapped) std::swap(a, b);
-      Contact& contact = found[{a->Id(), b->Id()}];
-      if (contact.points.empty()) contact = {a, b, b->Body(), VelocityOf(b->Body()) - VelocityOf(a->Body())};
+      Pair& pair = found[{a->Id(), b->Id()}];
+      Contact& contact = pair.contact;
+      if (contact.points.empty()) {
+        pair.ownBody = a->Body();
+        contact = {a, b, b->Body(), VelocityOf(b->Body()) - VelocityOf(pair.ownBody)};
+      }
       contact.points.push_back(
           {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f)});
     }
@@ -95,21 +110,43 @@ ContactReporter::Pairs ContactReporter::FindOverlaps(Simulation& simulation) {
   Pairs found;
   const auto& colliders = simulation.Colliders();
   if (std::ranges::none_of(colliders, [](const Ref<Collider>& collider) { return collider->trigger; })) return found;
-  std::vector<Solid*> solids;
-  for (const Ref<Collider>& collider : colliders) solids.push_back(&collider->Synced());
+  // Each collider's body and ears are looked up once a step, not once a pair.
+  struct Entry {
+    Solid* solid;
+    Ref<RigidBody> body;
+    bool hears;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(colliders.size());
+  for (const Ref<Collider>& collider : colliders) {
+    Ref<RigidBody> body = collider->Body();
+    const bool hears =
+        collider->Object().FindComponent<ContactHandler>() || (body && body->Object().FindComponent<ContactHandler>());
+    entries.push_back({&collider->Synced(), std::move(body), hears});
+  }
 
-  for (Solid* own : solids) {
-    const Ref<RigidBody> body = own->collider.Body();
-    if (!own->collider.Object().FindComponent<ContactHandler>() &&
-        !(body && body->Object().FindComponent<ContactHandler>()))
-      continue;
-    for (Solid* other : solids) {
-      if (!own->collider.trigger && !other->collider.trigger) continue;
-      if (!Overlaps(own->bounds, other->bounds) || !simulation.LayersMeet(own->layer, other->layer)) continue;
-      const Ref<RigidBody> otherBody = other->collider.Body();
-      const std::pair<int, int> ids = std::minmax(own->collider.Id(), other->collider.Id());
-      if (body == otherBody || found.contains(ids) || !simulation.Touch(own->body, other->body)) continue;
-      found[ids] = {&own->collider, &other->collider, otherBody};
+  // A sweep along x: only colliders whose spans along x meet are looked at more closely.
+  std::vector<size_t> order(entries.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](size_t i) { return entries[i].solid->bounds.min.x; });
+  for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t j = i + 1; j < order.size(); ++j) {
+      const Entry& first = entries[order[i]];
+      const Entry& second = entries[order[j]];
+      if (second.solid->bounds.min.x > first.solid->bounds.max.x) break;
+      if (!first.hears && !second.hears) continue;
+      // The pair is told as the listener that comes first among the colliders found it.
+      const bool firstOwns = first.hears && (!second.hears || order[i] < order[j]);
+      const Entry& own = firstOwns ? first : second;
+      const Entry& other = firstOwns ? second : first;
+      if (!own.solid->collider.trigger && !other.solid->collider.trigger) continue;
+      if (!Overlaps(own.solid->bounds, other.solid->bounds) ||
+          !simulation.LayersMeet(own.solid->layer, other.solid->layer))
+        continue;
+      const std::pair<int, int> ids = std::minmax(own.solid->collider.Id(), other.solid->collider.Id());
+      if (own.body == other.body || found.contains(ids) || !simulation.Overlap(own.solid->body, other.solid->body))
+        continue;
+      found[ids] = {{&own.solid->collider, &other.solid->collider, other.body}, own.body};
     }
   }
   return found;

@@ -16,8 +16,13 @@ class ContactReporter {
   void Report(Simulation& simulation, btDispatcher& dispatcher);
 
  private:
+  /// A contact as its first collider sees it, and that collider's body.
+  struct Pair {
+    Contact contact;
+    Ref<RigidBody> ownBody;
+  };
   /// By the ids of the two colliders, lower first, so that events come in the same order in every run.
-  using Pairs = std::map<std::pair<int, int>, Contact>;
+  using Pairs = std::map<std::pair<int, int>, Pair>;
 
   static Pairs FindContacts(btDispatcher& dispatcher);
   static Pairs FindOverlaps(Simulation& simulation);

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/asset/fields.h"
 #include "engine/asset/resources.h"
 #include "engine/physics/motion.h"
@@ -97,6 +99,23 @@ std::optional<Vec3> Simulation::Touch(btCollisionObject& a, btCollisionObject& b
   FirstOverlap overlap;
   world.contactPairTest(&a, &b, overlap);
   return overlap.point;
+}
+
+bool Simulation::Overlap(btCollisionObject& a, btCollisionObject& b) {
+  const btCollisionShape* first = a.getCollisionShape();
+  const btCollisionShape* second = b.getCollisionShape();
+  if (first->isConvex() && second->isConvex()) {
+    // The cores are apart, or meet; they touch when the rounded margins around them close the gap.
+    const auto* one = static_cast<const btConvexShape*>(first);
+    const auto* other = static_cast<const btConvexShape*>(second);
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+    if (btGjkEpaSolver2::Distance(one, a.getWorldTransform(), other, b.getWorldTransform(), guess, result)) {
+      return result.distance <= one->getMargin() + other->getMargin();
+    }
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+  }
+  return Touch(a, b).has_value();
 }
 
 void Simulation::Step() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/asset/resource.h"
@@ -128,9 +133,68 @@ Ref<T> SceneObject::Add() {
   return static_cast<T*>(Attach(ComponentFactory::Make<T>()));
 }
 
+namespace detail {
+
+/// Where the `T` part of each class of component lies from its `Component` part, or that it has none.
+class CastOffsets {
+ public:
+  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+
+  /// The offset known for that class, or null.
+  const std::ptrdiff_t* Find(const std::type_info* type) const {
+    if (slots.empty()) return nullptr;
+    for (size_t i = Hash(type);; i = (i + 1) & (slots.size() - 1)) {
+      if (slots[i].type == type) return &slots[i].offset;
+      if (!slots[i].type) return nullptr;
+    }
+  }
+  void Add(const std::type_info* type, std::ptrdiff_t offset) {
+    if (2 * (used + 1) > slots.size()) Grow();
+    size_t i = Hash(type);
+    while (slots[i].type) i = (i + 1) & (slots.size() - 1);
+    slots[i] = {type, offset};
+    ++used;
+  }
+
+ private:
+  struct Slot {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = kNone;
+  };
+
+  size_t Hash(const std::type_info* type) const {
+    return (reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 32 & (slots.size() - 1);
+  }
+  void Grow() {
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max<size_t>(16, 2 * slots.size())));
+    used = 0;
+    for (const Slot& slot : old) {
+      if (slot.type) Add(slot.type, slot.offset);
+    }
+  }
+
+  std::vector<Slot> slots;
+  size_t used = 0;
+};
+
+}  // namespace detail
+
+// Searches by type run every frame, and a `dynamic_cast` that fails compares class names letter by letter. Every
+// object of one class has its parts at the same places, so the answer is worked out once for each class, and each
+// thread keeps its own answers.
 template <class T>
 T* SceneObject::Cast(Component* component) {
-  return component->IsAlive() ? dynamic_cast<T*>(component) : nullptr;
+  if (!component->IsAlive()) return nullptr;
+  static thread_local detail::CastOffsets offsets;
+  auto* bytes = reinterpret_cast<char*>(component);
+  const std::type_info* type = &typeid(*component);
+  const std::ptrdiff_t* known = offsets.Find(type);
+  if (!known) {
+    T* match = dynamic_cast<T*>(component);
+    offsets.Add(type, match ? reinterpret_cast<char*>(match) - bytes : detail::CastOffsets::kNone);
+    return match;
+  }
+  return *known == detail::CastOffsets::kNone ? nullptr : reinterpret_cast<T*>(bytes + *known);
 }
 
 }  // namespace engine

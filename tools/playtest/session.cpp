@@ -116,7 +116,9 @@ void Session::Quit() {
 void Session::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     engine::WallClock::Advance(kFrameSeconds);
+    const auto start = std::chrono::steady_clock::now();
     engine::Application::RunFrame(kFrameSeconds);
+    lastFrameMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (booted) Qel::Util::AsyncTask::Instance().WaitUntilIdle();  // Or runs would differ by the worker's speed.
     if (afterFrame) afterFrame();
   }

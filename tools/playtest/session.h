@@ -112,6 +112,8 @@ class Session {
   Options options;
   /// Called after every frame, if set.
   std::function<void()> afterFrame;
+  /// How long the game itself took over the last frame, without the harness's own work around it.
+  double lastFrameMilliseconds = 0;
 
  private:
   engine::Vec2 AwaitPoint(std::string_view what, const std::function<std::optional<engine::Vec2>()>& find,

@@ -26,8 +26,9 @@ constexpr double kMostDrawing = 8, kMostLogic = 0.5, kWorstFrame = 2, kMostMemor
 /// Durations in milliseconds.
 class Samples {
  public:
+  void Add(double milliseconds) { times.push_back(milliseconds); }
   void AddTimeSince(Clock::time_point start) {
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   void AddDrawing(void (*draw)()) {
     const auto start = Clock::now();
@@ -54,13 +55,11 @@ double PeakMegabytes() {
 bool Measure(Session& game, std::string_view name, const std::function<void()>& play) {
   Samples logic, drawing, reference;
   engine::DrawCounts most;
-  auto frameStart = Clock::now();
   game.afterFrame = [&] {
-    logic.AddTimeSince(frameStart);
+    logic.Add(game.lastFrameMilliseconds);
     drawing.AddDrawing(Graphics::DrawFrame);
     if (Graphics::Counts().triangles > most.triangles) most = Graphics::Counts();
     reference.AddDrawing(Graphics::DrawReferenceFrame);
-    frameStart = Clock::now();
   };
   play();
   game.afterFrame = nullptr;
