@@ -31,6 +31,7 @@
 #include "game/devtools/layout/config_editor.h"
 #include "game/devtools/profiler/test_practice_system_tool.h"
 #include "game/devtools/scripts/animation_tests.h"
+#include "game/devtools/scripts/markers.h"
 #include "game/devtools/scripts/navigation_tests.h"
 #include "game/devtools/scripts/physics_tests.h"
 #include "game/devtools/scripts/widget_tests.h"
@@ -81,6 +82,8 @@ const Tour kArchives("DevTools.Archives", [](Session& game) {
   Expect(engine::ReadFile(engine::DataFolder() / "config.txt") ==
              "Level\t1;Meadow;3\nWeapon\t101;Rifle\n102;Shotgun\nab_test\ton\n",
          "the archive is unpacked into config.txt, one entry a record");
+  Expect(engine::FileExists(UnzipTest::TargetFolder() / "ReadWritePath/Config/TableData.bin"),
+         "the install archive is unpacked into the test folder");
   const auto tools = Scenes::FindFirst<Qel::Test::ReadAssetbundles>();
   Expect(tools->Placed().size() == 1 && tools->Placed().front()->Name() == "Barrel(Clone)",
          "the one target bundle of the data folder is loaded and placed");
