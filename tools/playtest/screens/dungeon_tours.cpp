@@ -183,6 +183,28 @@ const Tour kBattleRefill("Dungeon.BattleRefill", [](Session& game) {
          "an advert fills the empty gun in battle");
 });
 
+const Tour kPeriodEnds("Dungeon.PeriodEnds", [](Session& game) {
+  constexpr int kSecondsLeft = 3;
+  SwitchDungeonOn(game);
+  game.Boot();
+  PassLevelsUpTo(UIBookMarkPanel::DUNGEON_OPEN_LEVEL, ShootPhase::Gold);
+  DungonManager::Instance().BuildDungon(true);
+  DungonManager::Instance().FinishBattleLevelCell(2);
+  Player::Instance().SetDungonRefreshTime(corvane::Utils::timestamp() - DungonManager::DungonRefreshTime +
+                                          kSecondsLeft);
+  OpenLobby(game);
+  game.Tap("BOTTOM/Dungeon");
+  WaitForMap(game);
+  Expect(Player::Instance().GetDungonStandInfoID() == 2 && game.Sees("00:00:0"), "the period is about to end");
+  game.RunSeconds(kSecondsLeft);
+  game.RunFrames(2);
+  game.Shot("dungeon_new_period");
+  Expect(game.Sees("48:00:00") || game.Sees("47:59:5"), "a new period starts with a full countdown");
+  Expect(Player::Instance().GetDungonStandInfoID() == 1 && Player::Instance().GetDungonPassedCells().empty(),
+         "and the same map from the camp, its last boss not being beaten");
+  Expect(Player::Instance().GetDungonMapID() == 1 && Screen()->CellWidget(3), "the melted cell is back");
+});
+
 const Tour kTalents("Dungeon.ForTalentPoints", [](Session& game) {
   SwitchDungeonOn(game);
   game.Boot();
