@@ -86,6 +86,7 @@ class DungonController : public engine::Component, public engine::DragHandler {
   void OnFrame() override;
   void OnDestroy() override;
   void CreateCells();
+  void ArriveInModel(std::span<const int> broken, std::span<const int> linked, std::span<const int> seen);
   void ShowPassPanel();
   void ShowCountdown(std::string_view format);
   void Leave(bool toTalents);
