@@ -5,11 +5,13 @@
 
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
+#include "engine/render/sprite.h"
 #include "engine/routine/time.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
 #include "engine/widget/canvas.h"
+#include "engine/widget/image.h"
 #include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
 #include "game/core/core.h"
@@ -135,7 +137,12 @@ void DungonController::OnFirstFrame() {
     OnRefreshDungonCell(waiting, standInfoID);
   }
   save.SetLastDungonLevelCellInfoID(0);
-  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) return OpenBoxCanvas();
+  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) {
+    const DungonCell* boss = dungeon.GetDungonDict().Find(waiting);
+    const int box = boss ? boss->boxIndex : 0;
+    if (boxChest && box >= 1 && box <= std::ssize(boxPictures)) boxChest->sprite = boxPictures[box - 1];
+    return OpenBoxCanvas();
+  }
   if (widget) FlyAward(ParseLevelAward(levelID), widget);
 }
 
