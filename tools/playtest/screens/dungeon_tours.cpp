@@ -8,6 +8,7 @@
 #include "engine/widget/text_input.h"
 #include "game/battle/records/player_info.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/features/contrast_test.h"
@@ -104,7 +105,8 @@ const Tour kMap("Dungeon.Map", [](Session& game) {
   Expect(Player::Instance().GetDungonMapID() == 1 && Player::Instance().GetDungonRound() == 1,
          "the first map is map 1");
   game.RunSeconds(1.2f);
-  Expect(game.Sees("Expirte Time:47:59:5"), "the countdown runs in the language's own words");
+  const std::string words = Global::GetLanguage(45001);
+  Expect(game.Sees(words.substr(0, words.find("{0}")) + "47:59:5"), "the countdown runs in the language's own words");
   game.Tap("GUNS");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_guns");
