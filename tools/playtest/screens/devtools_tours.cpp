@@ -2,12 +2,17 @@
 
 #include "engine/asset/resources.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/zip.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/canvas.h"
+#include "engine/widget/slider.h"
+#include "engine/widget/toggle.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/tables/data_manager.h"
@@ -19,6 +24,8 @@
 #include "game/devtools/layout/camera_move_controller.h"
 #include "game/devtools/layout/config_editor.h"
 #include "game/devtools/profiler/test_practice_system_tool.h"
+#include "game/devtools/scripts/physics_tests.h"
+#include "game/devtools/scripts/widget_tests.h"
 #include "game/targets/model/target_data.h"
 #include "tools/playtest/run.h"
 
@@ -219,6 +226,80 @@ const Tour kLayoutCamera("DevTools.LayoutCamera", [](Session& game) {
   game.PressEscape();
   game.RunFrames(2);
   Expect(!tool->mShowGui, "Escape hides the panel");
+});
+
+const Tour kTestScripts("DevTools.TestScripts", [](Session& game) {
+  OpenToolScene(game, "TestScripts");
+  game.RunFrames(2);
+  game.Shot("devtools_test_scripts");
+
+  const auto bar = Scenes::FindFirst<engine::Slider>();
+  game.Tap("Stop4");
+  game.RunSeconds(1.5f);
+  Expect(bar->Value() == 0.75f, "the fourth stop's button glides the bar to three quarters");
+  const auto handle = engine::ScreenCenter(*bar->Object().Find("Handle"));
+  game.Drag(handle, handle - engine::Vec2(game.At(0.1f, 0).x, 0));
+  game.RunSeconds(1.5f);
+  Expect(bar->Value() == 0.5f || bar->Value() == 0.75f, "a bar let go between stops settles on one");
+
+  const auto cube = Scenes::Find("Cube");
+  const engine::Quat start = cube->LocalRotation();
+  for (int turn = 0; turn < 4; ++turn) game.Tap("TURN");
+  Expect(engine::Angle(cube->LocalRotation(), start) < 0.01f, "four quarter turns bring the cube back");
+  engine::InputFeed::KeyChange(engine::Key{'a'}, true);
+  game.RunFrames(2);
+  engine::InputFeed::KeyChange(engine::Key{'a'}, false);
+  game.RunSeconds(0.2f);
+  Expect(cube->LocalScale().x > 0.3f && cube->LocalScale().x < 1.2f, "A pops the cube in");
+  game.RunSeconds(0.6f);
+  Expect(std::abs(cube->LocalScale().x - 1) < 0.01f, "and it settles at its own size");
+
+  const auto father = Scenes::Find("Crates/Father");
+  const float height = father->Position().y;
+  game.Tap("FALL");
+  game.RunSeconds(1);
+  Expect(father->Position().y < height - 1, "the crates fall once their physics is on");
+  game.Shot("devtools_test_scripts_after");
+  Scenes::FindFirst<TestRagdollCtrl>()->Reset();
+  game.RunFrames(2);
+  Expect(std::abs(father->Position().y - height) < 0.01f, "reset puts them back");
+});
+
+const Tour kForceTest("DevTools.ForceTest", [](Session& game) {
+  OpenToolScene(game, "ForceTest");
+  game.RunFrames(2);
+  const auto ball = Scenes::Find("Ball");
+  const auto flag = Scenes::Find("Flag");
+  const float flagAbove = flag->Position().y - ball->Position().y;
+  game.Press({100, engine::Screen::Height() - 100.0f});
+  game.Release();
+  game.RunSeconds(0.5f);
+  Expect(ball->Position().z > 1, "the force sends the ball along");
+  Expect(std::abs(flag->Position().z - ball->Position().z) < 0.01f &&
+             std::abs(flag->Position().y - ball->Position().y - flagAbove) < 0.01f,
+         "the flag keeps its place above the ball");
+
+  game.Shot("devtools_force_test");
+  game.Press({100, engine::Screen::Height() - 300.0f});
+  game.Release();
+  game.RunFrames(2);
+  Expect(glm::distance(ball->Position(), engine::Vec3(0, 0.5f, 0)) < 0.05f, "Reset brings the ball back");
+});
+
+const Tour kStadiumProfiler("DevTools.StadiumProfiler", [](Session& game) {
+  OpenToolScene(game, "StadiumProfiler");
+  game.RunFrames(2);
+  game.Shot("devtools_stadium_profiler");
+  const auto stands = Scenes::Find("Stadium/Stands");
+  Expect(stands->Find("StaticBatch") && !stands->Find("Row1")->Get<engine::ModelRenderer>()->IsEnabled(),
+         "the stands' rows are merged into one model");
+  Expect(game.Sees("_MaskTex") && game.Sees("=================") && game.Sees("Goals"),
+         "a toggle for each texture slot, a separator and a toggle for each part");
+  game.Tap("Stands");
+  Expect(!stands->IsActive(), "switching a part off hides it, merged as it is");
+  game.Shot("devtools_stadium_profiler_no_stands");
+  game.Tap("Stands");
+  Expect(stands->IsActive(), "and switching it on shows it again");
 });
 
 }  // namespace
