@@ -21,6 +21,8 @@ class Renderer : public Component {
   /// Changing it changes every renderer that was given the same one. A renderer that was given none gets its own.
   Asset<Material> SharedMaterial();
   void SetSharedMaterial(Asset<Material> value) { material = std::move(value); }
+  /// The shared material as it was given, which may be none; for looking without making one.
+  const Asset<Material>& GivenMaterial() const { return material; }
   /// Swaps the shared material for a copy on the first call.
   Asset<Material> OwnMaterial();
 

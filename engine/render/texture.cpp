@@ -81,3 +81,13 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const uint8_
 }
 
 }  // namespace engine
+
+namespace engine {
+
+int64_t Texture::MemoryBytes() const {
+  const int64_t level = int64_t{width} * height * BytesPerPixel();
+  const int64_t onDevice = filter == TextureFilter::Mipmapped ? level * 4 / 3 : level;
+  return onDevice + static_cast<int64_t>(pixels.size());
+}
+
+}  // namespace engine

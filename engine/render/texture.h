@@ -36,6 +36,9 @@ class Texture : public Resource {
   std::span<const uint8_t> Pixels() const { return pixels; }
   Color PixelAt(int x, int y) const;
   std::string ToPng() const;
+  /// What it takes while the game runs: its copy on the device, with its smaller levels when mipmapped, and the
+  /// pixels that are kept here.
+  int64_t MemoryBytes() const;
 
   /// Replaces a rectangle by tightly packed rows.
   void Update(int x, int y, int columns, int rows, std::span<const uint8_t> replacement);

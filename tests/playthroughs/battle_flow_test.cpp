@@ -17,6 +17,7 @@
 #include "game/targets/model/target_object.h"
 #include "tests/support/edited_row.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/sdk_calls.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 
@@ -59,6 +60,27 @@ TEST_F(BattleFlow, ShootingTheSkyRunsDryOffersARevivalAndThenFails) {
   game.Shot("failed");
   EXPECT_EQ(PlayerProxy::Instance().shootParam.phase, ShootPhase::Fail);
   EXPECT_EQ(PlayerProxy::Instance().maxlevel(), 0);
+}
+
+TEST_F(BattleFlow, OnlyAWatchedRevivalAdvertIsLoggedAsOne) {
+  const auto successes = [](SdkCalls& sdk) {
+    return std::ranges::count_if(
+        sdk.Take(), [](const std::string& call) { return call.find("EVT_REWARDEDAD_SUCCESS") != std::string::npos; });
+  };
+  EnterLevel(game, 1);
+  bot.ShootTheSky();
+  game.RunSeconds(1);
+  SdkCalls sdk;
+  game.Tap("Watch");
+  game.SkipAdvert();
+  game.RunSeconds(0.5f);
+  EXPECT_EQ(successes(sdk), 0);
+  EXPECT_TRUE(Bot::IsOver()) << "a skipped advert revives nothing";
+
+  game.Tap("Watch");
+  game.WatchAdvert();
+  game.WaitUntil("the battle to go on", [] { return !Bot::IsOver(); });
+  EXPECT_EQ(successes(sdk), 1);
 }
 
 TEST_F(BattleFlow, AWinPaysOnceAndSurvivesARestart) {

@@ -155,16 +155,17 @@ void Session::WaitToSee(std::string_view text, float maxSeconds) {
 }
 
 bool Session::Sees(std::string_view wanted) const {
-  return std::ranges::any_of(VisibleTexts(),
-                             [lower = engine::ToLower(Translated(wanted))](const Ref<engine::Text>& text) {
-                               return engine::Contains(engine::ToLower(text->PlainText()), lower);
-                             });
+  return std::ranges::any_of(
+      VisibleTexts(),
+      [lower = engine::ToLower(FindTranslation(wanted).value_or(std::string(wanted)))](const Ref<engine::Text>& text) {
+        return engine::Contains(engine::ToLower(text->PlainText()), lower);
+      });
 }
 
 std::optional<Vec2> Session::PointOf(std::string_view widget) const {
   const std::string_view name = widget.substr(widget.rfind('/') + 1);
   const std::string ending = "/" + std::string(widget);
-  const std::string label = Translated(widget);
+  const std::string label = FindTranslation(widget).value_or(std::string(widget));
   for (const Ref<engine::RectTransform>& rect : engine::Scenes::FindAll<engine::RectTransform>()) {
     Ref<SceneObject> match;
     const auto text = rect->Get<engine::Text>();

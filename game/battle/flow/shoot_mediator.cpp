@@ -112,7 +112,9 @@ void ShootMediator::ResetMaxRound() {
 void ShootMediator::RoundFinish() {
   if (isLeaving) return;
   if (gameType == GameType::ActualCombat) {
+    // A room battle has no turns to score: the waves are its own, and the gun is simply made ready again.
     view->shooter->bulletFlying = false;
+    if (!isMatch) view->NewRoundStart();
     return;
   }
   if (corvane::ContrastTest::AddGameMate()) RestoreWind();

@@ -1,6 +1,7 @@
 #include "engine/message/bus.h"
 #include "engine/tween/tween.h"
 #include "game/battle/flow/shoot_mediator.h"
+
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/records/player_info.h"
 #include "game/battle/shooter/shooter.h"
@@ -14,6 +15,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/modes/dungeon/dungon_manager.h"
+#include "game/modes/practice/practice_battle.h"
 #include "game/modes/ranking/ranking_manager.h"
 #include "game/rewards/tasks/task_manager.h"
 #include "game/services/adverts/ad_manager.h"
@@ -88,12 +90,18 @@ void ShootMediator::StopBattle() {
 
 void ShootMediator::EndActualCombat() {
   constexpr float kLingerSeconds = 3;
-  Record({.phase = ShootPhase::Silver,
+  // A room battle is lost when the player's life has run out, and won when the last wave has fallen.
+  const bool won = !CurPlayer->isDie();
+  Record({.winLose = won ? WinOrLose::Win : WinOrLose::Lose,
+          .phase = won ? ShootPhase::Silver : ShootPhase::Fail,
           .killEnemeys = CurPlayer->kill,
           .headShot = CurPlayer->headShot,
           .residueHp = CurPlayer->curHp,
           .currlevel = challenge->ID});
-  Later(kLingerSeconds, [this] { OnGameOver(); });
+  Later(kLingerSeconds, [this] {
+    engine::Tween::CancelAll();
+    Quit(PracticeBattle::AfterBattle());
+  });
 }
 
 PlayerShootParam ShootMediator::ResultOf(ShootPhase phase) const {

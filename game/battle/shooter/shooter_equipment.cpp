@@ -39,7 +39,9 @@ namespace {
 int ProjectilesFor(GameType gameType, const PlayerInfo& player) {
   constexpr int kInDungeon = 5;
   if (gameType != GameType::TargetPractice) return 1;
-  return DungonManager::Instance().IsDungon ? kInDungeon : player.initedArrowCnt;
+  if (DungonManager::Instance().IsDungon) return kInDungeon;
+  // An unlimited supply is served one at a time; its count would overflow the store's spare one.
+  return player.initedArrowCnt == PlayerInfo::kUnlimited ? 1 : player.initedArrowCnt;
 }
 
 const ArrowCfg kProjectile{.ID = 100,

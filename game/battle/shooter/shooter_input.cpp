@@ -15,9 +15,9 @@
 #include "game/core/utils/orrin_utils.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/state/battle_data_source.h"
+#include "game/devtools/layout/camera_move_controller.h"
 #include "game/hud/feedback/ui_progress_tip.h"
 #include "game/targets/model/target_manager.h"
-#include "game/targets/quality/camera_move_controller.h"
 
 using Constants::TemporaryWeaponType;
 using engine::Vec3;

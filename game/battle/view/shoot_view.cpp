@@ -164,7 +164,8 @@ void ShootView::LoadScene(const std::string& ab_SceneFileName, const corvane::Fi
   shooter->SetPos(OrrinUtils::findAssetName(ab_SceneFileName, '@').value_or(""), fieldCfg);
   shooter->camTrack->CameraTrackFinished = trackCameraEvent;
   fieldMgr->LoadBG(fieldCfg, fieldShapeCfg, GameType::TargetPractice);
-  targetMgr->load(fieldCfg.RoundFactorGroupID, fieldCfg.Mark, fieldMgr->mField, 0, fieldShapeCfg.ShaowType);
+  targetMgr->load(fieldCfg.RoundFactorGroupID, fieldCfg.Mark, fieldMgr->mField, static_cast<int>(mMediator->gameType),
+                  fieldShapeCfg.ShaowType);
   const auto handOverPlayer = [this, &fieldShapeCfg] {
     if (!IsAlive()) return;
     shooter->SetPlayer(GameType::TargetPractice, mMediator->CurPlayer, fieldMgr, this, fieldShapeCfg,

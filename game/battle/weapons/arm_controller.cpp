@@ -1,5 +1,7 @@
 #include "game/battle/weapons/arm_controller.h"
 
+#include "game/battle/weapons/cs_weapon_controller.h"
+
 #include <algorithm>
 
 #include "engine/animation/animator.h"
@@ -94,6 +96,7 @@ void ArmController::LoadMuzzleEffect(int weaponId) {
   muzzleEffect = SharedMuzzleEffect(StaticObjectManager::muzzleEffectDic, weaponId, muzzleEffectPrefab);
   muzzleBulletEffect =
       SharedMuzzleEffect(StaticObjectManager::muzzleBulletEffectDic, weaponId, muzzleBulletEffectPrefab);
+  if (const auto practiceGun = Object().Get<CsWeaponController>()) practiceGun->LoadMuzzleEffect(weaponId);
 }
 
 void ArmController::Request(State state) {
@@ -121,6 +124,8 @@ void ArmController::OnShootGo(const ShootData& data) {
   };
   play(muzzleEffect, true);
   play(muzzleBulletEffect, IsShotgun(data.weaponType));
+  // The practice gun shows its flash and its cases itself.
+  if (const auto practiceGun = Object().Get<CsWeaponController>()) practiceGun->Fire(data);
   Request(State::Fire);
 }
 

@@ -1,6 +1,7 @@
 #include "game/battle/weapons/cs_weapon_controller.h"
 
 #include "engine/asset/resources.h"
+#include "engine/base/format.h"
 #include "engine/render/effects/particles.h"
 #include "engine/scene/registration.h"
 #include "game/battle/flow/static_object_manager.h"
@@ -11,22 +12,38 @@
 
 ENGINE_REGISTER(CsWeaponController);
 
+void CsWeaponController::OnCreate() { mPartsOfGunDict.clear(); }
+
+void CsWeaponController::OnFirstFrame() {
+  for (const FittedPart& part : parts) AttachToGun(part.prefabName, part.attach);
+  DisplayGunMagzine(magazine.prefabName, magazine.attach);
+}
+
 void CsWeaponController::AttachToGun(const std::string& prefabName, const std::string& prefabAttach) {
   if (prefabName.empty() || prefabAttach.empty()) return;
-  ObjectRef& fitted = mPartsOfGunDict[prefabAttach];
-  if (fitted) std::exchange(fitted, nullptr)->Destroy();
-  const auto part = engine::Resources::Load<engine::ObjectTemplate>("Prefabs/PartsOfGun/" + prefabName);
-  const ObjectRef point = OrrinUtils::FindChild(partsOfGunAttach, prefabAttach);
-  if (!part || !point) return;
-  fitted = part->Instantiate(point);
-  fitted->ResetLocalPose();
+  if (const auto fitted = mPartsOfGunDict.find(prefabAttach); fitted != mPartsOfGunDict.end()) {
+    if (fitted->second) fitted->second->Destroy();
+    mPartsOfGunDict.erase(fitted);
+  }
+  const auto original = engine::Resources::Load<engine::ObjectTemplate>(engine::Format(kPartsPath, prefabName));
+  if (!original) return;
+  const auto mount = OrrinUtils::FindChild(partsOfGunAttach, prefabAttach);
+  if (!mount) return;
+  const auto part = original->Instantiate(mount);
+  part->ResetLocalPose();
+  mPartsOfGunDict[prefabAttach] = part;
+}
+
+engine::Ref<engine::SceneObject> CsWeaponController::PartAt(const std::string& attach) const {
+  const auto fitted = mPartsOfGunDict.find(attach);
+  return fitted == mPartsOfGunDict.end() ? nullptr : fitted->second;
 }
 
 void CsWeaponController::DisplayGunMagzine(const std::string& prefabName, const std::string& prefabAttach) {
   if (prefabName.empty() || prefabAttach.empty()) return;
-  const ObjectRef point = OrrinUtils::FindChild(partsOfGunAttach, prefabAttach);
-  if (!point) return;
-  for (const ObjectRef& magazine : point->Children()) magazine->SetActive(magazine->Name() == prefabName);
+  const auto mount = OrrinUtils::FindChild(partsOfGunAttach, prefabAttach);
+  if (!mount) return;
+  for (const auto& magazine : mount->Children()) magazine->SetActive(magazine->Name() == prefabName);
 }
 
 void CsWeaponController::LoadMuzzleEffect(int weaponId) {
@@ -40,13 +57,17 @@ void CsWeaponController::PlayMuzzleEffect() {
 }
 
 void CsWeaponController::Fire(const ShootData& data) {
-  for (const ObjectRef& effect : {muzzleEffect, muzzleBulletEffect}) {
-    if (!effect) continue;
-    effect->SetPosition(muzzleEffectPos->Position());
-    if (effect == muzzleEffect) effect->LookAt(data.fireDirectDestPos);
-    effect->SetActive(true);
+  const engine::Vec3 muzzle = muzzleEffectPos ? muzzleEffectPos->Position() : Object().Position();
+  if (muzzleEffect) {
+    muzzleEffect->SetPosition(muzzle);
+    muzzleEffect->LookAt(data.fireDirectDestPos);
+    muzzleEffect->SetActive(true);
+    PlayMuzzleEffect();
   }
-  PlayMuzzleEffect();
+  if (muzzleBulletEffect) {
+    muzzleBulletEffect->SetPosition(muzzle);
+    muzzleBulletEffect->SetActive(true);
+  }
   if (gunShellOuter && gunShellObj) GunShellController::SpawnFromWeapon(*gunShellOuter, *gunShellObj);
 }
 

@@ -9,7 +9,7 @@
 #include "game/battle/records/shoot_data.h"
 #include "game/core/loading/object_pools.h"
 #include "game/targets/model/target_object.h"
-#include "game/targets/monsters/enemy_ctrl.h"
+#include "game/targets/monsters/enemy_controller.h"
 
 namespace {
 

@@ -106,7 +106,11 @@ void ResurrectionPanel::OnAdvertAnswered(bool success) {
   if (!IsRunning()) return;
   advertTimeOut.Stop();
   ShowLoading(false);
-  success ? PlayOn() : Bus::Broadcast("TIPS_OF_NOAD");
+  if (!success) {
+    Bus::Broadcast("TIPS_OF_NOAD");
+    return;
+  }
+  PlayOn();
   corvane::KPTExt::LogRewardedAd(corvane::KPTExt::REWARDEDAD_TAG_FAILURE_BULLETS, corvane::RewardedAdType::REVIVE);
 }
 

@@ -79,27 +79,39 @@ void EnterViewPanelForUseItem::showEnterView(std::shared_ptr<StageWrapperData> w
 
 void EnterViewPanelForUseItem::ShowLevel(const corvane::ChallengeDataDefine& challenge) {
   mChallengeID = challenge.ID;
-  if (ContrastTest::IsUseLevelItem()) RewardRandomInfo::Reset(mChallengeID);
+  if (WithLevelItems()) RewardRandomInfo::Reset(mChallengeID);
   const int drawn = RewardRandomInfo::GetRewardItemID(mChallengeID);
   ShowRecommandInfo(mChallengeID, drawn);
-  StageNum->text = engine::Format("{0} {1}", Global::GetLanguage(kLevelText), mChallengeID);
-  if (challenge.ConstraintType == kTimedConstraint && !ContrastTest::IsUseLevelItem())
-    horizontalStripe->sprite = horizontalStripeRed;
+  StageNum->text = TitleOf(mChallengeID);
+  if (challenge.ConstraintType == kTimedConstraint && !WithLevelItems()) horizontalStripe->sprite = horizontalStripeRed;
+  ShowWeaponType(*mWrapperData);
   CheckTrialWeapon(mChallengeID, drawn);
   Player::Instance().SetShotgunRangeRatio(1);
   EnterAniPlay(mChallengeID);
   ShowUseItem(mChallengeID);
 }
 
+bool EnterViewPanelForUseItem::WithLevelItems() const { return ContrastTest::IsUseLevelItem(); }
+
+std::string EnterViewPanelForUseItem::TitleOf(int levelID) const {
+  return engine::Format("{0} {1}", Global::GetLanguage(kLevelText), levelID);
+}
+
+std::string EnterViewPanelForUseItem::RecommandText(int need, bool falls_short) const {
+  return engine::Format(falls_short ? "<color=#ff0309>{0}</color>" : "<color=#16F317>{0}</color>", need);
+}
+
 void EnterViewPanelForUseItem::ShowStage(const StageWrapperData& stage) {
+  ShowWeaponType(stage);
   CheckTrialWeapon_stage(stage.stageID);
   StageNum->text.clear();
   EnterAniPlay(stage.stageInsertIndex);
 }
 
 void EnterViewPanelForUseItem::ShowRecommandInfo(int levelID, int rewardWeaponID) {
-  Global::SetCurrLevel(levelID);
+  if (MakesLevelCurrent()) Global::SetCurrLevel(levelID);
   recommandPanel->SetActive(false);
+  ShowRecommandLayout(false);
   const corvane::LevelDefine* level = Tables().GetLevelByID(levelID);
   if (!ContrastTest::IsWeaponLevelUp() || !level || level->AttributeTypeData.empty()) return;
 
@@ -112,22 +124,22 @@ void EnterViewPanelForUseItem::ShowRecommandInfo(int levelID, int rewardWeaponID
   mDisplayEnterPop = rewardWeaponID <= 0 && (lowerIsBetter ? have > recommended : have < need);
 
   recommandName->text = recommandContent = Global::GetLanguage(kFirstAttributeText + type);
-  recommandVal->text =
-      engine::Format(mDisplayEnterPop ? "<color=#ff0309>{0}</color>" : "<color=#16F317>{0}</color>", need);
+  recommandVal->text = RecommandText(need, mDisplayEnterPop);
   m_stateImage->SetActive(!mDisplayEnterPop);
   m_stateNoImage->SetActive(mDisplayEnterPop);
   recommandPanel->SetActive(need > 0);
+  ShowRecommandLayout(need > 0);
 }
 
 void EnterViewPanelForUseItem::CheckTrialWeapon(int challengeID, int rewardItemID) {
-  isHasTrial = rewardItemID != 0 && !ContrastTest::IsUseLevelItem();
+  isHasTrial = rewardItemID != 0 && !WithLevelItems();
   if (!isHasTrial) return randomManager->SetExhibitionInfo(challengeID);
   randomManager->OnHaveBeenRewarded(RewardRandomInfo::GetRewardType(rewardItemID), rewardItemID);
 }
 
 void EnterViewPanelForUseItem::CheckTrialWeapon_stage(int stageID) {
   const int drawn = RewardRandomInfo::GetRewardItemID_stage(stageID);
-  isHasTrial = drawn != 0 && !ContrastTest::IsUseLevelItem();
+  isHasTrial = drawn != 0 && !WithLevelItems();
   if (!isHasTrial) return randomManager->SetExhibitionInfo_stage(stageID);
   randomManager->OnHaveBeenRewarded_stage(drawn);
 }
@@ -149,7 +161,7 @@ void EnterViewPanelForUseItem::EnterAniPlay(int level) {
 
 void EnterViewPanelForUseItem::ShowUseItem(int levelID) {
   const corvane::LevelDefine* level = Tables().GetLevelByID(levelID);
-  if (!ContrastTest::IsUseLevelItem() || !itemUseList) return;
+  if (!WithLevelItems() || !itemUseList) return;
   itemUseList->SetActive(true);
   if (!level || level->requireItems.empty()) return;
 
@@ -230,8 +242,7 @@ void EnterViewPanelForUseItem::OnClickEnter() {
   Qel::Sound::SoundManager::Instance().Play("UI_BUTTON");
   CollectItems();
   Object().Destroy();
-  const bool lent =
-      ContrastTest::IsUseLevelItem() && RewardRandomInfo::CheckReward(mChallengeID) == LotteryResults::RewardWeapon;
+  const bool lent = WithLevelItems() && RewardRandomInfo::CheckReward(mChallengeID) == LotteryResults::RewardWeapon;
   if (mDisplayEnterPop && !lent) return WarnOfShortfall();
   if (AdManager::instance->IsOpenRollerAD) return NoPopEnterLevel();
   AdManager::instance->TryPlayInterstitialAd({this, [this] { NoPopEnterLevel(); }},
@@ -239,7 +250,7 @@ void EnterViewPanelForUseItem::OnClickEnter() {
 }
 
 void EnterViewPanelForUseItem::CollectItems() {
-  if (!ContrastTest::IsUseLevelItem()) return;
+  if (!WithLevelItems()) return;
   std::vector<int>& chosen = mWrapperData->levelItemList;
   chosen.clear();
   for (const auto& cell : mItemCtrlList) {

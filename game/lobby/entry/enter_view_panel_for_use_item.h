@@ -21,8 +21,32 @@ class EnterViewPanelForUseItem : public PreLevelPanel {
  public:
   void showEnterView(std::shared_ptr<StageWrapperData> wrapperData, StartWorker worker) override;
   void NoPopEnterLevel() override;
-  void OnClickEnter();
+  virtual void OnClickEnter();
   void CloseSelf();
+
+ protected:
+  /// The older panel takes no level items, and so also keeps a drawn weapon between visits.
+  virtual bool WithLevelItems() const;
+  virtual std::string TitleOf(int levelID) const;
+  /// The recommended value, red when the weapon falls short of it.
+  virtual std::string RecommandText(int need, bool falls_short) const;
+  virtual void ShowRecommandLayout(bool shown) {}
+  virtual void ShowWeaponType(const StageWrapperData& stage) {}
+  virtual bool MakesLevelCurrent() const { return true; }
+  virtual void OnEnterLevel();
+  void WarnOfShortfall();
+  void OnClickShortfall();
+  void OnClickAd();
+
+  bool mDisplayEnterPop = false;
+  engine::Ref<engine::SceneObject> StageIcon;
+  engine::Ref<engine::Button> btnPlay, btnAD;
+  engine::Ref<RandomDrawManager> randomManager;
+  std::shared_ptr<StageWrapperData> mWrapperData;
+  StartWorker mLoadWoker;
+  /// 0 for a stage.
+  int mChallengeID = 0;
+  engine::Tween tweens;
 
  private:
   ENGINE_COMPONENT(EnterViewPanelForUseItem, getAwardLevel, StageNum, StageIcon, horizontalStripe, horizontalStripeRed,
@@ -44,8 +68,6 @@ class EnterViewPanelForUseItem : public PreLevelPanel {
   void ShowUseItem(int levelID);
   static float GetStartPosX(int max, float setp);
 
-  void OnClickShortfall();
-  void OnClickAd();
   void SetAdvertLoading(bool isLoading);
   void AdSuccess();
   void RandomAnimationComplete();
@@ -54,32 +76,21 @@ class EnterViewPanelForUseItem : public PreLevelPanel {
 
   /// Copies the cells' choices into the record, since the entry step runs after the panel is gone.
   void CollectItems();
-  void WarnOfShortfall();
-  void OnEnterLevel();
 
   /// The draw is free at this level, and costs an advert after it.
   int getAwardLevel = 13;
   engine::Ref<engine::Text> StageNum, recommandName, recommandVal;
   engine::Ref<engine::Image> horizontalStripe;
   engine::Asset<engine::Sprite> horizontalStripeRed;
-  engine::Ref<engine::Button> btnPlay, btnAD;
-  engine::Ref<engine::SceneObject> StageIcon, recommandPanel, m_stateImage, m_stateNoImage;
+  engine::Ref<engine::SceneObject> recommandPanel, m_stateImage, m_stateNoImage;
   engine::Ref<engine::SceneObject> loading, play, lightCircul, goUnlock;
   engine::Ref<engine::SceneObject> itemUseList, prop01, prop02, prop03;
   engine::Ref<engine::ClipPlayer> mainAni;
-  engine::Ref<RandomDrawManager> randomManager;
   engine::Ref<AdBuyItemPanel> adBuyItemPanel;
 
-  std::shared_ptr<StageWrapperData> mWrapperData;
-  StartWorker mLoadWoker;
-  /// 0 for a stage.
-  int mChallengeID = 0;
   bool isHasTrial = false;
-  /// The weapon falls short of the recommended value.
-  bool mDisplayEnterPop = false;
   std::string recommandContent;
   std::vector<engine::Ref<EnterLevelSelectItemCellCtrl>> mItemCtrlList;
   engine::Ref<engine::SceneObject> mGuideHand;
   corvane::TimedAdRequest adCor;
-  engine::Tween tweens;
 };

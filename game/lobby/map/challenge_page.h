@@ -10,6 +10,7 @@ class ChallengeItem;
 class ChallengePage : public ScrollableCell {
  public:
   void ConfigureCellData() override;
+  int CellCount() const { return NUMBER_OF_COLUMNS * NUMBER_OF_ROWS; }
 
  private:
   ENGINE_COMPONENT(ChallengePage, Content, NUMBER_OF_COLUMNS, NUMBER_OF_ROWS);

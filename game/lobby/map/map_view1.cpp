@@ -45,8 +45,7 @@ void MapView1::InitItemsPos() {
   plan = {.PAGE_HEIGHT = MapItsmsPosRoot->Height(), .pictures = BgImages};
   for (const auto& page : MapItsmsPosRoot->Object().Children()) {
     auto& places = plan.itemsPos.emplace_back();
-    for (const auto& place : page->ChildAt(0)->Children())
-      places.push_back(RectTransform::Of(*place).AnchoredPosition());
+    for (const auto& place : page->Children()) places.push_back(RectTransform::Of(*place).AnchoredPosition());
   }
   MapItsmsPosRoot->Object().DestroyNow();
 }

@@ -64,7 +64,7 @@ class MapView1 : public LevelMap {
   float CUR_LEVEL_IN_SCREEN_RATIO = 2.0f / 3;
   engine::Ref<ScrollableAreaController1> scroller;
   engine::Ref<engine::RectTransform> ScreenSizeNode;
-  /// As high as a page, with a child for each page of a chapter, whose first child holds the places of its levels.
+  /// As high as a page, with a child for each page of a chapter, whose children are the places of its levels.
   engine::Ref<engine::RectTransform> MapItsmsPosRoot;
   engine::Ref<engine::RectTransform> CurLevelSign;
   /// These show when the map is pulled past its ends: the first two above it, the last below.

@@ -38,8 +38,9 @@ void GameView::OnCreate() {
   constexpr int kHasRated = -1;
   root = &Object();
   Get<engine::Canvas>()->SetCamera(engine::Camera::Main());
+  // A battle with a weapon type that the player has none of in use leaves -1 here.
   if (const int ownWeapon = UIManager::CurrUseWeapon()) {
-    Player::Instance().SetWeaponInUse(ownWeapon);
+    if (ownWeapon > 0) Player::Instance().SetWeaponInUse(ownWeapon);
     UIManager::SetCurrUseWeapon(0);
   }
   if (Global::assessmentLevel() == kHasRated) {

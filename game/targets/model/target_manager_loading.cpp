@@ -103,7 +103,7 @@ void TargetManager::load(int roundFactGroupID, const std::string& markable, engi
 
   postProcessIfLoadFinished(field, ShadowType{shadowType});
   sortRandomTargets();
-  if (GameType{gameType} == GameType::ActualCombat) BattleRoomManager::Instance().MatchEnemyPaths();
+  if (GameType{gameType} == GameType::ActualCombat) BattleRoomManager::Instance().MatchEnemyPaths(*this);
   clearAll();
   ShowNoNecessary(Ludra::GlobalConstans::noNecessaryAnimalCount(), false);
 }

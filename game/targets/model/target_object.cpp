@@ -15,7 +15,7 @@
 #include "game/hud/feedback/arrow_scar.h"
 #include "game/targets/animals/normal_behavior.h"
 #include "game/targets/model/target_manager.h"
-#include "game/targets/monsters/enemy_ctrl.h"
+#include "game/targets/monsters/enemy_controller.h"
 #include "game/targets/quality/renderer_gathers.h"
 #include "game/targets/quality/target_renderer_change.h"
 

@@ -32,7 +32,7 @@ class HpManager;
 
 class BlastingPromptCtrl;
 class BuffManager;
-class EnemyCtrl;
+class EnemyController;
 class NormalBehavior;
 class RoleHaemalStrandCtrl;
 class ShootMediator;
@@ -254,7 +254,7 @@ class TargetObject : public engine::Tracked {
   std::vector<int> Skills;
   engine::Ref<engine::Component> SkillCtrl, AnimCtrl;
   engine::Ref<BuffManager> BuffMgr;
-  engine::Ref<::EnemyCtrl> EnemyCtrl;
+  engine::Ref<EnemyController> EnemyCtrl;
   engine::Ref<BlastingPromptCtrl> blastTipCtrl;
 
  private:

@@ -5,7 +5,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
-#include "game/targets/monsters/enemy_ctrl.h"
+#include "game/targets/monsters/enemy_controller.h"
 
 void TargetObject::Activate() {
   UpdateVisibility();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,10 @@
 
 /// The player's wording of the language table's row with exactly this English text, or that text when there is none.
 /// Of several such rows the last counts, so that the general labels win over a topic's own.
+/// A missing row is logged as an error in any other language than English.
 std::string Translated(std::string_view english);
+/// The same, but nothing when there is no such row.
+std::optional<std::string> FindTranslation(std::string_view english);
 
 /// Translates its object's text with a row of the language table: row `id`, or without one the row whose English is the
 /// authored text. The authored text stays when there is no such row.

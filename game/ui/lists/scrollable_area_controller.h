@@ -39,6 +39,7 @@ class ScrollableAreaController : public engine::Component {
   void setContentAnchoredPosition(engine::Vec2 pos);
   engine::Vec3 FirstCellPosition() const { return {cellOffset * adaptationScale, 0}; }
   const std::deque<engine::Ref<ScrollableCell>>& CellsInUse() const { return cellsInUse; }
+  engine::Ref<ScrollableCell> CellPrefab() const { return cellPrefab; }
 
   int NUMBER_OF_COLUMNS = 1;
   float cellWidth = 30, cellHeight = 25;

@@ -165,6 +165,16 @@ bool Bot::AimAt(Vec3 point) {
   return false;
 }
 
+bool Bot::ShootNear(Vec3 point) {
+  constexpr float kCloseEnough = 0.3f;
+  if (!WaitUntilReady() || !Raise(point)) return false;
+  for (int frame = 0; frame < kAimFrames && IsHolding(); ++frame) {
+    if (finger.Steer(point, allowsForWind) < kCloseEnough && IsUp(*Weapon())) break;
+  }
+  Fire();
+  return true;
+}
+
 bool Bot::Raise(Vec3 towards) {
   finger.Press(Weapon(), towards);
   if (IsHolding()) return true;

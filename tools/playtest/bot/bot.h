@@ -29,6 +29,9 @@ class Bot {
   /// At the best zone of that target, even if it is one to spare.
   bool ShootAt(engine::Ref<TargetObject> target);
   bool ShootAt(engine::Vec3 point);
+  /// Follows the point for as long as `ShootAt` would, and fires even if the aim has not quite settled on it; for a
+  /// weapon that has no cancel area, or a target that keeps moving.
+  bool ShootNear(engine::Vec3 point);
   bool ShootSkyOnce();
 
   // The steps of a shot.

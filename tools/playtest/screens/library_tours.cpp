@@ -53,5 +53,24 @@ const Tour kLibrary("Library.Upgrade", [](Session& game) {
   game.Tap("Box/Close");
 });
 
+const Tour kStarterUpgrade("Library.StarterUpgrade", [](Session& game) {
+  constexpr int kSparrow = 1, kLevels = 5;
+  game.options.featuresOff.push_back(corvane::ContrastTest::No_Stab);
+  game.Boot();
+  PassLevelsUpTo(kLevels, ShootPhase::Gold);
+  OpenLobby(game);
+  corvane::Player& player = corvane::Player::Instance();
+  const int price = Tables().GetWeaponByid(kSparrow)->price;
+  player.SetDollars(price + 50, "playtest");
+  game.Tap("BtnWeapon");
+  game.WaitToSee(std::to_string(price));
+  game.RunSeconds(0.5f);
+  game.Shot("library_starter");
+  game.Tap("Card/Upgrade");
+  game.RunSeconds(0.5f);
+  Expect(price > 0 && player.Dollars() == 50 && player.GetWeaponAttributeSumLevel(kSparrow) == 1,
+         "the starter rifle's upgrade costs its price too");
+});
+
 }  // namespace
 }  // namespace playtest

@@ -1,7 +1,13 @@
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/scene/scenes.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/rewards/lottery/lottery_reward_item.h"
+#include "game/rewards/lottery/ui_get_lottery_reward.h"
+#include "game/services/local_sdk/advert_card.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
 
@@ -50,6 +56,17 @@ const Tour kDraws("Lottery.Draws", [](Session& game) {
   Expect(Player::Instance().Dollars() == 500 && won >= 3, "three cards are paid for, and pay at once");
   game.RunSeconds(1.5f);
   game.Shot("lottery_three");
+  const auto places = engine::Scenes::FindFirst<UIGetLotteryReward>()->Object().Find("Places");
+  const auto cards = engine::Scenes::FindAll<LotteryRewardItem>();
+  Expect(cards.size() == 3 &&
+             std::ranges::all_of(cards,
+                                 [&](const auto& card) {
+                                   return std::ranges::any_of(std::views::iota(0, places->ChildCount()), [&](int i) {
+                                     return glm::distance(card->Object().Position(), places->ChildAt(i)->Position()) <
+                                            0.001f;
+                                   });
+                                 }),
+         "each card lands exactly on its place");
   game.Tap("Double");
   game.WatchAdvert();
   Collect(game);
@@ -85,6 +102,34 @@ const Tour kGoldCards("Lottery.GoldCards", [](Session& game) {
   game.Shot("lottery_gold");
   Collect(game);
   Expect(Player::Instance().Dollars() == 3000, "with nothing left to win, every card is gold");
+});
+
+const Tour kFreeDrawWaitsAcrossARestart("Lottery.FreeDrawWaitsAcrossARestart", [](Session& game) {
+  const auto clockFile = game.DataFolder() / "clock-at-quit";
+  const bool drew = InOwnProcess([&] {
+    OpenLottery(game, 0);
+    game.Tap("10 FREE CARDS");
+    game.WatchAdvert();
+    game.RunSeconds(3);
+    Collect(game);
+    game.WaitToSee("11:59:");
+    game.Quit();
+    return engine::WriteFile(clockFile, std::to_string(engine::WallClock::UnixSeconds()));
+  });
+  Expect(drew, "the free draw is taken before the restart");
+  engine::WallClock::Set(std::stod(engine::ReadFile(clockFile).value()));
+  engine::Preferences::Reload();
+  engine::WallClock::Advance(60 * 60);
+
+  OpenLottery(game, 0);
+  game.WaitToSee("10:59:");
+  game.RunSeconds(0.5f);
+  game.Shot("lottery_wait_after_restart");
+  const int drawnAt = Player::Instance().GetLastLottery10Time();
+  game.Tap("Free");
+  game.RunSeconds(1);
+  Expect(!com::tessro::AdvertCard::IsShowing() && Player::Instance().GetLastLottery10Time() == drawnAt,
+         "the free draw still waits");
 });
 
 }  // namespace

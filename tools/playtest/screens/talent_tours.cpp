@@ -1,7 +1,9 @@
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/lobby/entry/pre_level_panel.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
+#include "game/lobby/stamina/physical_contrl.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
 
@@ -49,6 +51,31 @@ const Tour kNoOdds("Talents.NoOdds", [](Session& game) {
   Expect(Player::Instance().GetTalentPoint() == 15 && Player::Instance().GetDrawTalentCount() == 0,
          "a draw that can raise nothing is free");
   Expect(game.CanTap("Draw"), "the button stays usable");
+});
+
+const Tour kRaisedTalentActs("Talents.RaisedTalentActs", [](Session& game) {
+  constexpr int kStaminaTalent = 4;
+  OpenTalents(game, 15);
+  // The draw can only land on the stamina talent, whose effect shows outside the battle.
+  const_cast<corvane::TalentNumDefine&>(Tables().TalentNum.front()).skillRates = {std::to_string(kStaminaTalent) +
+                                                                                  ":100"};
+  game.TapTwice("Draw");
+  game.WaitToSee("LEVEL UP!");
+  game.RunSeconds(0.5f);
+  game.Shot("talents_stamina_raised");
+  Expect(Player::Instance().GetTalentSkills(kStaminaTalent) == 1, "the draw raises the stamina talent");
+  game.Tap("Box/Ok");
+
+  game.Tap("BtnTargetPractice");
+  WaitForLobby(game);
+  Player::Instance().SetHp(0);
+  PhysicalContrl::physicalVaule = 0;
+  PreLevelPanel::Open(StageWrapperData::OfLevel(UIBookMarkPanel::TALENT_OPEN_LEVEL), {nullptr, [](auto) {}});
+  game.Tap("Box/Play");
+  game.WaitToSee("28:4");
+  game.RunSeconds(0.3f);
+  game.Shot("talents_stamina_sooner");
+  Expect(!game.Sees("29:5"), "a point of stamina comes back 4% sooner");
 });
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "game/data/tables/data_manager.h"
 #include "game/rewards/tasks/task_manager.h"
 #include "game/rewards/weapon_card/reward_weapon_panel.h"
+#include "proto/PlayerInfo.pb.h"
+#include "tools/playtest/battle.h"
+#include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
 
@@ -74,6 +77,41 @@ const Tour kDailyTasks("Tasks.Daily", [](Session& game) {
 
   engine::WallClock::Advance(kDaySeconds);
   Expect(TaskManager::GetDailyTask(4).size() == 3 && !player.IsDailyTaskAllDone(), "the next day has new tasks");
+});
+
+const Tour kTipInBattle("Tasks.TipInBattle", [](Session& game) {
+  constexpr int kLevel = 3;
+  OpenLobbyWithTasks(game);
+  // Brings the nearest task that counts kills to one kill short of done.
+  TaskManager::Instance().Init(kLevel);
+  int missing = std::numeric_limits<int>::max();
+  for (const auto& list : {Player::Instance().GetDailyTaskData(), Player::Instance().GetMainTaskData()}) {
+    for (const auto& task : list) {
+      const auto* row = Tables().GetTaskByID(task->taskid());
+      if (row && TaskConditionType{row->TaskCondition} == KillAnyone &&
+          TaskState{task->taskstate()} == TaskState::TaskPrograss) {
+        missing = std::min(missing, task->taskconditionnum() - task->taskprograssnum());
+      }
+    }
+  }
+  Expect(missing < 1000, "a task counts kills");
+  Report(KillAnyone, 1, missing - 1);
+  Expect(!game.Sees("Task complete:"), "the task is not done yet");
+  EnterLevel(game, kLevel);
+  Bot bot(game);
+  constexpr std::string_view kTip = "Task complete:";
+  bool seen = false, inBattle = false;
+  int framesSeen = 0;
+  game.afterFrame = [&] {
+    if (!game.Sees(kTip) || ++framesSeen != 20) return;
+    seen = true;
+    inBattle = !Bot::IsOver();
+    game.Shot("task_tip_in_battle");
+  };
+  for (int shots = 0; shots < 5 && !seen; ++shots) bot.ShootOnce();
+  game.RunSeconds(1);
+  game.afterFrame = nullptr;
+  Expect(seen && inBattle, "the tip pops in the battle after the kill");
 });
 
 const Tour kWeaponCard("Rewards.WeaponCard", [](Session& game) {

@@ -1,0 +1,113 @@
+#include "game/modes/dungeon/dungon_bullets_panel.h"
+
+#include "engine/message/bus.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/registration.h"
+#include "engine/widget/button.h"
+#include "engine/widget/image.h"
+#include "engine/widget/text.h"
+#include "game/core/global.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/data/save/player.h"
+#include "game/modes/dungeon/dungon_manager.h"
+#include "game/rewards/item_tips/ui_get_tips.h"
+#include "game/services/analytics/kpt_ext.h"
+#include "game/ui/kit/language_label.h"
+#include "game/ui/toasts/alert_tips.h"
+
+ENGINE_REGISTER(DungonBulletsPanel, OnClickBtn, OnClickClose);
+
+using corvane::Player;
+
+namespace {
+
+constexpr int kHeading = 30002, kSupplyText = 30003, kAdvertText = 30007;
+constexpr float kSpinDegrees = -36000, kSpinSeconds = 100;
+
+void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
+
+}  // namespace
+
+void DungonBulletsPanel::ShowNoAdvertTip() {
+  AlertTips::ShowTips(Global::isCnVersion ? "无法获取广告" : Translated("PLEASE TRY AGAIN LATER"));
+}
+
+void DungonBulletsPanel::Bind() {
+  btnClose->clicked.Add(this, [this] { OnClickClose(); });
+  btnGet->clicked.Add(this, [this] { OnClickBtn(); });
+}
+
+void DungonBulletsPanel::OnInitBySupply(int cellIndex, int rowNum) {
+  type = BulletPanleType::RewardSupply;
+  addCount = kAddCount;
+  mCellIndex = cellIndex;
+  mCellRowNum = rowNum;
+  textTitle->text = Global::GetLanguage(kHeading);
+  titleText->text = Global::GetLanguage(kSupplyText);
+  icon_ad->SetActive(false);
+  Bind();
+}
+
+void DungonBulletsPanel::OnInitGetByAD(int cellIndex, int weaponId) {
+  type = BulletPanleType::BattleGetByAD;
+  addCount = kAddCount;
+  mCellIndex = cellIndex;
+  curUseWeapon = weaponId;
+  textTitle->text = Global::GetLanguage(kHeading);
+  titleText->text = Global::GetLanguage(kAdvertText);
+  icon_ad->SetActive(true);
+  Bind();
+}
+
+void DungonBulletsPanel::ShowWaiting(bool waiting) {
+  spin.Cancel();
+  BtnLoading->SetActive(waiting);
+  if (mBtnImg) mBtnImg->SetActive(!waiting);
+  if (waiting) spin = engine::Tween::Spin(BtnLoading, engine::kForward, kSpinDegrees, kSpinSeconds);
+}
+
+void DungonBulletsPanel::OnClickBtn() {
+  if (type == BulletPanleType::RewardSupply) {
+    PlayClick();
+    const int stand = Player::Instance().GetDungonStandInfoID();
+    DungonManager::Instance().FinishBulletCell(mCellIndex);
+    engine::Bus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, stand);
+    engine::Bus::Broadcast("REFRESH_DUNGON_OWN_BULLETS");
+    Object().Destroy();
+    return;
+  }
+  if (BtnLoading->IsActive()) return;
+  ShowWaiting(true);
+  AdCor.Start(this, kAdvertPatience, [this](bool watched) { OnAdvertAnswer(watched); });
+}
+
+void DungonBulletsPanel::OnAdvertAnswer(bool watched) {
+  // The panel may have been closed while the advert played; then nothing is refilled.
+  if (!IsAlive()) return;
+  ShowWaiting(false);
+  if (!watched) return ShowNoAdvertTip();
+  OnAdPalyComplete();
+  corvane::KPTExt::LogRewardedAd(corvane::KPTExt::REWARDEDAD_TAG_DUNGEON_BULLET,
+                                 corvane::RewardedAdType::DungeonBullet);
+}
+
+void DungonBulletsPanel::OnAdPalyComplete() {
+  Player& save = Player::Instance();
+  save.SetDungonBullet(curUseWeapon, 0);
+  save.SetDungonAdCount(save.DungonAdCount() + 1);
+  if (endPos != engine::Vec3(0)) {
+    const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
+    tips->maxCount = 1;
+    tips->OnComplete = OnComplete;
+    tips->OnInIt({addCount, 0, GetItemType::AddBullet}, endPos, {}, {}, {});
+  }
+  Object().Destroy();
+}
+
+void DungonBulletsPanel::OnClickClose() {
+  PlayClick();
+  AdCor.Cancel();
+  spin.Cancel();
+  OnGiveup();
+  Object().Destroy();
+}

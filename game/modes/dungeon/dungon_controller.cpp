@@ -1,0 +1,595 @@
+#include "game/modes/dungeon/dungon_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/format.h"
+#include "engine/message/bus.h"
+#include "engine/render/sprite.h"
+#include "engine/routine/time.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/registration.h"
+#include "engine/widget/button.h"
+#include "engine/widget/canvas.h"
+#include "engine/widget/image.h"
+#include "engine/widget/rect_transform.h"
+#include "engine/widget/text.h"
+#include "game/core/core.h"
+#include "game/core/game.h"
+#include "game/core/global.h"
+#include "game/core/loading/res_loader_mgr.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/utils/corvane_utils.h"
+#include "game/data/save/player.h"
+#include "game/data/state/ui_manager.h"
+#include "game/data/tables/data_manager.h"
+#include "game/lobby/shell/ui_book_mark_panel.h"
+#include "game/modes/dungeon/dungon_boss_award_item_ctrl.h"
+#include "game/modes/dungeon/dungon_cell_controller.h"
+#include "game/modes/dungeon/dungon_own_weapon_item_ctrl.h"
+#include "game/ui/animation/ui_currency_text_change.h"
+#include "game/ui/animation/ui_fly_currency.h"
+
+ENGINE_REGISTER(DungonController, OnClickLeftBtn, OnClickRightBtn, OnClickBtnGun, OnClickCloseWeapon, OpenTips,
+                CloseTips, OnPressBackBtn, QuitToMain, OnClickBtnTalent, OnPressOpenBoxBtn, OnPressCloseBoxBtn);
+
+using corvane::Player;
+using State = DungonCell::State;
+
+namespace {
+
+constexpr std::string_view kRefreshCell = "REFRESH_DUNGON_CELL";
+constexpr std::string_view kRefreshBullets = "REFRESH_DUNGON_OWN_BULLETS";
+constexpr std::string_view kAddGun = "ADD_DUNGON_OWN_GUN";
+constexpr std::string_view kShowGuns = "SHOW_WEAPON_CONTENT";
+constexpr int kTipsText = 30001, kCompleteText = 30005, kCountdownText = 45001;
+/// The first countdown text, before the language's own takes over.
+constexpr std::string_view kFirstCountdown = "Expirte Time：{0}";
+constexpr float kOverPull = 150;
+constexpr float kCloudStretch = 60;
+constexpr float kCloudShrinkPerFrame = 10;
+constexpr float kSpringPerFrame = 20;
+constexpr float kSpringSpeed = 3;
+constexpr float kNear = 0.1f;
+
+void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
+
+engine::Asset<engine::ObjectTemplate> LoadTemplate(std::string_view path) {
+  return QelCore::Core::ResLoader->Load(path);
+}
+
+}  // namespace
+
+engine::RectTransform& DungonController::Content() const { return engine::RectTransform::Of(*cellParent); }
+
+void DungonController::OnCreate() {
+  closePassLevelBtn->clicked.Add(this, [this] { QuitToMain(); });
+  openTipsBtn->clicked.Add(this, [this] { OpenTips(); });
+  closeTipsBtn->clicked.Add(this, [this] { CloseTips(); });
+  closeTipsMask->clicked.Add(this, [this] { CloseTips(); });
+  openAwardBoxBtn->clicked.Add(this, [this] { OnPressOpenBoxBtn(); });
+  closeAwardBoxBtn->clicked.Add(this, [this] { OnPressCloseBoxBtn(); });
+  backBtn->clicked.Add(this, [this] { OnPressBackBtn(); });
+  btnWeaponClose->clicked.Add(this, [this] { OnClickCloseWeapon(); });
+  btnGun->clicked.Add(this, [this] { OnClickBtnGun(); });
+  btnTalent->clicked.Add(this, [this] { OnClickBtnTalent(); });
+  gunContent->SetActive(false);
+  btnWeaponClose->Object().SetActive(false);
+  flyCanvas->SetActive(false);
+  btnTalent->Object().SetActive(false);
+  engine::Bus::ListenPermanently(kRefreshCell, this,
+                                 [this](int reached, int previous) { OnRefreshDungonCell(reached, previous); });
+  engine::Bus::ListenPermanently(kRefreshBullets, this, [this] { ResetOwnGunBullets(); });
+  engine::Bus::ListenPermanently(kAddGun, this, [this](int weaponID) { AddOwnGun(weaponID); });
+  engine::Bus::ListenPermanently(kShowGuns, this, [this] { ShowWeaponContent(); });
+  mCostPoint = GetCostPoint();
+  if (cloudTrans) cloudTransheight = engine::RectTransform::Of(*cloudTrans).Height();
+}
+
+void DungonController::OnDestroy() {
+  for (const std::string_view name : {kRefreshCell, kRefreshBullets, kAddGun, kShowGuns}) {
+    engine::Bus::Remove(name, this);
+  }
+  cor1.Stop();
+  cor2.Stop();
+}
+
+void DungonController::OnFirstFrame() {
+  DungonManager& dungeon = DungonManager::Instance();
+  Player& save = Player::Instance();
+  boxCanvas->SetActive(false);
+  tips->SetActive(false);
+  passLvPanel->SetActive(false);
+  dungonTips->text = Global::GetLanguage(kTipsText);
+  completeText->text = Global::GetLanguage(kCompleteText);
+
+  bool refresh = save.GetDungonRefreshTime() == 0;
+  mLeftTime = refresh ? DungonManager::DungonRefreshTime
+                      : save.GetDungonRefreshTime() - corvane::Utils::timestamp() + DungonManager::DungonRefreshTime;
+  if (mLeftTime <= 0) {
+    mLeftTime = DungonManager::DungonRefreshTime;
+    refresh = true;
+  }
+  dungeon.BuildDungon(refresh);
+
+  const int waiting = save.GetLastDungonLevelCellInfoID();
+  if (dungeon.IsPassFinalBoss()) {
+    // Nothing waits on a map that is over, and leaving it set would bring the screen back after every battle.
+    if (waiting > 0) save.SetLastDungonLevelCellInfoID(0);
+    ShowPassPanel();
+    return;
+  }
+
+  standInfoID = save.GetDungonStandInfoID();
+  ShowOwnGun();
+  Content().SetHeight(static_cast<float>(dungeon.bgHeight));
+  CreateCells();
+  ShowCountdown(kFirstCountdown);
+  CaculateStandIndexPos();
+  textGolds->RefreshCurrency(save.Dollars());
+  textTalentPoint->RefreshCurrency(save.GetTalentPoint());
+
+  if (waiting <= 0) return;
+  const int levelID = dungeon.GetLevelIDByInfoID(waiting);
+  const engine::Ref<DungonCellController> widget = CellWidget(waiting);
+  if (!refresh) {
+    dungeon.FinishBattleLevelCell(waiting);
+    OnRefreshDungonCell(waiting, standInfoID);
+  }
+  save.SetLastDungonLevelCellInfoID(0);
+  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) {
+    const DungonCell* boss = dungeon.GetDungonDict().Find(waiting);
+    const int box = boss ? boss->boxIndex : 0;
+    if (boxChest && box >= 1 && box <= std::ssize(boxPictures)) boxChest->sprite = boxPictures[box - 1];
+    return OpenBoxCanvas();
+  }
+  if (widget) FlyAward(ParseLevelAward(levelID), widget);
+}
+
+void DungonController::ShowPassPanel() {
+  passLvPanel->SetActive(true);
+  mLeftTime = 0;
+  expiredTime->text = "";
+}
+
+void DungonController::ShowCountdown(std::string_view format) {
+  expiredTime->text = engine::Format(format, corvane::Utils::ParseTimeSeconds(mLeftTime, true));
+  mLastDelta = engine::Time::Real();
+}
+
+void DungonController::CreateCells() {
+  for (auto& [id, cell] : DungonManager::Instance().GetDungonDict()) {
+    const auto widget = cellPrefab->Instantiate(cellParent);
+    widget->SetActive(true);
+    widget->SetLocalScale(engine::Vec3(1));
+    const auto controller = widget->Get<DungonCellController>();
+    controller->InitData(cell);
+    cellList.push_back(controller);
+    cellDict[id] = controller;
+  }
+  // Lower cells are drawn over higher ones, and all of them over the valley behind.
+  const int n = static_cast<int>(cellList.size());
+  const int behind = cellParent->ChildCount() - n;
+  for (int i = 0; i < n; ++i) cellList[i]->Resort(behind + n - 1 - i);
+}
+
+engine::Ref<DungonCellController> DungonController::CellWidget(int infoID) const {
+  const auto* found = cellDict.Find(infoID);
+  return found && *found ? *found : engine::Ref<DungonCellController>();
+}
+
+void DungonController::OnFrame() {
+  const float delta = engine::Time::Delta();
+  const Player& save = Player::Instance();
+  if (save.GetTalentPoint() >= mCostPoint && !btnTalent->Object().IsActive()) btnTalent->Object().SetActive(true);
+
+  if (mLeftTime > 0 && engine::Time::Real() - mLastDelta >= 1) {
+    --mLeftTime;
+    ShowCountdown(Global::GetLanguage(kCountdownText, "Expirte Time:{0}"));
+    if (mLeftTime <= 0) RefreshAllUI();
+  }
+
+  auto& guns = engine::RectTransform::Of(*gunParent);
+  if (mIsScroll) {
+    const engine::Vec2 at = guns.AnchoredPosition();
+    const float x = engine::Lerp(at.x, mScrollTargetPosX, scrollSpeed * delta);
+    guns.SetAnchoredPosition({x, at.y});
+    if (std::abs(x - mScrollTargetPosX) < kNear) mIsScroll = false;
+  }
+
+  engine::RectTransform& content = Content();
+  if (mIsDragBg) {
+    const engine::Vec2 at = content.AnchoredPosition();
+    const float y = engine::Lerp(at.y, targetPos.y, dragSpeed * delta);
+    content.SetAnchoredPosition({at.x, y});
+    if (std::abs(y - targetPos.y) < kNear) {
+      content.SetAnchoredPosition(targetPos);
+      mIsDragBg = false;
+    }
+  }
+  if (cloudTrans && isEndDrag) {
+    auto& cloud = engine::RectTransform::Of(*cloudTrans);
+    if (cloud.Height() > cloudTransheight)
+      cloud.SetHeight(std::max(cloudTransheight, cloud.Height() - kCloudShrinkPerFrame));
+  }
+  if (targetPos.y < limitMaxHeight && isEndDrag) {
+    // The easing may have come to rest before the finger let go; it follows the target back up to the limit.
+    targetPos.y = std::min(targetPos.y + kSpringPerFrame, limitMaxHeight);
+    mIsDragBg = true;
+    const engine::Vec2 at = content.AnchoredPosition();
+    content.SetAnchoredPosition({at.x, engine::Lerp(at.y, limitMaxHeight, kSpringSpeed * delta)});
+  }
+}
+
+void DungonController::RefreshAllUI() {
+  DungonManager& dungeon = DungonManager::Instance();
+  dungeon.BuildDungon(true);
+  standInfoID = Player::Instance().GetDungonStandInfoID();
+  ClearAllGun();
+  ShowOwnGun();
+  Content().SetHeight(static_cast<float>(dungeon.bgHeight));
+  ClearCell();
+  CreateCells();
+  mLeftTime = DungonManager::DungonRefreshTime;
+  ShowCountdown(kFirstCountdown);
+  CaculateStandIndexPos();
+  bossAward.reset();
+}
+
+void DungonController::ShowOwnGun() {
+  if (!ownGunPrefab) ownGunPrefab = LoadTemplate("Prefabs/UI/DungonOwnWeaponItem");
+  if (!ownGunPrefab) return;
+  for (const auto& [weaponID, used] : Player::Instance().GetDungonBullets()) {
+    const auto item = ownGunPrefab->Instantiate(gunParent);
+    item->SetName(std::to_string(weaponID));
+    const auto controller = item->Get<DungonOwnWeaponItemCtrl>();
+    controller->InitData(weaponID);
+    ownGuns.push_back(controller);
+  }
+}
+
+void DungonController::AddOwnGun(int weaponID) {
+  if (!ownGunPrefab || !Tables().GetWeaponByid(weaponID)) return;
+  const auto item = ownGunPrefab->Instantiate(gunParent);
+  item->SetName(std::to_string(weaponID));
+  item->SetAsFirstSibling();
+  const auto controller = item->Get<DungonOwnWeaponItemCtrl>();
+  controller->InitData(weaponID);
+  ownGuns.insert(ownGuns.begin(), controller);
+}
+
+void DungonController::ClearAllGun() {
+  for (const auto& gun : ownGuns) {
+    if (gun) gun->Object().Destroy();
+  }
+  ownGuns.clear();
+}
+
+void DungonController::ClearCell() {
+  for (const auto& cell : cellList) {
+    if (cell) cell->Object().Destroy();
+  }
+  cellList.clear();
+  cellDict.clear();
+}
+
+void DungonController::ResetOwnGunBullets() {
+  if (!gunContent->IsActive()) return;
+  for (const auto& gun : ownGuns) {
+    if (gun) gun->ResetBullets();
+  }
+}
+
+void DungonController::ShowWeaponContent() { gunContent->SetActive(true); }
+
+void DungonController::OnClickBtnGun() {
+  const bool show = !gunContent->IsActive();
+  gunContent->SetActive(show);
+  btnWeaponClose->Object().SetActive(show);
+}
+
+void DungonController::OnClickCloseWeapon() {
+  gunContent->SetActive(false);
+  btnWeaponClose->Object().SetActive(false);
+}
+
+void DungonController::OnClickLeftBtn() {
+  if (mIsScroll) return;
+  const float target = engine::RectTransform::Of(*gunParent).AnchoredPosition().x - gunWidth;
+  if (target < (kGunsShown - static_cast<float>(ownGuns.size())) * gunWidth) return;
+  mScrollTargetPosX = target;
+  mIsScroll = true;
+}
+
+void DungonController::OnClickRightBtn() {
+  if (mIsScroll) return;
+  mScrollTargetPosX = std::min(engine::RectTransform::Of(*gunParent).AnchoredPosition().x + gunWidth, 0.0f);
+  mIsScroll = true;
+}
+
+void DungonController::OnRefreshDungonCell(int gotoCellInfoID, int preStandInfoID) {
+  const auto reached = CellWidget(gotoCellInfoID), previous = CellWidget(preStandInfoID);
+  if (!reached || !previous) return;
+  DungonManager& dungeon = DungonManager::Instance();
+  dungeon.RefreshDungonCellData(preStandInfoID, State::Passed);
+  const DungonCell* cell = dungeon.RefreshDungonCellData(gotoCellInfoID, State::Stand);
+  standInfoID = gotoCellInfoID;
+  // The lists belong to the table row, so they outlive the cell.
+  const std::span<const int> broken = cell->brokenCellIndex, linked = cell->linkCellIndex, seen = cell->seeCellIndex;
+  ArriveInModel(broken, linked, seen);
+  reached->HideCellInfo();
+  previous->StandFlagMove(reached->GetStandFlagPos(), {this, [=, this] {
+                                                         const auto& cells = DungonManager::Instance().GetDungonDict();
+                                                         if (const auto before = CellWidget(preStandInfoID)) {
+                                                           before->RefreshCell(cells.Find(preStandInfoID));
+                                                         }
+                                                         const auto there = CellWidget(gotoCellInfoID);
+                                                         if (!there) return;
+                                                         there->RefreshCell(cells.Find(gotoCellInfoID));
+                                                         ShowBrokenCell(broken);
+                                                         ShowSelectedCell(linked);
+                                                         ShowSeeCell(seen);
+                                                       }});
+}
+
+// The map changes at once, and only the cells' widgets wait for the flag: a screen that is left while the flag is on
+// its way would otherwise forget the breaks and the new ways on.
+void DungonController::ArriveInModel(std::span<const int> broken, std::span<const int> linked,
+                                     std::span<const int> seen) {
+  DungonManager& dungeon = DungonManager::Instance();
+  for (const int id : broken) {
+    if (CellWidget(id)) dungeon.RemoveBrokenCellData(id);
+  }
+  for (const int id : linked) {
+    if (CellWidget(id)) dungeon.RefreshDungonCellData(id, State::Select);
+  }
+  for (const int id : seen) {
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (CellWidget(id) && cell && cell->state == State::Other) dungeon.RefreshDungonCellData(id, State::CanSee);
+  }
+}
+
+void DungonController::ShowBrokenCell(std::span<const int> cells) {
+  for (const int id : cells) {
+    const auto widget = CellWidget(id);
+    if (!widget) continue;
+    DungonManager::Instance().RemoveBrokenCellData(id);
+    widget->BrokenCell();
+    cellDict.erase(id);
+    std::erase(cellList, widget);
+  }
+}
+
+void DungonController::ShowSelectedCell(std::span<const int> cells) {
+  DungonManager& dungeon = DungonManager::Instance();
+  for (const int id : cells) {
+    const auto widget = CellWidget(id);
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (!widget || !cell) continue;
+    widget->RefreshCell(cell->state == State::Select ? cell : dungeon.RefreshDungonCellData(id, State::Select));
+  }
+}
+
+void DungonController::ShowSeeCell(std::span<const int> cells) {
+  DungonManager& dungeon = DungonManager::Instance();
+  for (const int id : cells) {
+    const auto widget = CellWidget(id);
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (!widget || !cell) continue;
+    if (cell->state == State::Other) cell = dungeon.RefreshDungonCellData(id, State::CanSee);
+    if (cell->state == State::CanSee) widget->RefreshCell(cell);
+  }
+}
+
+engine::Ref<DungonCellController> DungonController::GetBossOtherBoxIndex() const {
+  const DungonCell* next = nullptr;
+  for (const auto& [id, cell] : DungonManager::Instance().GetDungonDict()) {
+    if (cell.IsBoss() && (cell.state == State::Select || cell.state == State::CanSee || cell.state == State::Other)) {
+      next = &cell;
+      break;
+    }
+  }
+  if (!next || next->boxIndex < 2) return nullptr;
+  for (const auto& [id, cell] : DungonManager::Instance().GetDungonDict()) {
+    if (cell.IsBoss() && cell.boxIndex == next->boxIndex - 1) return CellWidget(id);
+  }
+  return nullptr;
+}
+
+void DungonController::CaculateStandIndexPos() {
+  if (cellList.empty()) return;
+  const float first = cellList.front()->GetCellPos().y;
+  const auto boss = GetBossOtherBoxIndex();
+  const float b = boss ? boss->GetCellPos().y + limitOffset - first : limitOffset;
+  Content().SetAnchoredPosition({0, -b});
+}
+
+float DungonController::LimitMapRange() const {
+  if (cellList.empty()) return 0;
+  const float first = cellList.front()->GetCellPos().y;
+  const auto boss = GetBossOtherBoxIndex();
+  const float b = boss ? boss->GetCellPos().y + limitOffset - first : limitOffset;
+  return std::clamp(-b, TargetScreenHeight - static_cast<float>(DungonManager::Instance().bgHeight), 0.0f);
+}
+
+std::optional<engine::Vec2> DungonController::PointerInScreen(const engine::PointerEvent& event) const {
+  const auto point = engine::ScreenToLocal(*canvasRect, event.position);
+  if (!point || !engine::RectTransform::Of(*canvasRect).Area().Contains(*point)) return std::nullopt;
+  return point;
+}
+
+void DungonController::OnBeginDrag(const engine::PointerEvent& event) {
+  if (boxCanvas->IsActive()) return;
+  isEndDrag = false;
+  OnClickCloseWeapon();
+  limitMaxHeight = LimitMapRange();
+  if (const auto point = PointerInScreen(event)) offset = Content().AnchoredPosition() - *point;
+}
+
+void DungonController::OnDrag(const engine::PointerEvent& event) {
+  if (boxCanvas->IsActive()) return;
+  const auto point = PointerInScreen(event);
+  if (!point) return;
+  targetPos = {0, std::min(offset.y + point->y, 0.0f)};
+  if (targetPos.y <= limitMaxHeight) {
+    targetPos.y = std::max(targetPos.y, limitMaxHeight - kOverPull);
+    HandleCloudState(event.delta.y);
+  }
+  mIsDragBg = true;
+}
+
+void DungonController::OnEndDrag(const engine::PointerEvent&) {
+  if (boxCanvas->IsActive()) return;
+  isEndDrag = true;
+  offset = {};
+}
+
+void DungonController::HandleCloudState(float dragDelta) {
+  if (!cloudTrans || dragDelta >= 0) return;
+  auto& cloud = engine::RectTransform::Of(*cloudTrans);
+  cloud.SetHeight(std::min(cloud.Height() - dragDelta, cloudTransheight + kCloudStretch));
+}
+
+std::vector<DungonLevelAward> DungonController::ParseLevelAward(int levelID) {
+  std::vector<DungonLevelAward> awards;
+  const auto* level = Tables().GetLevelByID(levelID);
+  if (!level) return awards;
+  for (const std::string& entry : level->dungonBattleRewards) {
+    const std::vector<std::string> parts = engine::Split(entry, ':');
+    if (entry.empty() || parts.size() != 3) continue;
+    awards.push_back({std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])});
+  }
+  return awards;
+}
+
+void DungonController::FlyTo(engine::Ref<UIFlyCurrency> fly, engine::Ref<UICurrencyTextChange> counter, int amount) {
+  if (!fly || !counter) return;
+  const engine::Vec3 to =
+      counter->Object().ChildCount() > 0 ? counter->Object().ChildAt(0)->Position() : counter->Object().Position();
+  fly->FlyCurrency(to, {this, [counter, amount] {
+                          if (counter) counter->RefreshCurrencyWithAnim(amount);
+                        }});
+}
+
+void DungonController::FlyAward(const std::vector<DungonLevelAward>& awards, engine::Ref<DungonCellController> cell) {
+  using Reward = GlobalTypes::DungonRewardType;
+  const Player& save = Player::Instance();
+  if (cell->flyCanvas) cell->flyCanvas->SetActive(true);
+  for (const DungonLevelAward& award : awards) {
+    if (award.awardID != 0) continue;
+    if (Reward{award.awardType} == Reward::Gold) {
+      textGolds->RefreshCurrency(save.Dollars() - award.awardCount);
+      FlyTo(cell->flyGold, textGolds, save.Dollars());
+    } else if (Reward{award.awardType} == Reward::TalentPoint) {
+      textTalentPoint->RefreshCurrency(save.GetTalentPoint() - award.awardCount);
+      FlyTo(cell->flyPoint, textTalentPoint, save.GetTalentPoint());
+    }
+  }
+}
+
+void DungonController::OpenBoxCanvas() {
+  bossAwardList.clear();
+  boxCanvas->SetActive(true);
+  openAwardBoxBtn->interactable = true;
+  if (!bossAwardPrefab) bossAwardPrefab = LoadTemplate("Prefabs/UI/DungonBossAwardItem");
+  if (!bossAwardPrefab || !bossAward) return;
+  const Player& save = Player::Instance();
+  const auto card = [this] {
+    const auto item = bossAwardPrefab->Instantiate(awardParent);
+    item->SetActive(true);
+    const auto controller = item->Get<DungonBossAwardItemCtrl>();
+    bossAwardList.push_back(controller);
+    return controller;
+  };
+  card()->InitPointData(bossAward->talentNum);
+  card()->InitGoldData(bossAward->gold);
+  if (bossAward->weaponFragmentID > 0) {
+    card()->InitWeaponData(bossAward->weaponFragmentID, save.GetFragmentCounts(bossAward->weaponFragmentID),
+                           bossAward->weaponFragmentCount);
+  }
+  if (bossAward->equipFragmentID > 0) {
+    card()->InitFragmentData(bossAward->equipFragmentID, save.GetEquipmentFragments(bossAward->equipFragmentID),
+                             bossAward->equipFragmentCount);
+  }
+}
+
+void DungonController::OnPressOpenBoxBtn() {
+  constexpr float kVanishSeconds = 0.5f;
+  if (!bossAward || !openAwardBoxBtn->interactable) return;
+  openAwardBoxBtn->interactable = false;
+  Player& save = Player::Instance();
+  const BossAward award = *std::exchange(bossAward, std::nullopt);
+  save.SetDollars(save.Dollars() + award.gold, "dungon open box");
+  save.SetTalentPoint(save.GetTalentPoint() + award.talentNum);
+  if (DungonManager::AddWeaponFragment(award.weaponFragmentID, award.weaponFragmentCount)) {
+    AddOwnGun(award.weaponFragmentID);
+  }
+  if (award.equipFragmentID > 0) save.AddEquipmentFragments(award.equipFragmentID, award.equipFragmentCount);
+  for (const auto& card : bossAwardList) {
+    if (card) card->DisapearEffect();
+  }
+  cor1 = corvane::Game::DelayedCall(this, [this] { AfterBossAwardDisapear(); }, kVanishSeconds);
+}
+
+void DungonController::AfterBossAwardDisapear() {
+  constexpr float kPassPanelDelay = 1;
+  for (int i = awardParent->ChildCount() - 1; i >= 0; --i) awardParent->ChildAt(i)->Destroy();
+  bossAwardList.clear();
+  boxCanvas->SetActive(false);
+  openAwardBoxBtn->interactable = false;
+  CaculateStandIndexPos();
+  flyCanvas->SetActive(true);
+  const Player& save = Player::Instance();
+  FlyTo(flyGold, textGolds, save.Dollars());
+  FlyTo(flyPoint, textTalentPoint, save.GetTalentPoint());
+  if (!DungonManager::Instance().IsPassFinalBoss()) return;
+  cor2 = corvane::Game::DelayedCall(
+      this,
+      [this] {
+        flyCanvas->SetActive(false);
+        ShowPassPanel();
+      },
+      kPassPanelDelay);
+}
+
+void DungonController::OnPressCloseBoxBtn() {
+  PlayClick();
+  for (int i = awardParent->ChildCount() - 1; i >= 0; --i) awardParent->ChildAt(i)->Destroy();
+  bossAwardList.clear();
+  bossAward.reset();
+  boxCanvas->SetActive(false);
+  openAwardBoxBtn->interactable = true;
+}
+
+void DungonController::Leave(bool toTalents) {
+  PlayClick();
+  const auto bar = UIBookMarkPanel::Create();
+  if (toTalents) {
+    bar->OnInitByType(UIBtnType::BtnTalent);
+  } else {
+    bar->OnClickBtnTargetPractice();
+  }
+  Object().Destroy();
+}
+
+void DungonController::OnPressBackBtn() { Leave(false); }
+void DungonController::QuitToMain() { Leave(false); }
+void DungonController::OnClickBtnTalent() { Leave(true); }
+
+void DungonController::OpenTips() {
+  PlayClick();
+  tips->SetActive(true);
+}
+
+void DungonController::CloseTips() {
+  PlayClick();
+  tips->SetActive(false);
+}
+
+int DungonController::GetCostPoint() {
+  const int draw = Player::Instance().GetDrawTalentCount() + 1;
+  for (const corvane::TalentNumDefine& row : Tables().TalentNum) {
+    if (row.drawMinCount >= draw && (row.drawMaxCount > draw || row.drawMaxCount == 0)) return row.costPoint;
+  }
+  return 0;
+}

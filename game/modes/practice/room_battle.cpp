@@ -1,0 +1,169 @@
+#include "game/modes/practice/room_battle.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/base/format.h"
+#include "engine/base/random.h"
+#include "engine/message/bus.h"
+#include "engine/routine/time.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/registration.h"
+#include "engine/widget/image.h"
+#include "engine/widget/text.h"
+#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/records/player_info.h"
+#include "game/battle/shooter/shooter.h"
+#include "game/battle/view/shoot_view.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/data/state/ui_manager.h"
+#include "game/modes/practice/practice_battle.h"
+#include "game/targets/model/target_manager.h"
+#include "game/targets/model/target_object.h"
+#include "game/targets/monsters/room_monster.h"
+#include "game/targets/rooms/auto_rotation.h"
+#include "game/ui/kit/language_label.h"
+
+ENGINE_REGISTER(RoomBattle);
+
+namespace {
+
+constexpr std::string_view kCheckMessage = "CHECK_MATCHEND";
+constexpr std::string_view kItemPath = "Prefabs/Items/Drop{0}";
+
+engine::Ref<RoomBattle> current;
+
+}  // namespace
+
+engine::Ref<RoomBattle> RoomBattle::Current() { return current; }
+
+bool RoomBattle::IsFighting() { return current && current->fighting; }
+
+void RoomBattle::OnCreate() {
+  current = this;
+  engine::Bus::Listen(kCheckMessage, this, [this] { CheckWave(); });
+  engine::Bus::Listen(AutoRotation::kBuffMessage, this, [this](int itemID) { ApplyBuff(itemID); });
+}
+
+void RoomBattle::OnDestroy() {
+  if (hud) hud->Destroy();
+  // However the battle was left, other battles lend the usual machine gun again.
+  UIManager::machineGunId = PracticeBattle::kDefaultGun;
+}
+
+void RoomBattle::OnFrame() {
+  if (ended) return;
+  if (!battle) {
+    const auto found = ShootMediator::Current();
+    if (found && found->view && found->view->targetMgr && found->CurPlayer) Begin(*found);
+    return;
+  }
+  ShowPlayer();
+  if (!changingWave) CheckWave();
+}
+
+void RoomBattle::Begin(ShootMediator& found) {
+  battle = &found;
+  fighting = true;
+  wave = battle->CurPlayer->curRound;
+  hud = engine::Spawn(hudTemplate);
+  hpFill = hud->Find("Top/Life/Fill")->Get<engine::Image>();
+  hpText = hud->Find("Top/Life/Label")->Get<engine::Text>();
+  waveText = hud->Find("Top/Wave/Label")->Get<engine::Text>();
+  coinText = hud->Find("Top/Coins/Label")->Get<engine::Text>();
+  ShowPlayer();
+  ShowWave();
+}
+
+void RoomBattle::ShowPlayer() {
+  if (!hud || !battle) return;
+  const PlayerInfo& player = *battle->CurPlayer;
+  hpFill->fillAmount = player.MaxHp > 0 ? static_cast<float>(player.curHp) / static_cast<float>(player.MaxHp) : 0;
+  const std::string life = engine::Format("{0}/{1}", player.curHp, player.MaxHp), gold = std::to_string(coins);
+  const bool lifeChanged = hpText->text != life, goldChanged = coinText->text != gold;
+  hpText->text = life;
+  coinText->text = gold;
+  if (lifeChanged) Punch("Top/Life");
+  if (goldChanged) Punch("Top/Coins");
+}
+
+void RoomBattle::Punch(std::string_view widget) {
+  if (const auto shown = hud->Find(widget)) shown->Get<engine::ClipPlayer>()->Restart("Punch");
+}
+
+void RoomBattle::ShowWave() {
+  if (!waveText) return;
+  waveText->text = engine::Format(Translated("WAVE {0}/{1}"), wave + 1, battle->MaxRound + 1);
+  if (const auto banner = hud->Find("Banner")) {
+    banner->Get<engine::Text>()->text = engine::Format(Translated("WAVE {0}"), wave + 1);
+    banner->Get<engine::ClipPlayer>()->Restart("Show");
+  }
+}
+
+void RoomBattle::CheckWave() {
+  if (!fighting || changingWave || !battle) return;
+  if (!battle->view->targetMgr->checkRoundTarget(battle->CurPlayer->curRound)) return;
+  if (battle->CurPlayer->curRound >= battle->MaxRound) return End(true);
+  Start(NextWave());
+}
+
+engine::Routine RoomBattle::NextWave() {
+  changingWave = true;
+  co_await engine::Seconds(wavePause);
+  if (!battle || ended) co_return;
+  wave = ++battle->CurPlayer->curRound;
+  battle->view->targetMgr->showRoundTarget(wave);
+  ShowWave();
+  changingWave = false;
+}
+
+void RoomBattle::HurtPlayer(int damage) {
+  if (!fighting || !battle || damage <= 0) return;
+  PlayerInfo& player = *battle->CurPlayer;
+  player.curHp = std::max(player.curHp - damage, 0);
+  Qel::Sound::SoundManager::Instance().Play("SE_PLAYER_HURT");
+  if (const auto flash = hud ? hud->Find("Hurt") : nullptr) flash->Get<engine::ClipPlayer>()->Restart("Flash");
+  ShowPlayer();
+  if (player.isDie()) End(false);
+}
+
+void RoomBattle::OnMonsterDied(TargetObject& monster) {
+  const auto info =
+      monster.m_objShape ? monster.m_objShape->GetInChildren<RoomMonster>(engine::Inactive::Include) : nullptr;
+  if (!info) return;
+  coins += info->coins;
+  ShowPlayer();
+  if (info->dropItem > 0 && engine::Random::Range(0, 100) < info->dropChance) DropItem(monster, info->dropItem);
+}
+
+void RoomBattle::DropItem(TargetObject& monster, int itemID) {
+  constexpr float kItemScale = 1;
+  constexpr engine::Vec3 kLift{0, 1.2f, 0};
+  const engine::Vec3 at = monster.getWorldPos() + kLift;
+  const auto item = engine::Spawn(engine::Format(kItemPath, itemID));
+  item->SetPosition(at);
+  const auto pickup = item->Get<AutoRotation>();
+  const engine::Vec3 collectedAt = battle->view->shooter ? battle->view->shooter->Object().Position() : at;
+  pickup->InitData(itemID, kItemScale, nullptr, collectedAt, monster.GetTargetMgr(), collectedAt);
+  if (monster.GetTargetMgr()) monster.GetTargetMgr()->AddDropItem(pickup);
+}
+
+void RoomBattle::ApplyBuff(int itemID) {
+  if (!battle || ended) return;
+  PlayerInfo& player = *battle->CurPlayer;
+  if (itemID == kHeartItem) player.curHp = std::min(player.curHp + heartHeal, player.MaxHp);
+  if (itemID == kCoinBagItem) coins += coinBag;
+  Qel::Sound::SoundManager::Instance().Play("SE_PICKUP");
+  ShowPlayer();
+}
+
+void RoomBattle::End(bool won) {
+  if (std::exchange(ended, true)) return;
+  fighting = false;
+  PracticeBattle::NoteEnd(won, coins);
+  if (hud) {
+    if (const auto banner = hud->Find("Banner")) {
+      banner->Get<engine::Text>()->text = Translated(won ? "ROOM CLEARED" : "DEFEATED");
+      banner->Get<engine::ClipPlayer>()->Restart("Show");
+    }
+  }
+  if (battle) battle->MatchEnd();
+}

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/object_template.h"
+#include "game/core/local_data/player_proxy.h"
+#include "game/data/save/player.h"
+#include "game/data/state/ui_manager.h"
+#include "game/hud/settlement/countdown_settlement.h"
+#include "game/hud/settlement/settlement_steps.h"
+#include "game/rewards/draw/reward_random_info.h"
+#include "tests/support/playthrough.h"
+#include "tests/support/sdk_calls.h"
+
+namespace {
+
+using Qel::Data::ShootPhase;
+
+class Settlements : public Playthrough {
+ protected:
+  void SetUp() override {
+    game.Boot();
+    Qel::Data::PlayerProxy::Instance().CreateMatch(1);
+  }
+};
+
+TEST_F(Settlements, PayTheStarsOfThePhaseAndOnlyTheCrownsPanelPaysACrown) {
+  // Level 1's stars are worth 100, 150 and 200.
+  const struct {
+    ShootPhase phase;
+    int win, crown;
+  } cases[] = {{ShootPhase::Fail, 0, 0},
+               {ShootPhase::Copper, 100, 100},
+               {ShootPhase::Silver, 250, 250},
+               {ShootPhase::Gold, 450, 450},
+               {ShootPhase::Crown, 0, 450}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(settlement::StarCoins(1, c.phase, false), c.win) << static_cast<int>(c.phase);
+    EXPECT_EQ(settlement::StarCoins(1, c.phase, true), c.crown) << static_cast<int>(c.phase);
+  }
+}
+
+TEST_F(Settlements, UseUpTheDrawsGoldBuffOnce) {
+  const struct {
+    int drawn, multiple;
+  } cases[] = {{0, 1}, {RewardRandomInfo::kDoubleGold, 2}, {RewardRandomInfo::kTripleGold, 3}, {150, 3}, {16, 1}};
+  for (const auto& c : cases) {
+    RewardRandomInfo::SetRewardID(1, c.drawn);
+    EXPECT_EQ(settlement::TakeGoldBuff(1), c.multiple) << c.drawn;
+    EXPECT_EQ(settlement::TakeGoldBuff(1), 1) << c.drawn;
+  }
+}
+
+TEST_F(Settlements, ABonusInsideTheLobbyPaysItsDiamondsToo) {
+  corvane::Player& player = corvane::Player::Instance();
+  player.SetDollars(10, "test");
+  player.SetDiamonds(2);
+  const auto panel = engine::Spawn("Unpack/BattleResultPanel");
+  const auto bonus = panel->Child("Settle")->Get<CountdownSettlement>();
+  bonus->isWinPanel = true;
+  bonus->OnSettleReward_Currency(300, 7, nullptr);
+  bonus->ReceiveCurrency();
+  bonus->ReceiveCurrency();
+  EXPECT_EQ(player.Dollars(), 310);
+  EXPECT_EQ(player.Diamonds(), 9);
+}
+
+TEST_F(Settlements, LogAnAdvertOnlyWhenItWasWatched) {
+  SdkCalls sdk;
+  const auto successes = [&] {
+    const auto calls = sdk.Take();
+    return std::ranges::count_if(
+        calls, [](const std::string& call) { return call.find("EVT_REWARDEDAD_SUCCESS") != std::string::npos; });
+  };
+  const auto box = engine::Spawn("UnPack/CountDowSettle")->Get<CountdownSettlement>();
+  box->ReceiveDoubleCurrency();
+  game.SkipAdvert();
+  game.RunSeconds(1);
+  EXPECT_EQ(successes(), 0);
+  box->ReceiveDoubleCurrency();
+  game.WatchAdvert();
+  game.RunSeconds(1);
+  EXPECT_EQ(successes(), 1);
+}
+
+}  // namespace
