@@ -30,25 +30,24 @@ class Field {
                       (i / 2 % 20) * 5 + (i % 2) * 1.2f, (i / 40) * 5));
       walker->Add<Ear>();
       if (i >= active) walker->SetActive(false);
-      walkers.push_back(walker);
+      (i < active ? walkers : resting).push_back(walker);
     }
   }
   ~Field() {
     for (const auto& walker : walkers) walker->DestroyNow();
+    for (const auto& walker : resting) walker->DestroyNow();
     Application::RunFrame(kFrame);
   }
 
   void Step() {
     phase += kFrame;
-    for (size_t i = 0; i < walkers.size(); ++i) {
-      if (walkers[i]->IsActive()) walkers[i]->Translate({std::sin(phase + i) * 0.02f, 0, 0});
-    }
+    for (size_t i = 0; i < walkers.size(); ++i) walkers[i]->Translate({std::sin(phase + i) * 0.02f, 0, 0});
     Application::RunFrame(kFrame);
   }
 
  private:
   static constexpr float kFrame = 1.0f / 60;
-  std::vector<Ref<SceneObject>> walkers;
+  std::vector<Ref<SceneObject>> walkers, resting;
   float phase = 0;
 };
 
