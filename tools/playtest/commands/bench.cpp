@@ -75,11 +75,23 @@ bool Measure(Session& game, std::string_view name, const std::function<void()>& 
 
 std::string Bench(Session& game) {
   game.options.drawEveryFrame = true;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  const auto start = Clock::now();
   game.StartEngine();
   Graphics::DrawReferenceFrame();
   Graphics::Finish();
+  const double emptyWindow = since(start);
   fmt::print("empty window: {:.0f} MB\n", PeakMegabytes());
+  double firstFrame = 0;
+  game.afterFrame = [&] {
+    if (firstFrame == 0) firstFrame = since(start);
+  };
   game.Boot();
+  game.afterFrame = nullptr;
+  fmt::print("start to first frame: {:.0f} ms, {:.1f} x an empty window's {:.0f} ms\n", firstFrame,
+             firstFrame / emptyWindow, emptyWindow);
   Graphics::SetDrawsEveryFrame(false);
   PassLevelsUpTo(kHeaviestLevel - 1, ShootPhase::Gold);
   OpenLobby(game);
