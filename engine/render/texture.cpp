@@ -28,7 +28,15 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, PixelFormat 
                                              std::span<const uint8_t> pixels) {
   auto texture = RenderTarget(width, height);
   texture->format = format;
-  texture->pixels.resize(static_cast<size_t>(width) * height * texture->BytesPerPixel());
+  const size_t size = static_cast<size_t>(width) * height * texture->BytesPerPixel();
+  if (pixels.size() == size && height > 0) {
+    // Copied once, not cleared first: a page of sprites is many megabytes.
+    texture->pixels.assign(pixels.begin(), pixels.end());
+    texture->staleFrom = 0;
+    texture->staleTo = height;
+    return texture;
+  }
+  texture->pixels.resize(size);
   if (!pixels.empty()) texture->Update(0, 0, width, height, pixels);
   return texture;
 }
