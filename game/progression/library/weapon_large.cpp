@@ -81,7 +81,7 @@ void WeaponLarge::FastSwitching(int weaponClass, int index) {
 void WeaponLarge::UpdateShow() {
   WeaponData& weapon = CurrentData();
   m_levelImage->sprite = GradeBadge(*Tables().GetWeaponByid(weapon.weaponID));
-  m_nameText->text = weapon.name;
+  m_nameText->text = Translated(weapon.name);
   m_cost->text = std::to_string(weapon.currentCost);
   ShowAttribute(weapon);
   UpdateInsufficientGold();
