@@ -42,7 +42,7 @@ void CardItem::InitByWeaponFragment(int weaponId, int held, int addCount) {
   levelImg->Object().SetActive(true);
   gunIcon->sprite = WeaponDiagram(weaponId);
   gunIcon->Object().SetActive(true);
-  ShowFragments(row.name, held, addCount, row.maxFragmentCount);
+  ShowFragments(Translated(row.name), held, addCount, row.maxFragmentCount);
 }
 
 void CardItem::InitByEquipmentFragment(int equipmentId, int held, int addCount) {
