@@ -55,7 +55,13 @@ void Collider::OnDisable() {
   if (solid) Simulation::Get().Withdraw(solid->body);
 }
 
-Ref<RigidBody> Collider::Body() const { return Object().GetInParents<RigidBody>(); }
+Ref<RigidBody> Collider::Body() const {
+  if (bodyFoundAt != SceneObject::StructureVersion()) {
+    body = Object().GetInParents<RigidBody>();
+    bodyFoundAt = SceneObject::StructureVersion();
+  }
+  return body;
+}
 
 Bounds Collider::WorldBounds() { return Synced().bounds; }
 

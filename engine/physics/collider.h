@@ -64,6 +64,9 @@ class Collider : public Component {
   void OnDisable() override;
 
   std::unique_ptr<Solid> solid;
+  /// The body found last, and the tree's structure version then.
+  mutable Ref<RigidBody> body;
+  mutable uint64_t bodyFoundAt = ~uint64_t{0};
 };
 
 class BoxCollider : public Collider {

@@ -1,5 +1,7 @@
 #include "engine/physics/contact_reporter.h"
 
+#include <numeric>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation.h"
 #include "engine/physics/solid.h"
@@ -26,7 +28,11 @@ Contact Mirrored(Contact contact, const Ref<RigidBody>& ownBody) {
 template <class Tell>
 void TellHandlersOn(SceneObject& object, const Contact& contact, const Tell& tell) {
   if (!object.FindComponent<ContactHandler>()) return;
-  for (const auto components = object.RawComponents(); const auto& component : components) {
+  // By index, since a handler may change the list: those added meanwhile wait for the next event, and the one that runs
+  // is held.
+  const size_t count = object.RawComponents().size();
+  for (size_t i = 0; i < std::min(count, object.RawComponents().size()); ++i) {
+    const std::shared_ptr<Component> component = object.RawComponents()[i];
     auto* handler = dynamic_cast<ContactHandler*>(component.get());
     if (!handler || !component->IsAlive() || !contact.own || !contact.other) continue;
     Guarded(component.get(), [&] { tell(*handler, contact); });
@@ -119,9 +125,20 @@ ContactReporter::Pairs ContactReporter::FindOverlaps(Simulation& simulation) {
     entries.push_back({&collider->Synced(), std::move(body), hears});
   }
 
-  for (const Entry& own : entries) {
-    if (!own.hears) continue;
-    for (const Entry& other : entries) {
+  // A sweep along x: only colliders whose spans along x meet are looked at more closely.
+  std::vector<size_t> order(entries.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](size_t i) { return entries[i].solid->bounds.min.x; });
+  for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t j = i + 1; j < order.size(); ++j) {
+      const Entry& first = entries[order[i]];
+      const Entry& second = entries[order[j]];
+      if (second.solid->bounds.min.x > first.solid->bounds.max.x) break;
+      if (!first.hears && !second.hears) continue;
+      // The pair is told as the listener that comes first among the colliders found it.
+      const bool firstOwns = first.hears && (!second.hears || order[i] < order[j]);
+      const Entry& own = firstOwns ? first : second;
+      const Entry& other = firstOwns ? second : first;
       if (!own.solid->collider.trigger && !other.solid->collider.trigger) continue;
       if (!Overlaps(own.solid->bounds, other.solid->bounds) ||
           !simulation.LayersMeet(own.solid->layer, other.solid->layer))

@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<bool> flushToDisk = true;
+/// A file being written is named after it, the writing thread and this.
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -50,7 +52,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
   if (ReadFile(path) == bytes) return true;
-  const fs::path temporary = path.string() + "." + std::to_string(gettid()) + ".tmp";
+  const fs::path temporary = path.string() + "." + std::to_string(gettid()) + std::string(kTemporarySuffix);
   if (OpenAndWrite(temporary, O_TRUNC, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
   RemoveFile(temporary);
   return false;
@@ -69,6 +71,17 @@ bool FolderExists(const fs::path& path) {
 }
 
 bool RemoveFile(const fs::path& path) { return unlink(path.c_str()) == 0; }
+
+void RemoveUnfinishedWrites(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".";
+  for (const fs::path& file : ListFiles(path.parent_path())) {
+    const std::string name = file.filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) continue;
+    const std::string_view writer =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size());
+    if (!writer.empty() && std::ranges::all_of(writer, [](char c) { return c >= '0' && c <= '9'; })) RemoveFile(file);
+  }
+}
 
 std::vector<fs::path> ListFiles(const fs::path& folder, Subfolders subfolders) {
   std::vector<fs::path> files;

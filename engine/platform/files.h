@@ -22,6 +22,9 @@ bool FileExists(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);
 /// True when there was a file to remove.
 bool RemoveFile(const std::filesystem::path& path);
+/// Removes what writes of that file left behind when the process that made them was killed. Call it before anything
+/// writes the file.
+void RemoveUnfinishedWrites(const std::filesystem::path& path);
 
 enum class Subfolders { Skip, Include };
 

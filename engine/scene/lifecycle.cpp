@@ -49,6 +49,7 @@ std::shared_ptr<SceneObject> Lifecycle::MakeDormant(std::string name, SceneObjec
 }
 
 Component& Lifecycle::AttachDormant(SceneObject& object, std::shared_ptr<Component> component) {
+  SceneObject::StructureChanged();
   component->object = SharedFrom(object);
   return *object.components.emplace_back(std::move(component));
 }
@@ -90,6 +91,7 @@ std::shared_ptr<SceneObject> Lifecycle::CopyDormant(const SceneObject& original)
 }
 
 void Lifecycle::Link(SceneObject& object, SceneObject* parent, SceneRecord* scene) {
+  SceneObject::StructureChanged();
   const auto shared = SharedFrom(object);
   if (object.parent) std::erase(object.parent->children, shared);
   if (object.scene) std::erase(object.scene->roots, shared);
@@ -209,6 +211,7 @@ void Lifecycle::MarkDying(SceneObject& object, ComponentList& newlyDying) {
 
 void Lifecycle::Bury(SceneObject& object) {
   auto& graveyard = TheState().graveyard;
+  SceneObject::StructureChanged();
   for (auto& component : std::exchange(object.components, {})) {
     component->MarkDestroyed();
     graveyard.push_back(std::move(component));
@@ -226,6 +229,7 @@ void Lifecycle::DestroyNow(Component& component) {
   Refresh(component);
   if (component.created) Call(component, &Component::OnDestroy);
   component.StopAllRoutines();
+  SceneObject::StructureChanged();
   component.MarkDestroyed();
   std::erase(component.object->components, shared);
 }

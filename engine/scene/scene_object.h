@@ -171,6 +171,10 @@ class SceneObject final : public Tracked {
   /// The argument is converted to the method's parameter, if it has one.
   bool Send(std::string_view method, std::string_view argument = {});
 
+  /// Changes whenever an object is given another parent or a component is added or destroyed, so that what a search
+  /// through parents or children found can be kept until then.
+  static uint64_t StructureVersion() { return structureVersion; }
+
   /// For walks that run every frame and change nothing.
   const std::vector<std::shared_ptr<SceneObject>>& RawChildren() const { return children; }
   const std::vector<std::shared_ptr<Component>>& RawComponents() const { return components; }
@@ -196,6 +200,7 @@ class SceneObject final : public Tracked {
   }
 
   Component* Attach(std::shared_ptr<Component> component);
+  static void StructureChanged() { ++structureVersion; }
   void MarkMoved();
   void UpdateWorldPose() const;
 
@@ -219,6 +224,8 @@ class SceneObject final : public Tracked {
   mutable Quat worldRotation;
   mutable bool moved = true;
   mutable uint32_t poseVersion = 0;
+
+  static inline uint64_t structureVersion = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/base/log.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/data/save/player.h"
+#include "game/lobby/shell/game_view.h"
 #include "game/modes/practice/cs_game_view.h"
 #include "game/modes/practice/daily_gold_ad_controller.h"
 #include "game/modes/practice/pra_battle_result_panel.h"
@@ -90,6 +92,27 @@ TEST_F(Practice, APanelThatClosesGivesUpItsAdvertAndIsPaidNothing) {
   game.RunSeconds(6);
   EXPECT_EQ(Player::Instance().Dollars(), 0);
   EXPECT_EQ(events, 0);
+}
+
+// The lobby hides its map for a settlement, and the settlement's way out brings it back.
+TEST_F(Practice, ASettlementGivesTheMapBackWhenItCloses) {
+  game.Boot();
+  PassLevelsUpTo(4, ShootPhase::Gold);
+  OpenLobby(game);
+  const struct {
+    std::string_view panel, exit;
+  } cases[] = {{"Unpack/Dungeon/SettlementPanelPractice", "GET"}, {"Unpack/Dungeon/WinOrLosePractice", "Box/Next"}};
+  for (const auto& c : cases) {
+    const auto map = GameView::root->ChildAt(0);
+    map->SetActive(false);
+    const auto panel = engine::Spawn(c.panel, GameView::root);
+    game.RunSeconds(2.5f);
+    game.Tap(c.exit);
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(panel) << c.panel;
+    EXPECT_TRUE(map->IsActive()) << c.panel;
+    WaitForLobby(game);
+  }
 }
 
 }  // namespace

@@ -43,9 +43,11 @@ int CarriedBullets() {
   return total;
 }
 
-void WaitForMap(Session& game) {
+void WaitForMap(Session& game, std::string_view picture) {
   game.WaitUntil("the dungeon map", [] { return Screen() && Screen()->CellWidget(1); }, 30);
-  game.RunSeconds(1.5f);
+  game.RunSeconds(0.7f);
+  if (!picture.empty()) game.Shot(picture);
+  game.RunSeconds(0.8f);
 }
 
 /// Drags the valley until the cell can be touched, and touches it.
@@ -68,6 +70,7 @@ void TapCell(Session& game, int cell) {
 bool PlayCell(Session& game, int cell, std::string_view picture) {
   TapCell(game, cell);
   game.WaitToSee("TARGET SCORE");
+  game.RunSeconds(0.5f);
   if (!picture.empty()) game.Shot(fmt::format("{}_entry", picture));
   game.TapTwice("FIGHT");
   WaitForBattle(game);
@@ -83,7 +86,7 @@ bool PlayCell(Session& game, int cell, std::string_view picture) {
   Expect(Player::Instance().GetLastDungonLevelCellInfoID() == (won ? cell : 0), "only a win waits for the map");
   game.Tap("CONTINUE");
   game.WaitForScene("Game");
-  WaitForMap(game);
+  WaitForMap(game, picture.empty() ? "" : fmt::format("{}_return", picture));
   Expect(Passed(cell) == won, "the flag moves only after a win");
   return won;
 }
@@ -94,8 +97,12 @@ void WinCell(Session& game, int cell, std::string_view picture) {
 
 void RefillAt(Session& game, int cell) {
   TapCell(game, cell);
-  game.WaitToSee("Fill every gun");
+  game.WaitToSee("BULLETS");
+  game.RunSeconds(0.5f);
+  game.Shot(fmt::format("dungeon_bullets_{}", cell));
   game.Tap("Box/Get");
+  game.RunSeconds(0.4f);
+  game.Shot(fmt::format("dungeon_refilling_{}", cell));
   game.RunSeconds(2);
   Expect(CarriedBullets() == 10 * std::ssize(Player::Instance().GetDungonBullets()), "the bullet box fills every gun");
 }

@@ -18,7 +18,7 @@ bool Passed(int cell);
 /// Of all the guns carried.
 int CarriedBullets();
 /// Until the map shows and its flag has moved.
-void WaitForMap(Session& game);
+void WaitForMap(Session& game, std::string_view picture = {});
 /// Drags the valley until the cell can be touched, and touches it.
 void TapCell(Session& game, int cell);
 /// Plays the battle of a cell with the bot, and comes back to the map. Returns whether it was won.

@@ -3,8 +3,10 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/routine/time.h"
 #include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
 #include "engine/widget/pointer.h"
 #include "game/data/save/player.h"
+#include "tools/playtest/lobby.h"
 
 namespace playtest {
 
@@ -28,6 +30,30 @@ void Monkey::PlayFor(float seconds) {
     const auto& player = corvane::Player::Instance();
     Expect(player.Dollars() >= 0 && player.Diamonds() >= 0, "no balance is negative");
   }
+}
+
+void Monkey::ReturnToLobby() {
+  // What leads back, in the order a player tries it: out of a battle, away from the question whether to leave the
+  // game, and past whatever a screen holds up.
+  static constexpr std::string_view kWaysBack[] = {
+      "ShootQuit/Box/Home", "GameQuit/Box/Stay", "NewGuidePanel", "Skip", "Claim", "Box/Close", "BackBtn", "Back",
+  };
+  constexpr float kLongestWay = 120;
+  game.WaitUntil(
+      "the lobby to be reached again",
+      [&] {
+        if (IsLobbyIdle()) return true;
+        if (engine::Scenes::IsLoading()) return false;
+        const auto way = std::ranges::find_if(kWaysBack, [&](std::string_view name) { return game.CanTap(name); });
+        if (way != std::end(kWaysBack)) {
+          game.TapAt(*game.PointOf(*way));
+        } else {
+          game.PressEscape();
+        }
+        game.RunSeconds(1);
+        return IsLobbyIdle();
+      },
+      kLongestWay);
 }
 
 void Monkey::TapAControl() {

@@ -11,6 +11,9 @@ class Monkey {
   explicit Monkey(Session& game) : game(game), chance(game.options.seed) {}
 
   void PlayFor(float seconds);
+  /// Makes its way back to the lobby as a player would, by Escapes and the buttons that lead back, and fails when that
+  /// takes too long.
+  void ReturnToLobby();
   int Actions() const { return actions; }
 
  private:

@@ -39,6 +39,7 @@ class FPSShooterWeapon : public engine::Component {
  public:
   /// Takes the arms, and starts by lifting the weapon into view or else at rest.
   void UpdateAnimator(engine::Ref<engine::Animator> arm, int weaponID, bool isPickUp);
+  const engine::Ref<engine::Animator>& WeaponAnimator() const { return weaponAnimator; }
   State aniState() const { return p_state; }
   void SetAniState(State value);
   /// Once a shot is over: reloads, or fills an empty magazine.

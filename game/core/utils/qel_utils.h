@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -33,6 +36,46 @@ class Utils {
   template <class T, class Range>
   static bool inArray(const T& element, const Range& sequence) {
     return std::ranges::find(sequence, element) != std::ranges::end(sequence);
+  }
+
+  /// The elements copied as they are; nothing for nothing.
+  template <class T>
+  static std::optional<std::vector<T>> CloneArray(const std::vector<T>* array) {
+    if (!array) return std::nullopt;
+    return *array;
+  }
+
+  /// The same keys, each with its own copy of the value, made by the value's `Clone`.
+  template <class Map>
+  static Map DictionaryDeepCopy(const Map& map) {
+    Map copy(map.key_comp());
+    for (const auto& [key, value] : map) copy.emplace(key, value.Clone());
+    return copy;
+  }
+
+  /// Appends the items in order; nothing when either is missing.
+  template <class Range, class T>
+  static void IEnumrableToList(const Range* sequence, std::vector<T>* list) {
+    if (!sequence || !list) return;
+    list->insert(list->end(), std::ranges::begin(*sequence), std::ranges::end(*sequence));
+  }
+
+  /// Empties the collection when there is one; a fixed-size one keeps its size with every element reset.
+  template <class Collection>
+  static void safeClear(Collection* collection) {
+    if (collection) collection->clear();
+  }
+  template <class T, size_t size>
+  static void safeClear(std::array<T, size>* collection) {
+    if (collection) collection->fill(T());
+  }
+  template <class Collection>
+  static void safeFree(Collection* collection) {
+    safeClear(collection);
+  }
+  template <class Map>
+  static void saftyFree(Map* map) {
+    safeClear(map);
   }
 
   /// Throws `QelException` when `flag`, which states the failure, is true.

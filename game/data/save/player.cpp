@@ -76,6 +76,7 @@ Player& Player::Instance() {
 }
 
 Player::Player(std::filesystem::path persistFile) : persistFile(std::move(persistFile)) {
+  engine::RemoveUnfinishedWrites(this->persistFile);
   std::optional<SaveRecord> stored = ReadRecord(this->persistFile);
   const bool firstRun = !stored;
   record = std::make_unique<SaveRecord>(firstRun ? FirstRunRecord() : std::move(*stored));

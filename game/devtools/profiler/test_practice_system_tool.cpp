@@ -153,6 +153,7 @@ void TestPracticeSystemTool::OnFrame() {
 }
 
 void TestPracticeSystemTool::PrintReport2Excel() {
-  const std::string fileName = "ParticleReport-" + engine::WallClock::LocalNow().ToText("yyyy_MM_dd_hh_mm");
+  const std::string fileName =
+      engine::Format("ParticleReport-{0}", engine::WallClock::LocalNow().ToText("yyyy_MM_dd_hh_mm"));
   reportFile = DataWriter::SaveTestPracticleData(engine::DataFolder() / "document", fileName, mReports);
 }

@@ -25,6 +25,7 @@
 #include "game/lobby/shell/game_view.h"
 #include "game/lobby/stamina/physical_contrl.h"
 #include "game/rewards/reward_box/reward_box_viwe.h"
+#include "game/rewards/slot_machine/slot_machine_view.h"
 #include "game/rewards/weapon_card/reward_weapon_panel.h"
 #include "game/ui/kit/shop_camera.h"
 
@@ -398,7 +399,7 @@ void BattleResultPanel::ArrowAnim() {
       BtnEnabled(true);
       UIManager::CancelCurrCoroutine();
       ShowWeapon(false);
-      if (engine::Resources::Exists("template", "UnPack/SlotMachine")) engine::Spawn("UnPack/SlotMachine");
+      engine::Spawn(SlotMachineView::kTemplate)->Get<SlotMachineView>()->curWeapon = curWeapon;
     });
   });
 }

@@ -55,12 +55,12 @@ void ToEvaluate::Continue() {
   if (level > 0) OnChoise(level);
 }
 
-void ToEvaluate::OnChoise(int levelID) {
+void ToEvaluate::OnChoise(int levelID, StartWorker worker) {
   constexpr float kDelay = 0.8f;
   const auto stage = StageWrapperData::OfLevel(levelID);
   // There is nothing to open beyond the last level, or once the lobby is gone.
   if (!stage->challengeData || !GameView::root) return;
-  engine::Tween::Delay(nullptr, kDelay, [stage] {
-    PreLevelPanel::Open(stage, StandardStartWorker(), GameView::root);
+  engine::Tween::Delay(nullptr, kDelay, [stage, worker] {
+    PreLevelPanel::Open(stage, worker, GameView::root);
   }).On(GameView::root);
 }

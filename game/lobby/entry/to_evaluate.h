@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/lobby/entry/stage_wrapper_data.h"
 
 namespace engine {
 class ClipPlayer;
@@ -14,6 +15,8 @@ class ToEvaluate : public engine::Component {
  public:
   void OnClickGo();
   void OnClickLater();
+  /// Opens the level's pre-level panel after a moment, for the worker to enter it.
+  static void OnChoise(int levelID, StartWorker worker = StandardStartWorker());
 
   /// The cell to enter afterwards, if any.
   engine::Ref<ChallengeItem> item;
@@ -26,7 +29,6 @@ class ToEvaluate : public engine::Component {
   void OnCreate() override;
   void SetTheLanguage();
   void Continue();
-  static void OnChoise(int levelID);
 
   engine::Ref<engine::Text> inviteLanguage;
   engine::Ref<engine::ClipPlayer> mAni;

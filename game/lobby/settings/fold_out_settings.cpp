@@ -7,6 +7,7 @@
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
 #include "engine/widget/image.h"
+#include "engine/widget/rect_transform.h"
 #include "game/core/input/input_helper.h"
 #include "game/core/orrin_facade.h"
 #include "game/core/sound/sound_manager.h"

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Animator;
-}
+class RectTransform;
+}  // namespace engine
 
 /// A fold-out of the music and sound switches and the quit button, placed by a template whose host binds the switches
 /// as the lobby binds its own strip. It ignores taps while it is folding.
@@ -62,8 +63,8 @@ class SettingView : public FoldOutSettings {
   void ToEvaluate();
 
  private:
-  ENGINE_COMPONENT(SettingView, btn, bgm, soundeff, btnBgm, btnSoundeff, btnQuit, btn_evaluate, bgmOn, bgmOff, soundOn,
-                   soundOff, ani);
+  ENGINE_COMPONENT(SettingView, settingPanel, btn, animator, bgm, soundeff, btnBgm, btnSoundeff, btnQuit, btn_evaluate,
+                   bgmOn, bgmOff, soundOn, soundOff, ani);
 
   void Verify() override;
   void OnFirstFrame() override;
@@ -72,5 +73,8 @@ class SettingView : public FoldOutSettings {
 
   engine::Ref<engine::Button> btn, btn_evaluate;
   engine::Ref<engine::ClipPlayer> ani;
+  // Set by some templates; the view itself moves by its clips alone.
+  engine::Ref<engine::RectTransform> settingPanel;
+  engine::Ref<engine::Animator> animator;
   std::vector<std::string> aniClipName;
 };

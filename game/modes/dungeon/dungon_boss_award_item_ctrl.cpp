@@ -33,7 +33,7 @@ void DungonBossAwardItemCtrl::InitPointData(int addCount) { mCardItem->InitByTal
 void DungonBossAwardItemCtrl::DisapearEffect() {
   constexpr float kSwell = 1.2f, kSwellSeconds = 0.1f, kShrinkSeconds = 0.3f;
   tween.Cancel();
-  tween = engine::Tween::Scale(&Object(), kSwell, kSwellSeconds).Then(this, [this] {
+  tween = engine::Tween::Scale(&Object(), Object().LocalScale() * kSwell, kSwellSeconds).Then(this, [this] {
     tween = engine::Tween::Scale(&Object(), 0, kShrinkSeconds);
   });
 }

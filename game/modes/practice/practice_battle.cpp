@@ -24,7 +24,17 @@ PracticeOutcome outcome;
 int earned = 0;
 int playedStage = 0;
 
-bool IsStageRow(int id) { return id > PracticeBattle::kFirstStageRow && id < PracticeBattle::kFirstStageRow * 2; }
+constexpr int kMostStages = 999;
+
+bool IsStageRow(int id) {
+  return id > PracticeBattle::kFirstStageRow && id <= PracticeBattle::kFirstStageRow + kMostStages;
+}
+
+/// The practice gun that the player has chosen, if the tables know it.
+int PracticeGun() {
+  const int chosen = corvane::Player::Instance().GetWeaponInUseCS();
+  return chosen > 0 && Tables().GetWeaponByid(chosen) ? chosen : PracticeBattle::kDefaultGun;
+}
 
 int StageCount() {
   return static_cast<int>(
@@ -52,6 +62,7 @@ void PracticeBattle::Begin(int stage) {
   earned = 0;
   outcome = {};
 
+  UIManager::machineGunId = PracticeGun();
   PlayerProxy& proxy = PlayerProxy::Instance();
   proxy.CreateMatch(levelId, GameType::ActualCombat);
   proxy.param.hand = Hand::RightHand;

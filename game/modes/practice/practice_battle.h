@@ -20,9 +20,12 @@ class PracticeBattle {
   static constexpr std::string_view kEndMessage = "PRACTICE_BATTLE_END";
   /// The Level rows of the stages are this plus the stage number.
   static constexpr int kFirstStageRow = 40000;
+  /// The gun that a battle of the mode is fought with when the player has chosen none; it is also the one that every
+  /// other battle lends as a machine gun.
+  static constexpr int kDefaultGun = 1000;
 
-  /// Starts the room battle of stage `stage` (1 for the first) with the practice gun. Past the last stage that the
-  /// tables hold, the stages come round again.
+  /// Starts the room battle of stage `stage` (1 for the first) with the practice gun in use, or the Woodpecker
+  /// without one. Past the last stage that the tables hold, the stages come round again.
   static void Begin(int stage);
   /// The end of the last practice battle of this run.
   static const PracticeOutcome& LastOutcome();

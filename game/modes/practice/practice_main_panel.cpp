@@ -214,6 +214,7 @@ void PracticeMainPanel::OnSwitchWepaon() {
     case GunState::ForSale:
       goBtn->SetActive(true);
       btnPurchase->Object().SetActive(true);
+      btnPurchase->interactable = Player::Instance().Dollars() >= curWeapon->price;  // Greyed while short of gold.
       preBtnState = &btnPurchase->Object();
       break;
     case GunState::Equippable:
@@ -306,11 +307,10 @@ void PracticeMainPanel::EndGuide() {
 engine::Vec3 PracticeMainPanel::WorldToPanel(engine::Vec3 world) const {
   // The arrows stand in front of the panel's plane; the finger goes where the panel shows them.
   const engine::Vec3 screen = mCamera->WorldToScreen(world);
-  const engine::Vec3 onPanel = mCamera->ScreenToWorld({screen.x, screen.y, 0});
+  const engine::Ray ray = mCamera->ScreenRay({screen.x, screen.y});
   const engine::Vec3 ahead = mCamera->Object().Forward();
-  const float depth = glm::dot(Object().Position() - mCamera->Object().Position(), ahead);
-  const engine::Vec3 along = glm::normalize(onPanel - mCamera->Object().Position());
-  return mCamera->Object().Position() + along * (depth / glm::dot(along, ahead));
+  const float depth = glm::dot(Object().Position() - ray.origin, ahead);
+  return ray.At(depth / glm::dot(ray.direction, ahead));
 }
 
 void PracticeMainPanel::OnWeaponUpgradeComplete() {
@@ -359,7 +359,10 @@ void PracticeMainPanel::OnClickDailyGold() {
   ShowWeaponList(false);
 }
 
-void PracticeMainPanel::SetCoins() { coins->text = Global::CurrencyScaleConversion(Player::Instance().Dollars()); }
+void PracticeMainPanel::SetCoins() {
+  coins->text = Global::CurrencyScaleConversion(Player::Instance().Dollars());
+  if (curWeapon) btnPurchase->interactable = Player::Instance().Dollars() >= curWeapon->price;
+}
 
 void PracticeMainPanel::SetWeaonShowOrHide(bool isShow) {
   if (carousel) carousel->SetActive(isShow);
@@ -370,6 +373,7 @@ void PracticeMainPanel::ShowWeaponList(bool flag) {
     if (arrow) arrow->SetActive(flag);
   }
   for (const auto& model : weaponModelList) model->SetActive(flag);
+  if (const auto halo = carousel ? carousel->Find("Halo") : nullptr) halo->SetActive(flag);
 }
 
 void PracticeMainPanel::HideDailyGold() {

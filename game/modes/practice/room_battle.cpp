@@ -14,6 +14,7 @@
 #include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/data/state/ui_manager.h"
 #include "game/modes/practice/practice_battle.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
@@ -44,6 +45,8 @@ void RoomBattle::OnCreate() {
 
 void RoomBattle::OnDestroy() {
   if (hud) hud->Destroy();
+  // However the battle was left, other battles lend the usual machine gun again.
+  UIManager::machineGunId = PracticeBattle::kDefaultGun;
 }
 
 void RoomBattle::OnFrame() {
@@ -74,8 +77,16 @@ void RoomBattle::ShowPlayer() {
   if (!hud || !battle) return;
   const PlayerInfo& player = *battle->CurPlayer;
   hpFill->fillAmount = player.MaxHp > 0 ? static_cast<float>(player.curHp) / static_cast<float>(player.MaxHp) : 0;
-  hpText->text = engine::Format("{0}/{1}", player.curHp, player.MaxHp);
-  coinText->text = std::to_string(coins);
+  const std::string life = engine::Format("{0}/{1}", player.curHp, player.MaxHp), gold = std::to_string(coins);
+  const bool lifeChanged = hpText->text != life, goldChanged = coinText->text != gold;
+  hpText->text = life;
+  coinText->text = gold;
+  if (lifeChanged) Punch("Top/Life");
+  if (goldChanged) Punch("Top/Coins");
+}
+
+void RoomBattle::Punch(std::string_view widget) {
+  if (const auto shown = hud->Find(widget)) shown->Get<engine::ClipPlayer>()->Restart("Punch");
 }
 
 void RoomBattle::ShowWave() {

@@ -46,6 +46,7 @@ class RoomBattle : public engine::Component {
   void End(bool won);
   void ShowPlayer();
   void ShowWave();
+  void Punch(std::string_view widget);
   void DropItem(TargetObject& monster, int itemID);
 
   std::string hudTemplate = "Practice/RoomHud";

@@ -58,7 +58,8 @@ class UnlockPanel : public engine::Component {
 
  private:
   ENGINE_COMPONENT(UnlockPanel, gun, gunName, lightBG, btnPurchase, btnClose, price, weaponLv, content, go_Single,
-                   go_Batch, go_Currency, btnBatch, btn_close, scroll, countDownSettle, box);
+                   go_Batch, go_Currency, btnBatch, btn_close, scroll, countDownSettle, box, tick_Equip, purchase,
+                   scrollRect);
 
   void OnFirstFrame() override;
 
@@ -70,4 +71,6 @@ class UnlockPanel : public engine::Component {
   const corvane::WeaponDefine* curWeapon = nullptr;
   engine::Ref<engine::SceneObject> content, go_Single, go_Batch, go_Currency, scroll, box;
   engine::Ref<CountdownSettlement> countDownSettle;
+  // Parts of the template that the panel leaves as they are.
+  engine::Ref<engine::SceneObject> tick_Equip, purchase, scrollRect;
 };

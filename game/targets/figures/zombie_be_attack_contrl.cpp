@@ -17,9 +17,8 @@
 #include "game/targets/breakable/debris.h"
 #include "game/targets/figures/break_effects.h"
 #include "game/targets/model/target_object.h"
-#include "game/targets/monsters/enemy_controller.h"
+#include "game/targets/monsters/be_attack_controller.h"
 #include "game/targets/monsters/monster_anim_controller.h"
-#include "game/targets/monsters/skill_controller.h"
 #include "game/targets/zones/hp_manager.h"
 #include "game/targets/zones/lifebar_manager.h"
 #include "game/ui/kit/kit_utils.h"
@@ -102,12 +101,7 @@ float ZombieBeAttackContrl::death(Result sr, Shot data) {
   return kDeathSeconds;
 }
 
-void ZombieBeAttackContrl::CloseMonster() {
-  if (targetObj->hpManger) targetObj->hpManger->OnDie();
-  if (const auto walker = targetObj->m_objShape->Get<EnemyController>()) walker->OnDie();
-  if (const auto skills = targetObj->SkillCtrl.As<SkillController>()) skills->DestroyAll();
-  if (targetObj->blastTipCtrl) targetObj->blastTipCtrl->OnExplode();
-}
+void ZombieBeAttackContrl::CloseMonster() { BeAttackController::CloseMonster(*targetObj); }
 
 void ZombieBeAttackContrl::MonsterDeadByType(Result sr, Shot data) {
   if (const auto view = engine::Scenes::FindFirst<ShootView>()) ++view->CurPlayer().kill;

@@ -16,19 +16,21 @@ ENGINE_REGISTER(RoomMonster);
 
 namespace {
 
-/// A monster that walks in waits behind the door of its path, a little to one side so that two do not stand as one.
-void EnterByDoor(TargetObject& target) {
-  constexpr float kSpread = 0.9f;
+/// A monster that walks in waits behind the door of its path, in line behind those of its wave that came first.
+void EnterByDoor(TargetObject& target, std::map<std::pair<int, int>, int>& queues) {
+  constexpr float kSpread = 0.6f, kSpacing = 2.5f;
   const auto path = target.EnemyCtrl->Path();
   const auto door = path && path->roomDoor ? path->roomDoor->Object().Find("Spawn") : nullptr;
   if (!door) return;
-  const engine::Vec3 at = door->Position() + door->Right() * engine::Random::Range(-kSpread, kSpread);
+  const int place = queues[{target.mShootRound, door->Id()}]++;
+  const engine::Vec3 at = door->Position() + door->Forward() * (kSpacing * static_cast<float>(place)) +
+                          door->Right() * engine::Random::Range(-kSpread, kSpread);
   target.SetPos(at.x, at.y, at.z, true);
 }
 
 }  // namespace
 
-void RoomMonster::Bind(engine::Ref<TargetObject> target) {
+void RoomMonster::Bind(engine::Ref<TargetObject> target, std::map<std::pair<int, int>, int>& queues) {
   engine::SceneObject& shape = *target->m_objShape;
   if (const auto info = shape.GetInChildren<RoomMonster>(engine::Inactive::Include)) {
     target->mMonsterType = info->monsterType;
@@ -51,7 +53,7 @@ void RoomMonster::Bind(engine::Ref<TargetObject> target) {
   if (target->BuffMgr) target->BuffMgr->Init(target);
   if (!target->EnemyCtrl) return;
   target->EnemyCtrl->Init(target, target->mShootRound);
-  EnterByDoor(*target);
+  EnterByDoor(*target, queues);
   const corvane::LevelDefine* level = target->mTargetMgr ? target->mTargetMgr->Level() : nullptr;
   const engine::Vec3 viewer = level ? engine::Vec3{level->posX, level->posY, level->posZ} : engine::Vec3(0);
   if (!target->hpManger && target->EnemyCtrl->hpBarPos) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/scene/component.h"
 #include "game/core/global_types.h"
@@ -11,8 +13,9 @@ class TargetObject;
 /// effects, and what it leaves behind.
 class RoomMonster : public engine::Component {
  public:
-  /// Joins a monster target to its walker, animation, skills and buffs, gives it its path and its life bar.
-  static void Bind(engine::Ref<TargetObject> target);
+  /// Joins a monster target to its walker, animation, skills and buffs, gives it its path and its life bar, and puts
+  /// it behind its door. `queues` counts the monsters of each wave at each door.
+  static void Bind(engine::Ref<TargetObject> target, std::map<std::pair<int, int>, int>& queues);
 
   GlobalTypes::MonsterType monsterType = GlobalTypes::MonsterType::Enemy;
   int pathType = 1;

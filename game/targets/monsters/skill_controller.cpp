@@ -11,7 +11,6 @@
 #include "engine/scene/registration.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/records/player_info.h"
-#include "game/core/game.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/practice/room_battle.h"
@@ -138,12 +137,9 @@ void SkillController::PlayAttackEffect(const std::string& skillEffect, engine::R
   effect->ResetLocalPose();
   mEffects.push_back(effect);
   const float lifetime = std::max(durtion, engine::Particles::PlayAll(*effect));
-  mCalls.push_back(corvane::Game::DelayedCall(
-      this,
-      [effect] {
-        if (effect) effect->Destroy();
-      },
-      lifetime));
+  mCalls.push_back(engine::Tween::Delay(this, lifetime, [effect] {
+    if (effect) effect->Destroy();
+  }));
 }
 
 int SkillController::LiveEffects() const {
@@ -157,7 +153,7 @@ void SkillController::DestroyAll() {
   mCurSkill = nullptr;
   launching.Stop();
   for (size_t i = mEffects.size(); i-- > 0;) {
-    if (i < mCalls.size()) corvane::Game::CancelCall(mCalls[i]);
+    if (i < mCalls.size()) mCalls[i].Cancel();
     if (mEffects[i]) mEffects[i]->Destroy();
   }
   mEffects.clear();

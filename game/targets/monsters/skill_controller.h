@@ -7,6 +7,7 @@
 
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 class SkillBulletController;
 class TargetObject;
@@ -97,7 +98,7 @@ class SkillController : public engine::Component {
   float mEmploySoldierTimeDelta = 0;
   float mEmploySoldierTime = 0;
   std::shared_ptr<SkillObj> mCurSkill;
-  std::vector<engine::RoutineHandle> mCalls;
+  std::vector<engine::Tween> mCalls;
   std::vector<engine::Ref<engine::SceneObject>> mEffects;
   std::vector<std::string> mSounds;
   bool mIsPause = false;

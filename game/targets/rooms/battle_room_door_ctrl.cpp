@@ -3,7 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
-#include "game/core/game.h"
+#include "engine/tween/tween.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/targets/rooms/battle_room_manager.h"
 
@@ -26,7 +26,7 @@ void BattleRoomDoorCtrl::PlayClip(float from, float speed) {
 }
 
 void BattleRoomDoorCtrl::SettleAfter(float seconds, DoorState state) {
-  corvane::Game::DelayedCall(this, [this, state] { mDoorState = state; }, seconds);
+  engine::Tween::Delay(this, seconds, [this, state] { mDoorState = state; }).On(&Object());
 }
 
 float BattleRoomDoorCtrl::OnOpenTheDoor(int round) {

@@ -90,8 +90,9 @@ void BattleRoomManager::LeaveRoom(const BaseRoomInfo& room) {
 }
 
 void BattleRoomManager::MatchEnemyPaths(TargetManager& targets) {
+  std::map<std::pair<int, int>, int> queues;
   for (const auto& target : targets.GetAllTargets()) {
-    if (target->TcType() == TargetObject::ObstacleType::CSMonster) RoomMonster::Bind(target);
+    if (target->TcType() == TargetObject::ObstacleType::CSMonster) RoomMonster::Bind(target, queues);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/asset/resources.h"
+#include "engine/scene/registration.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
@@ -12,23 +13,37 @@
 #include "game/modes/practice/practice_heamal_strans.h"
 #include "game/targets/model/target_object.h"
 
+ENGINE_REGISTER(LifebarManager);
+
 namespace {
 
-/// Far texts are larger, so that they can still be read.
-float TextScaleAt(float distance) {
-  constexpr float minlimitDistance = 30, maxlimitDistance = 70;
-  if (distance >= maxlimitDistance) return 1.2f;
-  return distance < minlimitDistance ? 0.3f : std::clamp(distance / maxlimitDistance, 0.4f, 0.8f);
-}
+constexpr float kNearest = 30, kFarthest = 70;
 
 }  // namespace
 
+float LifebarManager::TextScaleAt(float distance, float minlimitDistance, float maxlimitDistance) {
+  constexpr float kFar = 1.2f, kNear = 0.3f, kLeast = 0.4f, kMost = 0.8f;
+  if (distance >= maxlimitDistance) return kFar;
+  return distance < minlimitDistance ? kNear : std::clamp(distance / maxlimitDistance, kLeast, kMost);
+}
+
+engine::Routine LifebarManager::LoadTextPrefab() {
+  const engine::ResourceRequest request = engine::Resources::LoadAcrossFrames(std::string(kTextTemplate));
+  while (!request.IsDone()) co_await engine::NextFrame();
+  textPrefab = request.Result().As<engine::ObjectTemplate>();  // Empty for anything else.
+}
+
 void LifebarManager::CreatFloatText(AnimationPlayer::Result sr, AnimationPlayer::Shot data,
                                     engine::Ref<TargetObject> targetObj) {
-  const auto original = engine::Resources::Load<engine::ObjectTemplate>(FloatDamageText::kTemplate);
+  const auto original =
+      current ? current->textPrefab : engine::Resources::Load<engine::ObjectTemplate>(FloatDamageText::kTemplate);
+  if (!original) return;  // Still loading.
   const auto text = corvane::ObjectPools::GetObject(original);
+  text->SetParent(Holder(), engine::Keep::LocalPose);
   const engine::Vec3 player = targetObj->mediator()->view->shooter->GetPlayerTargetPos();
-  text->SetLocalScale(TextScaleAt(glm::distance(player, targetObj->getWorldPos())));
+  const float distance = glm::distance(player, targetObj->getWorldPos());
+  text->SetLocalScale(current ? TextScaleAt(distance, current->minlimitDistance, current->maxlimitDistance)
+                              : TextScaleAt(distance, kNearest, kFarthest));
   text->Get<FloatDamageText>()->Init(*sr, *data, *targetObj);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object_template.h"
 #include "game/targets/model/animation_player.h"
 #include "game/targets/zones/hp_manager.h"
@@ -7,7 +9,9 @@
 class BlastingPromptCtrl;
 class PracticeHeamalStrans;
 
-class LifebarManager {
+/// Makes the widgets that belong to targets. A battle view may carry one, which loads the damage text ahead and sizes
+/// it by its own distances; without one the defaults hold.
+class LifebarManager : public engine::Component {
  public:
   /// Gives an animal its life bar, which will face `lookPoint`.
   static engine::Ref<corvane::UI::HpManager> CreatLifebar(engine::Ref<TargetObject> targetObj, engine::Vec3 lookPoint) {
@@ -25,8 +29,24 @@ class LifebarManager {
 
   static constexpr std::string_view kEnemyLifebar = "UnPack/Dungeon/MonsterHpSlider";
   static constexpr std::string_view kBlastTip = "UnPack/BlastingPrompt";
+  static constexpr std::string_view kTextTemplate = "UnPack/Dungeon/DamageText";
+
+  /// Far texts are larger, so that they can still be read.
+  static float TextScaleAt(float distance, float minlimitDistance, float maxlimitDistance);
+
+  float minlimitDistance = 30;
+  float maxlimitDistance = 70;
 
  private:
+  ENGINE_COMPONENT(LifebarManager, minlimitDistance, maxlimitDistance);
+
+  void OnCreate() override { current = this; }
+  void OnFirstFrame() override { Start(LoadTextPrefab()); }
+  engine::Routine LoadTextPrefab();
   /// Holds the damage texts and the warnings of a battle.
   static engine::Ref<engine::SceneObject> Holder();
+
+  engine::Asset<engine::ObjectTemplate> textPrefab;
+  /// The battle view's, while there is one.
+  static inline engine::Ref<LifebarManager> current;
 };

@@ -95,6 +95,40 @@ TEST(DeepCompare, ComparesListedMembers) {
   EXPECT_TRUE(DeepCompare::CompareEx(&a, &c));
 }
 
+struct Counter {
+  int value = 0;
+  int clones = 0;
+  Counter Clone() const { return {value, clones + 1}; }
+};
+
+TEST(Collections, AreCopiedJoinedAndEmptiedOnlyWhenThere) {
+  using Qel::Util::Utils;
+  const std::vector<int> numbers{3, 1, 2};
+  EXPECT_EQ(Utils::CloneArray(&numbers), numbers);
+  EXPECT_FALSE(Utils::CloneArray<int>(nullptr));
+
+  const std::map<std::string, Counter, std::greater<>> counters{{"a", {1}}, {"b", {2}}};
+  const auto copy = Utils::DictionaryDeepCopy(counters);
+  EXPECT_EQ(copy.begin()->first, "b") << "the copy keeps the map's order";
+  EXPECT_EQ(copy.at("a").value, 1);
+  EXPECT_EQ(copy.at("a").clones, 1) << "each value is cloned";
+
+  std::vector<int> joined{9};
+  Utils::IEnumrableToList(&numbers, &joined);
+  Utils::IEnumrableToList<std::vector<int>, int>(nullptr, &joined);
+  Utils::IEnumrableToList<std::vector<int>, int>(&numbers, nullptr);
+  EXPECT_THAT(joined, ElementsAre(9, 3, 1, 2));
+
+  std::array<int, 3> fixed{4, 5, 6};
+  std::map<int, int> map{{1, 2}};
+  Utils::safeFree(&joined);
+  Utils::safeClear(&fixed);
+  Utils::saftyFree(&map);
+  Utils::safeClear<std::vector<int>>(nullptr);
+  EXPECT_TRUE(joined.empty() && map.empty());
+  EXPECT_THAT(fixed, ElementsAre(0, 0, 0));
+}
+
 TEST(CallBackCountDown, ReportsEachTickThenItsEnd) {
   std::vector<std::string> reports;
   const engine::Action<std::string> tick{nullptr, [&](const std::string& text) { reports.push_back(text); }};

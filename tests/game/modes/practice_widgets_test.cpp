@@ -2,10 +2,15 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/object_template.h"
+#include "engine/widget/button.h"
+#include "engine/widget/canvas.h"
 #include "engine/widget/slider.h"
+#include "engine/widget/text.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/practice/blasting_prompt_ctrl.h"
+#include "game/modes/practice/item_buff_widgets.h"
+#include "game/modes/practice/item_tips.h"
 #include "game/modes/practice/player_hp_bar_ctrl.h"
 #include "game/modes/practice/practice_heamal_strans.h"
 #include "game/targets/model/target_manager.h"
@@ -38,6 +43,13 @@ class PracticeWidgets : public Playthrough {
   std::deque<corvane::TargetDataDefine> rows;
   std::shared_ptr<TargetManager> set = std::make_shared<TargetManager>(nullptr);
 };
+
+TEST(DamageText, GrowsWithDistanceBetweenItsLimits) {
+  const struct {
+    float distance, scale;
+  } cases[] = {{10, 0.3f}, {29.9f, 0.3f}, {30, 30 / 70.0f}, {42, 0.6f}, {60, 0.8f}, {69.9f, 0.8f}, {70, 1.2f}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(LifebarManager::TextScaleAt(c.distance, 30, 70), c.scale) << c.distance;
+}
 
 TEST_F(PracticeWidgets, AMonsterBarShowsAtItsFirstHitAndItsTrailFollows) {
   const auto bar = LifebarManager::CreatEnemyLifebar(Stand(100));
@@ -80,6 +92,39 @@ TEST_F(PracticeWidgets, ABlastWarningShowsOverItsEnemyUntilTheBlast) {
   prompt->OnExplode();
   game.RunFrames(1);
   EXPECT_FALSE(prompt);
+}
+
+TEST_F(PracticeWidgets, AnItemIconOpensOneTipAtATime) {
+  const auto canvas = engine::SpawnFromText("{layer: UI, Canvas: {}, /Strip: {rect: {at: [0, 200]}}}");
+  const auto item = engine::Spawn("UnPack/Dungeon/ItemBuff", canvas->Child("Strip"))->Get<ItemBuffController>();
+  const auto tips = [&] { return canvas->FindAllEndingIn("ItemTips(Clone)").size(); };
+  item->OnClickBtn();
+  EXPECT_EQ(tips(), 0u) << "an icon without an item ignores touches";
+
+  item->InitData(7, "bullet", 2, true);
+  EXPECT_TRUE(item->Object().Child("Icon")->IsActive());
+  EXPECT_FALSE(item->Object().Child("Level1")->IsActive());
+  EXPECT_TRUE(item->Object().Child("Level2")->IsActive());
+  item->OnClickBtn();
+  game.RunFrames(1);
+  ASSERT_EQ(tips(), 1u);
+  EXPECT_FALSE(item->Object().Get<engine::Button>()->interactable);
+  canvas->FindAllEndingIn("ItemTips(Clone)").front()->Get<ItemTipsController>()->OnclickClose();
+  game.RunFrames(1);
+  EXPECT_EQ(tips(), 0u);
+  EXPECT_TRUE(item->Object().Get<engine::Button>()->interactable);
+}
+
+TEST_F(PracticeWidgets, AGainTipRisesAndGoes) {
+  const auto canvas = engine::SpawnFromText("{layer: UI, Canvas: {}}")->Get<engine::Canvas>();
+  ItemTips::ShowItemTipsInUI(ItemTips::TipsType::Gold, 25, {10, 100, 0}, canvas);
+  game.RunFrames(1);
+  const auto tip = canvas->Object().FindDeep("ItemTips(Clone)");
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->Get<ItemTips>()->Object().Child("Value")->Get<engine::Text>()->text, "25");
+  game.RunSeconds(0.7f);
+  EXPECT_FALSE(tip);
+  ItemTips::ShowItemTipsInUI(ItemTips::TipsType::Heart, 1, {}, nullptr);  // No canvas, no tip.
 }
 
 }  // namespace

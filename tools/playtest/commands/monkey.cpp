@@ -1,6 +1,7 @@
 #include "tools/playtest/monkey.h"
 
 #include "engine/base/format.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
@@ -19,7 +20,12 @@ std::vector<Run> Plan(const std::vector<std::string>& arguments) {
                       Monkey monkey(game);
                       monkey.PlayFor(*seconds);
                       game.Shot(fmt::format("monkey{}", passed));
-                      return fmt::format("{} actions, ending in '{}'", monkey.Actions(), engine::Scenes::ActiveName());
+                      const std::string ending(engine::Scenes::ActiveName());
+                      if (engine::Application::IsQuitting()) {
+                        return fmt::format("{} actions, ending with a quit in '{}'", monkey.Actions(), ending);
+                      }
+                      monkey.ReturnToLobby();
+                      return fmt::format("{} actions, ending in '{}', and back in the lobby", monkey.Actions(), ending);
                     }});
   }
   return runs;

@@ -1,13 +1,24 @@
 #include <regex>
 
+#include "engine/animation/animator.h"
 #include "engine/asset/resources.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/zip.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/canvas.h"
+#include "engine/widget/slider.h"
+#include "engine/widget/toggle.h"
+#include "game/battle/camera/thermal_test.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/tables/data_manager.h"
@@ -19,6 +30,11 @@
 #include "game/devtools/layout/camera_move_controller.h"
 #include "game/devtools/layout/config_editor.h"
 #include "game/devtools/profiler/test_practice_system_tool.h"
+#include "game/devtools/scripts/animation_tests.h"
+#include "game/devtools/scripts/markers.h"
+#include "game/devtools/scripts/navigation_tests.h"
+#include "game/devtools/scripts/physics_tests.h"
+#include "game/devtools/scripts/widget_tests.h"
 #include "game/targets/model/target_data.h"
 #include "tools/playtest/run.h"
 
@@ -66,6 +82,8 @@ const Tour kArchives("DevTools.Archives", [](Session& game) {
   Expect(engine::ReadFile(engine::DataFolder() / "config.txt") ==
              "Level\t1;Meadow;3\nWeapon\t101;Rifle\n102;Shotgun\nab_test\ton\n",
          "the archive is unpacked into config.txt, one entry a record");
+  Expect(engine::FileExists(UnzipTest::TargetFolder() / "ReadWritePath/Config/TableData.bin"),
+         "the install archive is unpacked into the test folder");
   const auto tools = Scenes::FindFirst<Qel::Test::ReadAssetbundles>();
   Expect(tools->Placed().size() == 1 && tools->Placed().front()->Name() == "Barrel(Clone)",
          "the one target bundle of the data folder is loaded and placed");
@@ -219,6 +237,160 @@ const Tour kLayoutCamera("DevTools.LayoutCamera", [](Session& game) {
   game.PressEscape();
   game.RunFrames(2);
   Expect(!tool->mShowGui, "Escape hides the panel");
+});
+
+const Tour kTestScripts("DevTools.TestScripts", [](Session& game) {
+  OpenToolScene(game, "TestScripts");
+  game.RunFrames(2);
+  game.Shot("devtools_test_scripts");
+
+  const auto bar = Scenes::FindFirst<engine::Slider>();
+  game.Tap("Stop4");
+  game.RunSeconds(1.5f);
+  Expect(bar->Value() == 0.75f, "the fourth stop's button glides the bar to three quarters");
+  const auto handle = engine::ScreenCenter(*bar->Object().Find("Handle"));
+  game.Drag(handle, handle - engine::Vec2(game.At(0.1f, 0).x, 0));
+  game.RunSeconds(1.5f);
+  Expect(bar->Value() == 0.5f || bar->Value() == 0.75f, "a bar let go between stops settles on one");
+
+  const auto cube = Scenes::Find("Cube");
+  const engine::Quat start = cube->LocalRotation();
+  for (int turn = 0; turn < 4; ++turn) game.Tap("TURN");
+  Expect(engine::Angle(cube->LocalRotation(), start) < 0.01f, "four quarter turns bring the cube back");
+  engine::InputFeed::KeyChange(engine::Key{'a'}, true);
+  game.RunFrames(2);
+  engine::InputFeed::KeyChange(engine::Key{'a'}, false);
+  game.RunSeconds(0.2f);
+  Expect(cube->LocalScale().x > 0.3f && cube->LocalScale().x < 1.2f, "A pops the cube in");
+  game.RunSeconds(0.6f);
+  Expect(std::abs(cube->LocalScale().x - 1) < 0.01f, "and it settles at its own size");
+
+  const auto father = Scenes::Find("Crates/Father");
+  const float height = father->Position().y;
+  game.Tap("FALL");
+  game.RunSeconds(1);
+  Expect(father->Position().y < height - 1, "the crates fall once their physics is on");
+  game.Shot("devtools_test_scripts_after");
+  Scenes::FindFirst<TestRagdollCtrl>()->Reset();
+  game.RunFrames(2);
+  Expect(std::abs(father->Position().y - height) < 0.01f, "reset puts them back");
+});
+
+const Tour kForceTest("DevTools.ForceTest", [](Session& game) {
+  OpenToolScene(game, "ForceTest");
+  game.RunFrames(2);
+  const auto ball = Scenes::Find("Ball");
+  const auto flag = Scenes::Find("Flag");
+  const float flagAbove = flag->Position().y - ball->Position().y;
+  game.Press({100, engine::Screen::Height() - 100.0f});
+  game.Release();
+  game.RunSeconds(0.5f);
+  Expect(ball->Position().z > 1, "the force sends the ball along");
+  Expect(std::abs(flag->Position().z - ball->Position().z) < 0.01f &&
+             std::abs(flag->Position().y - ball->Position().y - flagAbove) < 0.01f,
+         "the flag keeps its place above the ball");
+
+  const auto thermal = Scenes::Find("Camera")->Get<ThermalTest>();
+  Expect(!thermal->IsEnabled(), "the thermal view starts off");
+  game.Tap("THERMAL");
+  Expect(thermal->IsEnabled(), "its button turns the thermal view on");
+  game.Shot("devtools_force_test");
+  game.Tap("THERMAL");
+  Expect(!thermal->IsEnabled(), "and off again");
+  game.Press({100, engine::Screen::Height() - 300.0f});
+  game.Release();
+  game.RunFrames(2);
+  Expect(glm::distance(ball->Position(), engine::Vec3(0, 0.5f, 0)) < 0.05f, "Reset brings the ball back");
+});
+
+const Tour kStadiumProfiler("DevTools.StadiumProfiler", [](Session& game) {
+  OpenToolScene(game, "StadiumProfiler");
+  game.RunFrames(2);
+  game.Shot("devtools_stadium_profiler");
+  const auto stands = Scenes::Find("Stadium/Stands");
+  Expect(stands->Find("StaticBatch") && !stands->Find("Row1")->Get<engine::ModelRenderer>()->IsEnabled(),
+         "the stands' rows are merged into one model");
+  Expect(game.Sees("_MaskTex") && game.Sees("=================") && game.Sees("Goals"),
+         "a toggle for each texture slot, a separator and a toggle for each part");
+  game.Tap("Stands");
+  Expect(!stands->IsActive(), "switching a part off hides it, merged as it is");
+  game.Shot("devtools_stadium_profiler_no_stands");
+  game.Tap("Stands");
+  Expect(stands->IsActive(), "and switching it on shows it again");
+});
+
+const Tour kEnemyTest("DevTools.EnemyTest", [](Session& game) {
+  OpenToolScene(game, "EnemyTest");
+  const auto monster = Scenes::FindFirst<EnemyTest>();
+  const auto agent = monster->Get<engine::NavAgent>();
+  game.RunFrames(2);
+  game.Shot("devtools_enemy_test");
+  const auto colour = [](std::string_view marker) {
+    return Scenes::Find(marker)->Get<engine::ModelRenderer>()->GivenMaterial()->GetColor();
+  };
+  Expect(colour("Markers/OnTheCrate") == engine::Color(0, 0, 1, 1) &&
+             colour("Markers/InTheGap") == engine::Color(1, 0, 0, 1),
+         "a point on the crate can be walked to, and one in the gap cannot");
+  float highest = -10;
+  bool leapt = false;
+  for (const int step : {1, 2, 3}) {
+    game.WaitUntil(
+        "the monster sets off for its next point",
+        [&] {
+          highest = std::max(highest, monster->Object().Position().y);
+          leapt = leapt || agent->IsOnOffMeshLink();
+          return monster->StepIndex() == step;
+        },
+        40);
+    if (step == 2) game.Shot("devtools_enemy_test_crate");
+  }
+  Expect(leapt && highest > 3.2f, "the monster leaps along the links up onto the crates");
+  game.WaitUntil("it goes round to the yard again", [&] { return monster->StepIndex() == 0; }, 60);
+  game.WaitUntil("and sets off once more", [&] { return monster->StepIndex() == 1; }, 40);
+  Expect(monster->Object().Position().y < -4, "it came back down to the yard");
+});
+
+const Tour kJumpTest("DevTools.JumpTest", [](Session& game) {
+  OpenToolScene(game, "Basic");
+  game.Shot("devtools_jump_basic");
+  const auto press = [&](float x) {
+    game.Press({x, engine::Screen::Height() - 50.0f});
+    game.Release();
+  };
+  press(50);
+  game.WaitForScene("Empty");
+  game.Shot("devtools_jump_empty");
+  press(150);
+  game.WaitForScene("Basic");
+  Expect(Scenes::ActiveName() == "Basic", "next loads the empty scene and pre the basic one");
+});
+
+const Tour kAnimalTests("DevTools.AnimalTests", [](Session& game) {
+  OpenToolScene(game, "AnimalTests");
+  game.RunSeconds(0.5f);
+  game.Shot("devtools_animals");
+  const auto animator = Scenes::Find("Deer/Model")->Get<engine::Animator>();
+  game.Tap("WALK");
+  Expect(animator->GetFloat("MoveSpeed") == 0.0001f, "walking asks for a speed just above nothing");
+  game.Tap("ALERT");
+  Expect(animator->GetInt("State") == 2 && animator->GetInt("ChildState") == 1, "the alert's first idle is asked for");
+  game.RunSeconds(1);
+  game.Shot("devtools_animals_alert");
+  game.Tap("RESET");
+  Expect(animator->GetInt("State") == 0 && animator->GetFloat("MoveSpeed") == -1, "reset clears the state");
+
+  const auto tester = Scenes::FindFirst<Test02>();
+  const auto torso = Scenes::Find("Deer/Model/Torso");
+  const auto camera = engine::Camera::Main();
+  const engine::Vec2 onTheDeer = camera->WorldToScreen(torso->Position());
+  Expect(tester->PartAt(onTheDeer).has_value(), "the pointer finds the deer's body");
+  Expect(!tester->PartAt(game.At(0.5f, 0.95f)), "and the sky is no part of it");
+  game.TapAt(onTheDeer);
+  game.RunSeconds(0.3f);
+  game.Shot("devtools_animals_knocked");
+  game.Tap("STAND UP");
+  game.RunSeconds(1);
+  Expect(animator->IsEnabled(), "standing up gives the animal its state machine back");
 });
 
 }  // namespace

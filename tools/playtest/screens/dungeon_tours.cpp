@@ -7,6 +7,8 @@
 #include "engine/widget/rect_transform.h"
 #include "engine/widget/text_input.h"
 #include "game/battle/records/player_info.h"
+#include "game/battle/view/shoot_view.h"
+#include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/features/contrast_test.h"
@@ -64,9 +66,12 @@ const Tour kExpedition("Dungeon.Expedition", [](Session& game) {
   OpenBossBox(game, "dungeon_boss2_box");
   WinCell(game, 14);
   RefillAt(game, 17);
-  WinCell(game, 19);
+  WinCell(game, 19, "dungeon_last");
   WinCell(game, 21, "dungeon_final");
   OpenBossBox(game, "dungeon_final_box");
+  const int completed = Screen()->OwnGuns().front()->WeaponID();
+  Expect((completed == 30 || completed == 16) && Player::Instance().IsOwnWeapon(completed),
+         "the last box completes a gun, which heads the gun list at once");
   game.WaitToSee("MAP CLEARED");
   game.Shot("dungeon_cleared");
   Expect(DungonManager::Instance().IsPassFinalBoss(), "the final boss is passed");
@@ -85,26 +90,140 @@ const Tour kExpedition("Dungeon.Expedition", [](Session& game) {
 });
 
 const Tour kMap("Dungeon.Map", [](Session& game) {
-  OpenDungeon(game);
+  SwitchDungeonOn(game);
+  game.Boot();
+  PassLevelsUpTo(UIBookMarkPanel::DUNGEON_OPEN_LEVEL, ShootPhase::Gold);
+  OpenLobby(game);
+  game.RunSeconds(1.2f);
+  game.Shot("dungeon_lobby_button");
+  Expect(game.Sees("47:59:5"), "the lobby's button counts down to the next map");
+  game.Tap("BOTTOM/Dungeon");
+  game.WaitToSee("Expirte Time");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_map");
-  Expect(game.Sees("48:00:00"), "the first period starts with a full countdown");
+  Expect(game.Sees("Expirte Time：47:59:5"), "the map goes on with the lobby's countdown");
   Expect(Player::Instance().GetDungonMapID() == 1 && Player::Instance().GetDungonRound() == 1,
          "the first map is map 1");
   game.RunSeconds(1.2f);
-  Expect(game.Sees("47:59:5"), "the countdown runs");
+  const std::string words = Global::GetLanguage(45001);
+  Expect(game.Sees(words.substr(0, words.find("{0}")) + "47:59:5"), "the countdown runs in the language's own words");
   game.Tap("GUNS");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_guns");
-  game.Drag(game.At(0.5f, 0.4f), game.At(0.5f, 0.9f), 0.4f);
+  // The first stretch fills the screen: a pull in either direction is held and springs back.
+  const auto valley = [] {
+    return engine::RectTransform::Of(*Screen()->Object().Find("Map/Content")).AnchoredPosition().y;
+  };
+  const float rest = valley();
+  game.Press(game.At(0.5f, 0.8f));
+  for (int step = 1; step <= 30; ++step) game.MoveTo(game.At(0.5f, 0.8f - 0.025f * step));
+  game.RunSeconds(0.5f);
+  game.Shot("dungeon_pulled");
+  Expect(valley() < rest && valley() >= rest - 150, "a pull past the stretch is held 150 past it");
+  game.Release();
+  game.RunSeconds(2);
+  Expect(std::abs(valley() - rest) < 1, "and springs back");
+  game.Drag(game.At(0.5f, 0.2f), game.At(0.5f, 0.9f), 0.4f);
   game.RunSeconds(1);
-  game.Shot("dungeon_dragged");
+  Expect(valley() <= 0 && valley() > rest - 1, "the valley's foot never rises off the screen's bottom");
   game.Tap("Top/Help");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_tips");
   game.Tap("Tips/Box/Close");
   game.Tap("Top/Back");
   game.WaitUntil("the lobby is back", [] { return IsLobbyIdle(); });
+});
+
+const Tour kLost("Dungeon.LostBattle", [](Session& game) {
+  OpenDungeon(game);
+  WaitForMap(game);
+  const int dollars = Player::Instance().Dollars();
+  // A goal beyond what the targets are worth: the bot clears the range and still falls short.
+  const_cast<corvane::LevelDefine&>(*Tables().GetLevelByID(DungonManager::Instance().GetLevelIDByInfoID(2)))
+      .dungonCondition = 999;
+  TapCell(game, 2);
+  game.WaitToSee("TARGET SCORE");
+  game.Tap("FIGHT");
+  WaitForBattle(game);
+  Bot bot{game};
+  bot.PlayToWin();
+  game.WaitToSee("FAILED", 20);
+  game.RunSeconds(1);
+  game.Shot("dungeon_lost");
+  game.Tap("CONTINUE");
+  game.WaitForScene("Game");
+  WaitForMap(game);
+  Expect(!Passed(2) && Player::Instance().GetDungonStandInfoID() == 1, "a lost battle leaves the flag at the camp");
+  Expect(Player::Instance().Dollars() == dollars, "and pays nothing");
+  Expect(Screen()->CellWidget(2)->GetCell()->state == DungonCell::State::Select, "the cell can be tried again");
+});
+
+const Tour kBattleRefill("Dungeon.BattleRefill", [](Session& game) {
+  constexpr int kSparrow = 1;
+  OpenDungeon(game);
+  WaitForMap(game);
+  TapCell(game, 2);
+  game.WaitToSee("TARGET SCORE");
+  game.Tap("FIGHT");
+  WaitForBattle(game);
+  Bot(game).WaitUntilReady();
+  Player::Instance().SetDungonBullet(kSparrow, DungonManager::DungonBulletPerGun);
+  BattleView().btn_weapon->SetActive(true);
+  game.RunSeconds(0.5f);
+  game.Tap("SwitchWeapon");
+  game.RunSeconds(0.8f);
+  game.Shot("dungeon_switcher");
+  game.Tap("Sparrow");
+  game.WaitToSee("BULLETS");
+  game.RunSeconds(0.5f);
+  game.Shot("dungeon_battle_refill");
+  game.Tap("Box/Get");
+  game.WatchAdvert();
+  game.RunSeconds(2);
+  game.Shot("dungeon_battle_refilled");
+  Expect(DungonManager::BulletsLeft(kSparrow) == 10 && Player::Instance().DungonAdCount() == 1,
+         "an advert fills the empty gun in battle");
+});
+
+const Tour kPeriodEnds("Dungeon.PeriodEnds", [](Session& game) {
+  constexpr int kSecondsLeft = 3;
+  SwitchDungeonOn(game);
+  game.Boot();
+  PassLevelsUpTo(UIBookMarkPanel::DUNGEON_OPEN_LEVEL, ShootPhase::Gold);
+  DungonManager::Instance().BuildDungon(true);
+  DungonManager::Instance().FinishBattleLevelCell(2);
+  Player::Instance().SetDungonRefreshTime(corvane::Utils::timestamp() - DungonManager::DungonRefreshTime +
+                                          kSecondsLeft);
+  OpenLobby(game);
+  game.Tap("BOTTOM/Dungeon");
+  WaitForMap(game);
+  Expect(Player::Instance().GetDungonStandInfoID() == 2 && game.Sees("00:00:0"), "the period is about to end");
+  game.RunSeconds(kSecondsLeft);
+  game.RunFrames(2);
+  game.Shot("dungeon_new_period");
+  Expect(game.Sees("48:00:00") || game.Sees("47:59:5"), "a new period starts with a full countdown");
+  Expect(Player::Instance().GetDungonStandInfoID() == 1 && Player::Instance().GetDungonPassedCells().empty(),
+         "and the same map from the camp, its last boss not being beaten");
+  Expect(Player::Instance().GetDungonMapID() == 1 && Screen()->CellWidget(3), "the melted cell is back");
+});
+
+const Tour kTalents("Dungeon.ForTalentPoints", [](Session& game) {
+  SwitchDungeonOn(game);
+  game.Boot();
+  PassLevelsUpTo(UIBookMarkPanel::TALENT_OPEN_LEVEL, ShootPhase::Gold);
+  Player::Instance().SetTalentPoint(3);
+  OpenLobby(game);
+  game.Tap("BtnTalent");
+  game.WaitToSee("GET POINTS");
+  game.Tap("Draw");
+  WaitForMap(game);
+  Expect(!game.CanTap("TALENTS"), "the way back to the talents waits for enough points");
+  Player::Instance().SetTalentPoint(DungonController::GetCostPoint());
+  game.RunFrames(2);
+  game.Shot("dungeon_talents_button");
+  game.Tap("TALENTS");
+  game.WaitToSee("DRAW");
+  Expect(!Screen(), "the map has made way for the talents");
 });
 
 /// Drags the valley until the tool's cell can be touched, and touches it.

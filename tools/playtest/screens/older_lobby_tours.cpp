@@ -86,6 +86,14 @@ const Tour kSettingView("OlderLobby.SettingView", [](Session& game) {
   game.Tap("Sound/Switch");
   game.Tap("Sound/Switch");
   Expect(Muted(MuteType::SoundEff) && !Muted(MuteType::BG), "the sound switch flips only the sounds");
+  const auto off = engine::Resources::Load<engine::Sprite>("round_locked");
+  const auto picture = [&](std::string_view row) {
+    return panel->Object().Child(fmt::format("Box/{}/Switch", row))->Get<engine::Image>()->sprite;
+  };
+  panel->Init(static_cast<int>(MuteType::ALL));
+  Expect(picture("Music") == off && picture("Sound") == off, "with everything muted both switches show off");
+  panel->Init(7);
+  Expect(picture("Music") != off && picture("Sound") != off, "a stored value out of range mutes nothing");
   game.Tap("RATE US");
   game.Tap("Box/Close");
   game.RunSeconds(0.5f);
@@ -200,6 +208,23 @@ const Tour kLegacyMap("OlderLobby.LegacyMap", [](Session& game) {
   Expect(Global::currLevel() == 9, "a cell of the older map enters its level");
 });
 
+const Tour kLegacyMapReturn("OlderLobby.LegacyMapReturn", [](Session& game) {
+  constexpr int kPlayed = 15;
+  game.options.featuresOff.push_back(corvane::ContrastTest::Original_Map);
+  game.Boot();
+  PassLevelsUpTo(kPlayed - 1, ShootPhase::Gold);
+  OpenLobby(game);
+  Global::SetCurrLevel(kPlayed);
+  ReturnFromBattle(game, kPlayed, ShootPhase::Gold);
+  WaitForLobby(game);
+  game.RunSeconds(1);
+  game.Shot("legacy_map_return");
+  const auto reachable = [](int level) {
+    return CellOf(level) && engine::Pointer::ReachablePoint(CellOf(level)->Object());
+  };
+  Expect(reachable(kPlayed) && !reachable(kPlayed - 7), "back from a battle the map scrolls to the level played");
+});
+
 const Tour kOlderPreLevel("OlderLobby.PreLevelPanel", [](Session& game) {
   constexpr int kRecommended = 31, kPlain = 9;
   game.options.featuresOff.push_back(corvane::ContrastTest::USE_LEVEL_ITEM);
@@ -246,6 +271,8 @@ const Tour kBonusBox("OlderLobby.BonusBox", [](Session& game) {
   game.Boot();
   PassLevelsUpTo(kTimed - 1, ShootPhase::Gold);
   OpenLobby(game);
+  game.RunSeconds(1);
+  if (game.CanTap("LeveLEnterInfoForUseItem(Clone)/Box/Close")) game.Tap("LeveLEnterInfoForUseItem(Clone)/Box/Close");
   std::vector<int> loaded;
   const auto open = [&](int level) {
     const auto view = engine::Spawn(EnterView::kTemplate, GameView::root)->Get<EnterView>();

@@ -6,10 +6,12 @@
 #include "game/core/scene_name.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/hud/feedback/float_damage_text.h"
 #include "game/modes/practice/practice_battle.h"
 #include "game/modes/practice/room_battle.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/rooms/auto_rotation.h"
 #include "game/targets/zones/hp_manager.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -60,17 +62,50 @@ void Fight(Session& game, Bot& bot, const std::function<void()>& onShot = {}) {
 
 int Dollars() { return corvane::Player::Instance().Dollars(); }
 
+/// The bot fires one burst at a time and waits for the gun in between, so it is given more life than a player needs.
+void Toughen() { BattlePlayer().MaxHp = BattlePlayer().curHp = 300; }
+
 const Tour kWon("Practice.Won", [](Session& game) {
   StartStage(game, 1);
+  Toughen();
   const int before = Dollars();
   game.RunSeconds(1.2f);
   game.Shot("practice_gates");
-  Expect(game.Sees("WAVE 1/3") && game.Sees("100/100"), "the wave and the player's life are shown");
+  Expect(game.Sees("WAVE 1/3") && game.Sees("300/300"), "the wave and the player's life are shown");
   game.RunSeconds(3);
   game.Shot("practice_walk");
   Bot bot(game);
-  bool sawBar = false, sawGold = false;
+  bool sawBar = false, sawGold = false, sawPickup = false, sawGoo = false, sawBurst = false;
+  int buffs = 0;
+  const auto ear = engine::SceneObject::Create("Ear");
+  ear->KeepAcrossScenes();
+  engine::Bus::Listen(AutoRotation::kBuffMessage, ear.Get(), [&](int) { ++buffs; });
+  std::string damage;
   Fight(game, bot, [&] {
+    for (int frame = 0; frame < 30 && damage.empty(); ++frame) {
+      if (const auto text = engine::Scenes::FindFirst<FloatDamageText>()) {
+        damage = text->Object().Name();
+        game.RunSeconds(0.15f);
+        game.Shot("practice_damage");
+      }
+      if (damage.empty()) game.RunFrames();
+    }
+    if (!sawPickup && (engine::Scenes::Find("Drop1(Clone)") || engine::Scenes::Find("Drop2(Clone)"))) {
+      game.RunSeconds(0.7f);
+      game.Shot("practice_pickup");
+      sawPickup = true;
+    }
+    for (const auto& target : TargetManager::Instance()->GetAllTargets()) {
+      if (!sawBurst && target->m_targetData->ResourceName == "Mimic" && target->IsDead()) {
+        game.RunSeconds(0.6f);
+        game.Shot("practice_chest");
+        sawBurst = true;
+      }
+    }
+    if (!sawGoo && engine::Scenes::Find("GooBall(Clone)")) {
+      game.Shot("practice_goo");
+      sawGoo = true;
+    }
     if (!sawBar) {
       for (const auto& foe : Foes()) {
         if (foe->hpManger && foe->hpManger->Object().IsActiveInScene()) {
@@ -87,7 +122,9 @@ const Tour kWon("Practice.Won", [](Session& game) {
     }
   });
   Expect(sawBar, "a monster that is hit shows its life bar");
+  Expect(!damage.empty(), "a hit shows its damage over the monster");
   Expect(sawGold, "a monster that dies bursts into gold and pays");
+  Expect(sawPickup && buffs > 0, "a monster drops an item, which flies to the player and is collected");
   const int coins = RoomBattle::Current()->Coins();
   game.RunSeconds(0.5f);
   game.Shot("practice_cleared");
@@ -114,6 +151,20 @@ const Tour kLost("Practice.Lost", [](Session& game) {
   Expect(!PracticeBattle::LastOutcome().won, "the battle is reported lost");
   Expect(Qel::Data::PlayerProxy::Instance().shootParam.winLose == Qel::Data::WinOrLose::Lose, "the record says so");
   Expect(Dollars() == before && Qel::Data::PlayerProxy::Instance().maxLevelPractice() == 0, "nothing is won");
+});
+
+const Tour kWasps("Practice.Wasps", [](Session& game) {
+  StartStage(game, 2);
+  Toughen();
+  game.RunSeconds(5);
+  game.Shot("practice_wasps");
+  const auto foes = Foes();
+  const auto wasp =
+      std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Stinger"; });
+  Expect(wasp != foes.end() && (*wasp)->getWorldPos().y > 1.5f, "a wasp flies in above the yard");
+  Bot bot(game);
+  Fight(game, bot);
+  Expect(!RoomBattle::IsFighting(), "the stage ends");
 });
 
 }  // namespace

@@ -41,11 +41,17 @@ void OpenPractice(Session& game, int dollars, int passed = 0) {
   game.RunSeconds(1);
 }
 
-/// Touches one of the carousel's arrows where the practice camera shows it.
+/// Where the practice camera shows one of the carousel's arrows.
+engine::Vec2 ArrowPoint(std::string_view name) {
+  return Panel()->Camera()->WorldToScreen(Panel()->Carousel()->FindDeep(name)->Position());
+}
+
+engine::Vec2 ScreenPoint(const engine::SceneObject& widget) {
+  return Panel()->Camera()->WorldToScreen(widget.Position());
+}
+
 void TapArrow(Session& game, std::string_view name) {
-  const auto arrow = Panel()->Carousel()->FindDeep(name);
-  const engine::Vec3 screen = Panel()->Camera()->WorldToScreen(arrow->Position());
-  game.TapAt({screen.x, screen.y});
+  game.TapAt(ArrowPoint(name));
   game.RunSeconds(0.5f);
 }
 
@@ -56,6 +62,9 @@ const Tour kShop("Practice.Shop", [](Session& game) {
   game.Shot("practice_panel");
   Expect(game.Sees("Hornet") && game.Sees("EQUIPPED") && GunInUse() == 35, "a new player holds the first gun");
   Expect(Panel()->CurrentWeapon()->id == 35, "the carousel opens on the gun in use");
+  const auto finger = Panel()->Object().FindDeep("Finger(Clone)");
+  Expect(finger && glm::distance(ScreenPoint(*finger), ArrowPoint("Btn_Right")) < 30,
+         "with the gold for the next gun, the finger points the way to it");
 
   TapArrow(game, "Btn_Right");
   game.Shot("practice_for_sale");
@@ -65,7 +74,7 @@ const Tour kShop("Practice.Shop", [](Session& game) {
   game.Shot("practice_bought");
   Expect(Player::Instance().Dollars() == 400 && GunInUse() == 40, "buying takes the price and equips the gun");
   game.Tap("CONTINUE");
-  game.RunSeconds(0.6f);
+  game.RunSeconds(0.3f);
   game.Shot("practice_next_unlocked");
   Expect(Player::Instance().UpgradeingWeapon() == 41, "owning it puts the next gun up for sale");
 
@@ -76,9 +85,8 @@ const Tour kShop("Practice.Shop", [](Session& game) {
   TapArrow(game, "Btn_Right");
   game.Shot("practice_too_dear");
   Expect(game.Sees("Cricket") && game.Sees("1200"), "the third gun is for sale");
-  game.Tap("Buttons/Buy");
-  game.RunSeconds(0.5f);
-  Expect(Player::Instance().Dollars() == 400 && GunInUse() == 35, "without the gold, buying does nothing");
+  Expect(!game.CanTap("Buttons/Buy") && Player::Instance().Dollars() == 400 && GunInUse() == 35,
+         "without the gold, the gun cannot be bought");
   TapArrow(game, "Btn_Right");
   game.Shot("practice_locked");
   Expect(game.Sees("LOCKED"), "the guns after it are locked");

@@ -13,11 +13,14 @@
 #include "game/hud/settlement/game_win_settle.h"
 #include "game/hud/settlement/settle_ani_ctrl.h"
 #include "game/hud/settlement/settlement_steps.h"
+#include "game/hud/settlement/win_or_lose_panel.h"
 #include "game/hud/widgets/obstacle_info.h"
-#include "game/hud/widgets/scene_helpers.h"
+#include "game/hud/widgets/scene_components.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/rewards/draw/reward_random_info.h"
+#include "game/rewards/gifts/giving_weapons_panel.h"
 #include "game/rewards/reward_box/reward_box_viwe.h"
+#include "game/rewards/slot_machine/slot_machine_view.h"
 #include "game/ui/framework/ludra_utils.h"
 #include "game/ui/widgets/fail_panel.h"
 #include "tools/playtest/lobby.h"
@@ -158,6 +161,22 @@ const Tour kCrown("Settlement.Crown", [](Session& game) {
   game.Tap("CLAIM");
 });
 
+const Tour kShotgunCrown("Settlement.ShotgunCrown", [](Session& game) {
+  constexpr int kShotgunLevel = 4;
+  EndBattleOnLevelOne(game);
+  PlayerProxy::Instance().CreateMatch(kShotgunLevel);
+  const_cast<corvane::LevelDefine&>(*Tables().GetLevelByID(kShotgunLevel)).crownPower = 3;
+  const auto panel = engine::Spawn("UnPack/SettlePanelOfCrown")->Get<CrownSettlementPanel>();
+  panel->OnCrownEnter(WonWith(ShootPhase::Crown, 600), *Tables().GetChallengeDataByID(kShotgunLevel), {});
+  game.RunSeconds(3.5f);
+  game.Shot("settlement_crown_shotgun");
+  const auto pips = panel->Object().Child("Power/Energy");
+  int lit = 0;
+  for (int i = 0; i < pips->ChildCount(); ++i) lit += pips->ChildAt(i)->IsActive() ? 1 : 0;
+  Expect(pips->IsActive() && lit == 3 && !panel->Object().Child("Power/Heart")->IsActive(),
+         fmt::format("a shotgun's crown lights three energy pips, not {}", lit));
+});
+
 const Tour kRewardBox("RewardBox", [](Session& game) {
   game.Boot();
   PassLevelsUpTo(10, ShootPhase::Gold);
@@ -237,7 +256,10 @@ const Tour kKeyFlight("LobbyResult.KeyFlight", [](Session& game) {
   game.Shot("lobby_result_key");
   game.RunSeconds(1.5f);
   game.Shot("lobby_result_keys_full");
-  Expect(corvane::Player::Instance().Keys() == 3, "the dropped key is added once");
+  const auto machine = engine::Scenes::FindFirst<SlotMachineView>();
+  Expect(corvane::Player::Instance().Keys() == 3 && machine, "the dropped key is added once, and three open the slots");
+  machine->Object().Destroy();
+  game.RunFrames(2);
   game.Tap("Win/Next");
   game.WaitToSee("LEVEL 25", 5);
 });
@@ -384,6 +406,78 @@ const Tour kShadow("Scene.ShadowPlane", [](Session& game) {
   const auto none = flier->Add<ShadowPlane>();
   none->Initialize();
   Expect(!none->Shadow(), "with no ground below there is no shadow");
+});
+
+/// Opens the older lobby result over the map after a battle on `level`, which unlocks `rewards`.
+void ShowWinOrLose(Session& game, int level, ShootPhase phase, std::string rewards) {
+  game.Boot();
+  PassLevelsUpTo(level, ShootPhase::Gold);
+  OpenLobby(game);
+  const_cast<corvane::LevelDefine&>(*Tables().GetLevelByID(level)).rewardedItems = std::move(rewards);
+  PlayerProxy& proxy = PlayerProxy::Instance();
+  proxy.SetMaxlevel(level);
+  proxy.CreateMatch(level);
+  proxy.shootParam = WonWith(phase, 380);
+  proxy.shootParam.winLose = phase == ShootPhase::Fail ? Qel::Data::WinOrLose::Lose : Qel::Data::WinOrLose::Win;
+  GameView::root->ChildAt(0)->SetActive(false);
+  engine::Spawn(WinOrLosePanel::kPath)->Get<WinOrLosePanel>()->showWinOrLose(proxy.shootParam, {});
+}
+
+const Tour kWinOrLoseCurrency("WinOrLose.Currency", [](Session& game) {
+  ShowWinOrLose(game, 13, ShootPhase::Gold, "1:1:300|1:2:20");
+  corvane::Player& player = corvane::Player::Instance();
+  const int dollars = player.Dollars(), diamonds = player.Diamonds();
+  game.RunSeconds(1.2f);
+  game.Shot("win_or_lose_track");
+  Expect(!game.CanTap("Win/Next"), "the way on waits for the unlock");
+  game.WaitToSee("300");
+  game.RunSeconds(1);
+  game.Shot("win_or_lose_currency");
+  game.Tap("COLLECT");
+  game.RunSeconds(1.5f);
+  Expect(player.Dollars() - dollars == 300 && player.Diamonds() - diamonds == 20,
+         fmt::format("the unlock pays 300 dollars and 20 diamonds, not {} and {}", player.Dollars() - dollars,
+                     player.Diamonds() - diamonds));
+  game.Shot("win_or_lose_paid");
+  Expect(game.Sees(Global::CurrencyScaleConversion(player.Dollars())), "the panel shows the new balance");
+  game.Tap("Win/Next");
+  game.WaitToSee("LEVEL 14", 5);
+});
+
+const Tour kWinOrLoseWeapons("WinOrLose.Weapons", [](Session& game) {
+  ShowWinOrLose(game, 13, ShootPhase::Silver, "0:16:1|0:17:1");
+  game.RunSeconds(3);
+  game.Shot("win_or_lose_weapons");
+  Expect(game.Sees("NEW WEAPONS") && !game.Sees("LEVEL CLEARED"), "the carousel takes the panel's place");
+  game.Tap("Back");
+  game.RunSeconds(0.5f);
+  game.Shot("win_or_lose_after_weapons");
+  Expect(game.Sees("LEVEL CLEARED") && !game.Sees("NEW WEAPONS") && game.CanTap("Win/Next"),
+         "Back first closes the carousel");
+  game.Tap("Back");
+  game.RunSeconds(0.5f);
+  Expect(!game.Sees("LEVEL CLEARED"), "and then the panel");
+});
+
+const Tour kWinOrLoseGift("WinOrLose.GiftBeforeLevel25", [](Session& game) {
+  ShowWinOrLose(game, 24, ShootPhase::Gold, "");
+  game.RunSeconds(1.5f);
+  game.Tap("Win/Next");
+  game.WaitUntil("the gift panel opens",
+                 [] { return static_cast<bool>(engine::Scenes::FindFirst<GivingWeaponsPanel>()); });
+  game.RunSeconds(1);
+  game.Shot("win_or_lose_gift");
+  Expect(Global::currLevel() == 25 && !game.Sees("LEVEL CLEARED"), "the next level's gift comes in place of its panel");
+});
+
+const Tour kWinOrLoseLoss("WinOrLose.Loss", [](Session& game) {
+  ShowWinOrLose(game, 6, ShootPhase::Fail, "");
+  game.RunSeconds(1);
+  game.Shot("win_or_lose_loss");
+  Expect(game.Sees("LEVEL FAILED") && game.Sees("380"), "a loss shows the score");
+  game.Tap("MAP");
+  game.RunSeconds(0.5f);
+  Expect(!game.Sees("LEVEL FAILED"), "the map closes it");
 });
 
 }  // namespace

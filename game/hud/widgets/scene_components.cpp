@@ -1,4 +1,4 @@
-#include "game/hud/widgets/scene_helpers.h"
+#include "game/hud/widgets/scene_components.h"
 
 #include "engine/animation/clip_player.h"
 #include "engine/physics/physics.h"
