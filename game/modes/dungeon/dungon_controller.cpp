@@ -5,6 +5,7 @@
 
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
+#include "engine/platform/device.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/time.h"
 #include "engine/scene/object_template.h"
@@ -45,6 +46,11 @@ constexpr std::string_view kShowGuns = "SHOW_WEAPON_CONTENT";
 constexpr int kTipsText = 30001, kCompleteText = 30005, kCountdownText = 45001;
 /// The first countdown text, before the language's own takes over.
 constexpr std::string_view kFirstCountdown = "Expirte Time：{0}";
+/// Other languages show their own wording from the first frame.
+std::string FirstCountdown() {
+  if (engine::Device::SystemLanguage() == engine::Language::English) return std::string(kFirstCountdown);
+  return Global::GetLanguage(kCountdownText, kFirstCountdown);
+}
 constexpr float kOverPull = 150;
 constexpr float kCloudStretch = 60;
 constexpr float kCloudShrinkPerFrame = 10;
@@ -124,7 +130,7 @@ void DungonController::OnFirstFrame() {
   ShowOwnGun();
   Content().SetHeight(static_cast<float>(dungeon.bgHeight));
   CreateCells();
-  ShowCountdown(kFirstCountdown);
+  ShowCountdown(FirstCountdown());
   CaculateStandIndexPos();
   textGolds->RefreshCurrency(save.Dollars());
   textTalentPoint->RefreshCurrency(save.GetTalentPoint());
@@ -231,7 +237,7 @@ void DungonController::RefreshAllUI() {
   ClearCell();
   CreateCells();
   mLeftTime = DungonManager::DungonRefreshTime;
-  ShowCountdown(kFirstCountdown);
+  ShowCountdown(FirstCountdown());
   CaculateStandIndexPos();
   bossAward.reset();
 }
