@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/message/bus.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/flow/shoot_mediator.h"
@@ -13,6 +14,7 @@
 #include "game/targets/model/target_object.h"
 #include "game/targets/rooms/auto_rotation.h"
 #include "game/targets/zones/hp_manager.h"
+#include "game/ui/kit/language_label.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
@@ -71,7 +73,8 @@ const Tour kWon("Practice.Won", [](Session& game) {
   const int before = Dollars();
   game.RunSeconds(1.2f);
   game.Shot("practice_gates");
-  Expect(game.Sees("WAVE 1/3") && game.Sees("300/300"), "the wave and the player's life are shown");
+  Expect(game.Sees(engine::Format(Translated("WAVE {0}/{1}"), 1, 3)) && game.Sees("300/300"),
+         "the wave and the player's life are shown");
   game.RunSeconds(3);
   game.Shot("practice_walk");
   Bot bot(game);
