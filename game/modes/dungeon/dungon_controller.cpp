@@ -26,6 +26,7 @@
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "game/modes/dungeon/dungon_boss_award_item_ctrl.h"
 #include "game/modes/dungeon/dungon_cell_controller.h"
+#include "game/modes/dungeon/dungon_level_awards.h"
 #include "game/modes/dungeon/dungon_own_weapon_item_ctrl.h"
 #include "game/ui/animation/ui_currency_text_change.h"
 #include "game/ui/animation/ui_fly_currency.h"
@@ -451,15 +452,8 @@ void DungonController::HandleCloudState(float dragDelta) {
 }
 
 std::vector<DungonLevelAward> DungonController::ParseLevelAward(int levelID) {
-  std::vector<DungonLevelAward> awards;
   const auto* level = Tables().GetLevelByID(levelID);
-  if (!level) return awards;
-  for (const std::string& entry : level->dungonBattleRewards) {
-    const std::vector<std::string> parts = engine::Split(entry, ':');
-    if (entry.empty() || parts.size() != 3) continue;
-    awards.push_back({std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])});
-  }
-  return awards;
+  return level ? dungon::LevelAwards(*level) : std::vector<DungonLevelAward>{};
 }
 
 void DungonController::FlyTo(engine::Ref<UIFlyCurrency> fly, engine::Ref<UICurrencyTextChange> counter, int amount) {
