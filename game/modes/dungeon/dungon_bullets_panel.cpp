@@ -24,8 +24,6 @@ namespace {
 constexpr int kHeading = 30002, kSupplyText = 30003, kAdvertText = 30007;
 constexpr float kSpinDegrees = -36000, kSpinSeconds = 100;
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 }  // namespace
 
 void DungonBulletsPanel::ShowNoAdvertTip() {
@@ -62,7 +60,7 @@ void DungonBulletsPanel::ShowWaiting(bool waiting) {
 
 void DungonBulletsPanel::OnClickBtn() {
   if (type == BulletPanleType::RewardSupply) {
-    PlayClick();
+    Qel::Sound::PlayClick();
     const int stand = Player::Instance().GetDungonStandInfoID();
     DungonManager::Instance().FinishBulletCell(mCellIndex);
     engine::Bus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, stand);
@@ -99,7 +97,7 @@ void DungonBulletsPanel::OnAdPalyComplete() {
 }
 
 void DungonBulletsPanel::OnClickClose() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   AdCor.Cancel();
   spin.Cancel();
   OnGiveup();

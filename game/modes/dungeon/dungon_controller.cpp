@@ -53,8 +53,6 @@ constexpr float kSpringPerFrame = 20;
 constexpr float kSpringSpeed = 3;
 constexpr float kNear = 0.1f;
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 engine::Asset<engine::ObjectTemplate> LoadTemplate(std::string_view path) {
   return QelCore::Core::ResLoader->Load(path);
 }
@@ -547,7 +545,7 @@ void DungonController::AfterBossAwardDisapear() {
 }
 
 void DungonController::OnPressCloseBoxBtn() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   for (int i = awardParent->ChildCount() - 1; i >= 0; --i) awardParent->ChildAt(i)->Destroy();
   bossAwardList.clear();
   bossAward.reset();
@@ -556,7 +554,7 @@ void DungonController::OnPressCloseBoxBtn() {
 }
 
 void DungonController::Leave(bool toTalents) {
-  PlayClick();
+  Qel::Sound::PlayClick();
   const auto bar = UIBookMarkPanel::Create();
   if (toTalents) {
     bar->OnInitByType(UIBtnType::BtnTalent);
@@ -571,12 +569,12 @@ void DungonController::QuitToMain() { Leave(false); }
 void DungonController::OnClickBtnTalent() { Leave(true); }
 
 void DungonController::OpenTips() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   tips->SetActive(true);
 }
 
 void DungonController::CloseTips() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   tips->SetActive(false);
 }
 

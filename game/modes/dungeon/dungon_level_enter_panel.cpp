@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::string_view kDisappear = "DungonDisappearAni";
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 }  // namespace
 
 void DungonLevelEnterPanel::OnInit(int levelId, int cellIndex, int rowNum, int dungonType) {
@@ -54,7 +52,7 @@ void DungonLevelEnterPanel::OnFirstFrame() {
 }
 
 void DungonLevelEnterPanel::Close() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (mAni && mAni->Has(kDisappear)) mAni->Play(kDisappear);
   tween.Cancel();
   tween = engine::Tween::Delay(this, aniLength, [this] { Object().Destroy(); });
@@ -64,7 +62,7 @@ void DungonLevelEnterPanel::OnClickEnter() {
   constexpr int kArm = 1, kBow = 100, kCrosshair = 100, kArrow = 100;
   constexpr int kMusicChannel = 0;
   constexpr float kFadeSeconds = 1;
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (levelId == 0 || PrventMultipleCall::entry()) return;
   auto& proxy = Qel::Data::PlayerProxy::Instance();
   proxy.create(kArm, kBow, kCrosshair, kArrow, levelId, proxy.curHand(), GameMode::Play, GameType::TargetPractice, {},
