@@ -465,6 +465,28 @@ const Tour kWinOrLoseWeapons("WinOrLose.Weapons", [](Session& game) {
   Expect(!game.Sees("LEVEL CLEARED"), "and then the panel");
 });
 
+const Tour kWinOrLoseBuy("WinOrLose.BuyFromTheCarousel", [](Session& game) {
+  constexpr int kKestrel = 31;
+  ShowWinOrLose(game, 13, ShootPhase::Gold, "0:31:1");
+  corvane::Player& player = corvane::Player::Instance();
+  player.SetDollars(1500, "playtest");
+  game.RunSeconds(3);
+  game.Shot("win_or_lose_for_sale");
+  Expect(game.Sees("Kestrel") && game.Sees("900") && game.Sees("1500"), "the carousel offers the level's weapon");
+  game.Tap("Panel/Buy");
+  game.RunSeconds(0.5f);
+  game.Shot("win_or_lose_bought");
+  Expect(player.Dollars() == 600 && player.IsWeaponOwn(kKestrel) && game.Sees("600") && !game.Sees("1500"),
+         "buying it charges once and the panel's balance follows");
+  game.Tap("CONTINUE");
+  game.RunSeconds(0.5f);
+  Expect(game.Sees("LEVEL CLEARED") && game.CanTap("Win/Next") && player.Dollars() == 600,
+         "leading on closes the carousel and charges nothing more");
+  game.Tap("Back");
+  game.RunSeconds(0.5f);
+  Expect(!game.Sees("LEVEL CLEARED"), "with the carousel gone, Back closes the panel");
+});
+
 const Tour kWinOrLoseGift("WinOrLose.GiftBeforeLevel25", [](Session& game) {
   ShowWinOrLose(game, 24, ShootPhase::Gold, "");
   game.RunSeconds(1.5f);
