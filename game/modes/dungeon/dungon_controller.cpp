@@ -5,11 +5,13 @@
 
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
+#include "engine/render/sprite.h"
 #include "engine/routine/time.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
 #include "engine/widget/canvas.h"
+#include "engine/widget/image.h"
 #include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
 #include "game/core/core.h"
@@ -135,7 +137,12 @@ void DungonController::OnFirstFrame() {
     OnRefreshDungonCell(waiting, standInfoID);
   }
   save.SetLastDungonLevelCellInfoID(0);
-  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) return OpenBoxCanvas();
+  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) {
+    const DungonCell* boss = dungeon.GetDungonDict().Find(waiting);
+    const int box = boss ? boss->boxIndex : 0;
+    if (boxChest && box >= 1 && box <= std::ssize(boxPictures)) boxChest->sprite = boxPictures[box - 1];
+    return OpenBoxCanvas();
+  }
   if (widget) FlyAward(ParseLevelAward(levelID), widget);
 }
 
@@ -305,27 +312,41 @@ void DungonController::OnRefreshDungonCell(int gotoCellInfoID, int preStandInfoI
   if (!reached || !previous) return;
   DungonManager& dungeon = DungonManager::Instance();
   dungeon.RefreshDungonCellData(preStandInfoID, State::Passed);
-  dungeon.RefreshDungonCellData(gotoCellInfoID, State::Stand);
+  const DungonCell* cell = dungeon.RefreshDungonCellData(gotoCellInfoID, State::Stand);
   standInfoID = gotoCellInfoID;
+  // The lists belong to the table row, so they outlive the cell.
+  const std::span<const int> broken = cell->brokenCellIndex, linked = cell->linkCellIndex, seen = cell->seeCellIndex;
+  ArriveInModel(broken, linked, seen);
   reached->HideCellInfo();
-  previous->StandFlagMove(reached->GetStandFlagPos(),
-                          {this, [this, gotoCellInfoID, preStandInfoID] {
-                             DungonManager& model = DungonManager::Instance();
-                             const auto there = CellWidget(gotoCellInfoID);
-                             if (const auto before = CellWidget(preStandInfoID)) {
-                               before->RefreshCell(model.GetDungonDict().Find(preStandInfoID));
-                             }
-                             const DungonCell* cell = model.GetDungonDict().Find(gotoCellInfoID);
-                             if (!there || !cell) return;
-                             there->RefreshCell(cell);
-                             // The lists belong to the table row, so they outlive the cell.
-                             const auto broken = cell->brokenCellIndex;
-                             const auto linked = cell->linkCellIndex;
-                             const auto seen = cell->seeCellIndex;
-                             ShowBrokenCell(broken);
-                             ShowSelectedCell(linked);
-                             ShowSeeCell(seen);
-                           }});
+  previous->StandFlagMove(reached->GetStandFlagPos(), {this, [=, this] {
+                                                         const auto& cells = DungonManager::Instance().GetDungonDict();
+                                                         if (const auto before = CellWidget(preStandInfoID)) {
+                                                           before->RefreshCell(cells.Find(preStandInfoID));
+                                                         }
+                                                         const auto there = CellWidget(gotoCellInfoID);
+                                                         if (!there) return;
+                                                         there->RefreshCell(cells.Find(gotoCellInfoID));
+                                                         ShowBrokenCell(broken);
+                                                         ShowSelectedCell(linked);
+                                                         ShowSeeCell(seen);
+                                                       }});
+}
+
+// The map changes at once, and only the cells' widgets wait for the flag: a screen that is left while the flag is on
+// its way would otherwise forget the breaks and the new ways on.
+void DungonController::ArriveInModel(std::span<const int> broken, std::span<const int> linked,
+                                     std::span<const int> seen) {
+  DungonManager& dungeon = DungonManager::Instance();
+  for (const int id : broken) {
+    if (CellWidget(id)) dungeon.RemoveBrokenCellData(id);
+  }
+  for (const int id : linked) {
+    if (CellWidget(id)) dungeon.RefreshDungonCellData(id, State::Select);
+  }
+  for (const int id : seen) {
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (CellWidget(id) && cell && cell->state == State::Other) dungeon.RefreshDungonCellData(id, State::CanSee);
+  }
 }
 
 void DungonController::ShowBrokenCell(std::span<const int> cells) {
@@ -340,19 +361,23 @@ void DungonController::ShowBrokenCell(std::span<const int> cells) {
 }
 
 void DungonController::ShowSelectedCell(std::span<const int> cells) {
+  DungonManager& dungeon = DungonManager::Instance();
   for (const int id : cells) {
     const auto widget = CellWidget(id);
-    if (!widget) continue;
-    widget->RefreshCell(DungonManager::Instance().RefreshDungonCellData(id, State::Select));
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (!widget || !cell) continue;
+    widget->RefreshCell(cell->state == State::Select ? cell : dungeon.RefreshDungonCellData(id, State::Select));
   }
 }
 
 void DungonController::ShowSeeCell(std::span<const int> cells) {
+  DungonManager& dungeon = DungonManager::Instance();
   for (const int id : cells) {
     const auto widget = CellWidget(id);
-    DungonCell* cell = DungonManager::Instance().GetDungonDict().Find(id);
-    if (!widget || !cell || cell->state != State::Other) continue;
-    widget->RefreshCell(DungonManager::Instance().RefreshDungonCellData(id, State::CanSee));
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (!widget || !cell) continue;
+    if (cell->state == State::Other) cell = dungeon.RefreshDungonCellData(id, State::CanSee);
+    if (cell->state == State::CanSee) widget->RefreshCell(cell);
   }
 }
 

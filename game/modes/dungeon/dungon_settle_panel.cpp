@@ -39,7 +39,7 @@ void DungonSettlePanel::OnCreate() {
   tranFail->SetActive(false);
   btnFailQuit->clicked.Add(this, [this] {
     Qel::Sound::SoundManager::Instance().Play("UI_BUTTON");
-    doJob();
+    Leave();
   });
 }
 
@@ -58,7 +58,7 @@ void DungonSettlePanel::OnDungonSettle(PlayerInfo& CurPlayer, bool isWin, engine
   }
   PlayFx();
   Qel::Sound::SoundManager::Instance().Play("SE_CLASSIC_RESULT_WIN");
-  mButton->clicked.Add(this, [callBack] { callBack(); });
+  mButton->clicked.Add(this, [this] { Leave(); });
   transWin->SetActive(true);
   const corvane::LevelDefine* level = Tables().GetLevelByID(proxy.param.choosenFieldID);
   score->text = std::to_string(CurPlayer.CurScore());
@@ -66,7 +66,14 @@ void DungonSettlePanel::OnDungonSettle(PlayerInfo& CurPlayer, bool isWin, engine
   Player::Instance().SetLastDungonLevelCellInfoID(proxy.param.cellIndex);
   const auto clips = transWin->Get<engine::ClipPlayer>();
   const float length = clips && clips->Has(kWinClip) ? clips->Length(kWinClip) : 0;
-  tween = engine::Tween::Delay(this, length + kLinger, [callBack] { callBack(); });
+  tween = engine::Tween::Delay(this, length + kLinger, [this] { Leave(); });
+}
+
+void DungonSettlePanel::Leave() {
+  // The button and the automatic step lead to the same place, and only once.
+  if (std::exchange(left, true)) return;
+  tween.Cancel();
+  doJob();
 }
 
 void DungonSettlePanel::HandleRewardData(const corvane::LevelDefine& level) {
