@@ -9,6 +9,7 @@
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/ui/kit/language_label.h"
 #include "proto/PlayerInfo.pb.h"
 
 using corvane::Player;
@@ -45,13 +46,13 @@ std::string RankingManager::ParseTimeSeconds(int t, bool hasSec) {
   const int d = t / kSecondsPerDay, r = t % kSecondsPerDay;
   const int h = r / kSecondsPerHour, m = r % kSecondsPerHour / kSecondsPerMinute, s = r % kSecondsPerMinute;
   if (!hasSec) {
-    if (d > 0) return engine::Format("{0}d {1}h", d, Padded(CeilDiv(r, kSecondsPerHour)));
-    return engine::Format("{0}h {1}min ", h, Padded(CeilDiv(r % kSecondsPerHour, kSecondsPerMinute)));
+    if (d > 0) return engine::Format(Translated("{0}d {1}h"), d, Padded(CeilDiv(r, kSecondsPerHour)));
+    return engine::Format(Translated("{0}h {1}min "), h, Padded(CeilDiv(r % kSecondsPerHour, kSecondsPerMinute)));
   }
-  if (d > 0) return engine::Format("{0}d {1}h {2}min {3}s", d, Padded(h), Padded(m), Padded(s));
-  if (h > 0) return engine::Format("{0}h {1}min {2}s", h, Padded(m), Padded(s));
-  if (m > 0) return engine::Format("{0}min {1}s", m, Padded(s));
-  if (s > 0) return engine::Format("{0}s", s);
+  if (d > 0) return engine::Format(Translated("{0}d {1}h {2}min {3}s"), d, Padded(h), Padded(m), Padded(s));
+  if (h > 0) return engine::Format(Translated("{0}h {1}min {2}s"), h, Padded(m), Padded(s));
+  if (m > 0) return engine::Format(Translated("{0}min {1}s"), m, Padded(s));
+  if (s > 0) return engine::Format(Translated("{0}s"), s);
   return strTip();
 }
 
