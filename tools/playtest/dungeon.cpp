@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/pointer.h"
+#include "game/core/global.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
@@ -30,7 +32,11 @@ void OpenDungeon(Session& game) {
   PassLevelsUpTo(UIBookMarkPanel::DUNGEON_OPEN_LEVEL, ShootPhase::Gold);
   OpenLobby(game);
   game.Tap("BOTTOM/Dungeon");
-  game.WaitToSee("Expirte Time");
+  // The countdown's words, in English or the player's language.
+  const std::string countdown = engine::Device::SystemLanguage() == engine::Language::English
+                                    ? std::string("Expirte Time")
+                                    : Global::GetLanguage(45001).substr(0, Global::GetLanguage(45001).find("{0}"));
+  game.WaitToSee(countdown);
 }
 
 engine::Ref<DungonController> Screen() { return engine::Scenes::FindFirst<DungonController>(); }
