@@ -185,6 +185,11 @@ void Session::Quit() {
   window.reset();
 }
 
+void Session::PollWindow() {
+  Expect(window != nullptr, "the game has a window");
+  window->PollEvents();
+}
+
 void Session::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     engine::WallClock::Advance(kFrameSeconds);

@@ -30,15 +30,13 @@ namespace {
 constexpr int kFactoryText = 30004;
 constexpr float kDimmed = 0.6f;
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 void SetAlpha(engine::SceneObject& object, float alpha) { object.GetOrAdd<engine::GroupAlpha>()->alpha = alpha; }
 
 }  // namespace
 
 void DungonWeaponItem::OnCreate() {
   btn->clicked.Add(this, [this] {
-    PlayClick();
+    Qel::Sound::PlayClick();
     if (dungonWeaponPanel) dungonWeaponPanel->OnSelectWeapon(Get<DungonWeaponItem>());
   });
 }
@@ -121,7 +119,7 @@ void DungonWeaponPanel::OnSelectWeapon(engine::Ref<DungonWeaponItem> item) {
 }
 
 void DungonWeaponPanel::OnClickGet() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (curSelectItem) {
     const int weaponID = curSelectItem->weaponID;
     const int stand = corvane::Player::Instance().GetDungonStandInfoID();
@@ -137,6 +135,6 @@ void DungonWeaponPanel::OnClickGet() {
 }
 
 void DungonWeaponPanel::OnClose() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   Object().Destroy();
 }

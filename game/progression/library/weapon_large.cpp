@@ -29,8 +29,6 @@ namespace {
 
 constexpr std::string_view kAdvertFailed = "PLEASE TRY AGAIN LATER";
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 float LevelShare(const WeaponLarge::WeaponData& weapon) {
   if (weapon.attributeList.empty()) return 0;
   const auto& main = weapon.attributeList.front();
@@ -62,13 +60,13 @@ void WeaponLarge::OnCreate() {
   m_leftArrow_Button->clicked.Add(this, [this] { Browse(-1); });
   m_rightArrow_Button->clicked.Add(this, [this] { Browse(1); });
   m_goto_Button->clicked.Add(this, [this] {
-    PlayClick();
+    Qel::Sound::PlayClick();
     if (ClickGoto) ClickGoto(CurrentData().weaponID);
   });
 }
 
 void WeaponLarge::Browse(int step) {
-  PlayClick();
+  Qel::Sound::PlayClick();
   FastSwitching(weaponType, weaponDataIndex + step);
 }
 
