@@ -144,9 +144,8 @@ void RoomBattle::HurtPlayer(int damage) {
 }
 
 void RoomBattle::OnMonsterDied(TargetObject& monster) {
-  const auto info =
-      monster.m_objShape ? monster.m_objShape->GetInChildren<RoomMonster>(engine::Inactive::Include) : nullptr;
-  if (!info) return;
+  const auto info = RoomMonster::Of(monster);
+  if (!info || info->WentOffAtPlayer()) return;
   coins += info->coins;
   if (info->coins > 0) {
     ItemTips::ShowItemTips(ItemTips::TipsType::Gold, info->coins,

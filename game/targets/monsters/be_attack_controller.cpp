@@ -67,7 +67,10 @@ float BeAttackController::death(Result sr, Shot data) {
   constexpr float kResult = 2;
   if (!targetObj || targetObj->TcType() != TargetObject::ObstacleType::CSMonster) return kResult;
   CloseMonster(*targetObj);
-  ludra::Utils::PlayEffectWithName(kGoldEffect, Object().Position(), 0);
+  const auto info = RoomMonster::Of(*targetObj);
+  if (info && info->IsBlasting()) info->GoOff(false);
+  // A monster that blew itself up at the player leaves no gold.
+  if (!info || !info->WentOffAtPlayer()) ludra::Utils::PlayEffectWithName(kGoldEffect, Object().Position(), 0);
   if (sr && data) {
     if (data->hitDamage <= 0) data->hitDamage = std::max(TargetObject::GetAttackDamage(*data), 1);
     LifebarManager::CreatFloatText(sr, data, targetObj);

@@ -1,9 +1,13 @@
 #include "game/targets/monsters/room_monster.h"
 
+#include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/scene/registration.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/data/tables/data_manager.h"
+#include "game/modes/practice/blasting_prompt_ctrl.h"
 #include "game/modes/practice/practice_heamal_strans.h"
+#include "game/modes/practice/room_battle.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 #include "game/targets/monsters/enemy_controller.h"
@@ -12,6 +16,7 @@
 #include "game/targets/rooms/battle_room_door_ctrl.h"
 #include "game/targets/rooms/buff_manager.h"
 #include "game/targets/zones/lifebar_manager.h"
+#include "game/ui/kit/kit_utils.h"
 
 ENGINE_REGISTER(RoomMonster);
 
@@ -35,6 +40,7 @@ void RoomMonster::Bind(engine::Ref<TargetObject> target, std::map<std::pair<int,
   engine::SceneObject& shape = *target->m_objShape;
   const auto info = shape.GetInChildren<RoomMonster>(engine::Inactive::Include);
   if (info) {
+    info->monster = target;
     target->mMonsterType = info->monsterType;
     target->monsterPathType = info->pathType;
     target->passDoorTime = info->passDoorTime;
@@ -57,4 +63,31 @@ void RoomMonster::Bind(engine::Ref<TargetObject> target, std::map<std::pair<int,
   target->EnemyCtrl->Init(target, target->mShootRound);
   EnterByDoor(*target, queues);
   if (info && !info->lifebar && target->EnemyCtrl->hpBarPos) info->lifebar = LifebarManager::CreatEnemyLifebar(target);
+}
+
+engine::Ref<RoomMonster> RoomMonster::Of(const TargetObject& target) {
+  return target.m_objShape ? target.m_objShape->GetInChildren<RoomMonster>(engine::Inactive::Include) : nullptr;
+}
+
+void RoomMonster::OnFrame() {
+  // The warning comes with the monster through its door, not before.
+  if (warned || !IsBlasting() || !monster || monster->IsDead() || !monster->EnemyCtrl) return;
+  warned = true;
+  monster->blastTipCtrl = LifebarManager::CreatBlastTip(monster);
+}
+
+void RoomMonster::GoOff(bool atPlayer) {
+  if (!monster || std::exchange(wentOff, true)) return;
+  wentOffAtPlayer = atPlayer;
+  if (const auto warning = std::exchange(monster->blastTipCtrl, nullptr)) warning->OnExplode();
+  const engine::Vec3 at = monster->ModelCenter ? monster->ModelCenter->Position() : monster->getWorldPos();
+  if (!blastEffect.empty()) ludra::Utils::PlayEffectWithName(engine::Format("Prefabs/Effect/{0}", blastEffect), at, 0);
+  if (!blastSound.empty()) Qel::Sound::SoundManager::Instance().Play(blastSound);
+  const int round = monster->mShootRound;
+  if (atPlayer) {
+    if (const auto battle = RoomBattle::Current()) battle->HurtPlayer(blastDamage);
+    if (!monster->IsDead()) monster->Killed(0, round, std::max(monster->Life(), 1));
+  } else if (splashDamage > 0) {
+    monster->KilledWithRadius(round, splashDamage, blastRadius);
+  }
 }

@@ -14,6 +14,8 @@ class TargetObject;
 /// effects, and what it leaves behind.
 class RoomMonster : public engine::Component {
  public:
+  /// The template's own part of a monster target, if it has one.
+  static engine::Ref<RoomMonster> Of(const TargetObject& target);
   /// Joins a monster target to its walker, animation, skills and buffs, gives it its path and its life bar, and puts
   /// it behind its door. `queues` counts the monsters of each wave at each door.
   static void Bind(engine::Ref<TargetObject> target, std::map<std::pair<int, int>, int>& queues);
@@ -28,10 +30,28 @@ class RoomMonster : public engine::Component {
   /// The item that it drops, 0 for none, and the chance of it in per cent.
   int dropItem = 0;
   int dropChance = 0;
+  /// A monster with a blast carries a warning over its head and goes off at its attack point, taking `blastDamage` of
+  /// the player's life and paying nothing. Shot first, it goes off where it stands and takes `splashDamage` of the life
+  /// of every target of its wave within `blastRadius`.
+  int blastDamage = 0;
+  int splashDamage = 0;
+  float blastRadius = 4;
+  std::string blastEffect, blastSound;
+
+  bool IsBlasting() const { return blastDamage > 0; }
+  /// Blows the monster up, once: at the player when `atPlayer`, else because it was shot down.
+  void GoOff(bool atPlayer);
+  bool WentOffAtPlayer() const { return wentOffAtPlayer; }
+
   /// Its life bar over its head, from the first hit on.
   engine::Ref<PracticeHeamalStrans> lifebar;
 
  private:
   ENGINE_COMPONENT(RoomMonster, monsterType, pathType, passDoorTime, showSound, moveEffect, moveEffectAttach, moveSound,
-                   coins, dropItem, dropChance);
+                   coins, dropItem, dropChance, blastDamage, splashDamage, blastRadius, blastEffect, blastSound);
+
+  void OnFrame() override;
+
+  engine::Ref<TargetObject> monster;
+  bool warned = false, wentOff = false, wentOffAtPlayer = false;
 };

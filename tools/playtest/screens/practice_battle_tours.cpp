@@ -11,6 +11,7 @@
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
 #include "game/hud/feedback/float_damage_text.h"
+#include "game/modes/practice/blasting_prompt_ctrl.h"
 #include "game/modes/practice/item_tips.h"
 #include "game/modes/practice/practice_battle.h"
 #include "game/modes/practice/practice_heamal_strans.h"
@@ -173,6 +174,73 @@ const Tour kWasps("Practice.Wasps", [](Session& game) {
       std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Stinger"; });
   Expect(wasp != foes.end() && (*wasp)->getWorldPos().y > 1.5f, "a wasp flies in above the yard");
   Bot bot(game);
+  Fight(game, bot);
+  Expect(!RoomBattle::IsFighting(), "the stage ends");
+});
+
+/// The goblin of the wave that carries a powder keg.
+engine::Ref<TargetObject> Bomber() {
+  for (const auto& foe : Foes()) {
+    if (foe->m_targetData->ResourceName == "Bomber") return foe;
+  }
+  return nullptr;
+}
+
+const Tour kBomber("Practice.Bomber", [](Session& game) {
+  StartStage(game, 3);
+  engine::Ref<TargetObject> bomber;
+  game.WaitUntil(
+      "a goblin with its warning",
+      [&] {
+        bomber = Bomber();
+        const auto warning = bomber ? bomber->blastTipCtrl : nullptr;
+        return warning && warning->Object().Child("Root")->IsActiveInScene();
+      },
+      20);
+  game.RunSeconds(0.6f);
+  game.Shot("practice_bomber");
+  const int lifeBefore = BattlePlayer().curHp, coinsBefore = RoomBattle::Current()->Coins();
+  game.WaitUntil("the goblin to blow itself up", [&] { return !bomber || bomber->IsDead(); }, 40);
+  game.RunSeconds(0.15f);
+  game.Shot("practice_bomber_blast");
+  const auto info = RoomMonster::Of(*bomber);
+  Expect(info->WentOffAtPlayer() && BattlePlayer().curHp <= lifeBefore - info->blastDamage,
+         "a goblin that gets through blows up at the player and takes its share of life");
+  Expect(!bomber->blastTipCtrl && !engine::Scenes::FindFirst<BlastingPromptCtrl>(), "its warning goes with it");
+  Expect(RoomBattle::Current()->Coins() == coinsBefore, "and it pays nothing");
+});
+
+const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
+  StartStage(game, 3);
+  engine::Ref<TargetObject> bomber;
+  game.WaitUntil("a goblin in the yard", [&] { return (bomber = Bomber()) && bomber->getWorldPos().z < 30; }, 20);
+  // Lets the others come up beside it.
+  game.RunSeconds(1.5f);
+  std::vector<std::pair<engine::Ref<TargetObject>, int>> near;
+  for (const auto& foe : Foes()) {
+    if (foe != bomber) near.emplace_back(foe, foe->Life());
+  }
+  Bot bot(game);
+  int framesDead = 0;
+  game.afterFrame = [&] {
+    if (bomber->IsDead() && ++framesDead == 6) game.Shot("practice_bomber_shot");
+  };
+  for (int shots = 0; shots < 60 && !bomber->IsDead(); ++shots) {
+    const auto aim = bomber->ModelCenter ? bomber->ModelCenter : bomber->transCenter;
+    bot.ShootNear(aim->Position());
+  }
+  game.RunSeconds(0.2f);
+  game.afterFrame = nullptr;
+  const auto info = RoomMonster::Of(*bomber);
+  Expect(bomber->IsDead() && !info->WentOffAtPlayer() && !bomber->blastTipCtrl, "a goblin shot down goes off");
+  const bool splashed = std::ranges::any_of(near, [&](const auto& foe) {
+    const bool within = glm::distance(foe.first->getWorldPos(), bomber->getWorldPos()) < info->blastRadius;
+    return within && foe.first->Life() <= foe.second - info->splashDamage;
+  });
+  const bool anyWithin = std::ranges::any_of(near, [&](const auto& foe) {
+    return glm::distance(foe.first->getWorldPos(), bomber->getWorldPos()) < info->blastRadius;
+  });
+  Expect(splashed || !anyWithin, "and hurts the monsters beside it");
   Fight(game, bot);
   Expect(!RoomBattle::IsFighting(), "the stage ends");
 });
