@@ -27,6 +27,7 @@
 #include "game/targets/monsters/room_monster.h"
 #include "game/targets/monsters/skill_bullet_controller.h"
 #include "game/targets/monsters/skill_controller.h"
+#include "game/targets/rooms/buff_manager.h"
 #include "game/targets/zones/hp_manager.h"
 #include "game/targets/zones/lifebar_manager.h"
 #include "game/ui/kit/kit_utils.h"
@@ -61,6 +62,7 @@ void BeAttackController::CloseMonster(TargetObject& target) {
   if (target.EnemyCtrl) target.EnemyCtrl->OnDie();
   if (const auto skills = target.SkillCtrl.As<SkillController>()) skills->DestroyAll();
   if (target.blastTipCtrl) target.blastTipCtrl->OnExplode();
+  if (target.BuffMgr) target.BuffMgr->DestroyAll();
 }
 
 float BeAttackController::death(Result sr, Shot data) {
@@ -69,6 +71,7 @@ float BeAttackController::death(Result sr, Shot data) {
   CloseMonster(*targetObj);
   const auto info = RoomMonster::Of(*targetObj);
   if (info && info->IsBlasting()) info->GoOff(false);
+  if (info) info->LeaveCloud();
   // A monster that blew itself up at the player leaves no gold.
   if (!info || !info->WentOffAtPlayer()) ludra::Utils::PlayEffectWithName(kGoldEffect, Object().Position(), 0);
   if (sr && data) {

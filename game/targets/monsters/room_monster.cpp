@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/data/tables/data_manager.h"
@@ -10,6 +11,7 @@
 #include "game/modes/practice/room_battle.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/monsters/buff_emitters.h"
 #include "game/targets/monsters/enemy_controller.h"
 #include "game/targets/monsters/monster_anim_controller.h"
 #include "game/targets/monsters/skill_controller.h"
@@ -21,6 +23,8 @@
 ENGINE_REGISTER(RoomMonster);
 
 namespace {
+
+constexpr std::string_view kEffectPath = "Prefabs/Effect/{0}";
 
 /// A monster that walks in waits behind the door of its path, in line behind those of its wave that came first.
 void EnterByDoor(TargetObject& target, std::map<std::pair<int, int>, int>& queues) {
@@ -70,10 +74,23 @@ engine::Ref<RoomMonster> RoomMonster::Of(const TargetObject& target) {
 }
 
 void RoomMonster::OnFrame() {
-  // The warning comes with the monster through its door, not before.
-  if (warned || !IsBlasting() || !monster || monster->IsDead() || !monster->EnemyCtrl) return;
-  warned = true;
-  monster->blastTipCtrl = LifebarManager::CreatBlastTip(monster);
+  // The warning and the swarm come with the monster through its door, not before.
+  if (!monster || monster->IsDead() || !monster->EnemyCtrl) return;
+  if (IsBlasting() && !std::exchange(warned, true)) monster->blastTipCtrl = LifebarManager::CreatBlastTip(monster);
+  if (!swarm.empty() && !std::exchange(swarmed, true)) {
+    if (const auto emitter = engine::Spawn(engine::Format(kEffectPath, swarm))->Get<HornetController>()) {
+      emitter->InitData(monster, monster->GetTargetMgr(), swarmBuff, monster->mShootRound, 0);
+    }
+  }
+}
+
+void RoomMonster::LeaveCloud() {
+  if (cloud.empty() || !monster || std::exchange(clouded, true)) return;
+  const auto spawned = engine::Spawn(engine::Format(kEffectPath, cloud));
+  spawned->SetPosition(monster->getWorldPos());
+  if (const auto gas = spawned->Get<N2Controller>()) {
+    gas->InitData(monster->GetTargetMgr(), cloudRadius, cloudBuff, monster->mShootRound);
+  }
 }
 
 void RoomMonster::GoOff(bool atPlayer) {
@@ -81,7 +98,7 @@ void RoomMonster::GoOff(bool atPlayer) {
   wentOffAtPlayer = atPlayer;
   if (const auto warning = std::exchange(monster->blastTipCtrl, nullptr)) warning->OnExplode();
   const engine::Vec3 at = monster->ModelCenter ? monster->ModelCenter->Position() : monster->getWorldPos();
-  if (!blastEffect.empty()) ludra::Utils::PlayEffectWithName(engine::Format("Prefabs/Effect/{0}", blastEffect), at, 0);
+  if (!blastEffect.empty()) ludra::Utils::PlayEffectWithName(engine::Format(kEffectPath, blastEffect), at, 0);
   if (!blastSound.empty()) Qel::Sound::SoundManager::Instance().Play(blastSound);
   const int round = monster->mShootRound;
   if (atPlayer) {

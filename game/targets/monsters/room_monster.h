@@ -43,15 +43,24 @@ class RoomMonster : public engine::Component {
   void GoOff(bool atPlayer);
   bool WentOffAtPlayer() const { return wentOffAtPlayer; }
 
+  /// A monster may let a swarm loose when it comes in, which hands `swarmBuff` to its wave, and leave a cloud where it
+  /// dies, which hands `cloudBuff` to the nearest monster within `cloudRadius`. Both are templates of effects.
+  std::string swarm, cloud;
+  int swarmBuff = 0, cloudBuff = 0;
+  float cloudRadius = 5;
+  /// Spawns its cloud, once it has died.
+  void LeaveCloud();
+
   /// Its life bar over its head, from the first hit on.
   engine::Ref<PracticeHeamalStrans> lifebar;
 
  private:
   ENGINE_COMPONENT(RoomMonster, monsterType, pathType, passDoorTime, showSound, moveEffect, moveEffectAttach, moveSound,
-                   coins, dropItem, dropChance, blastDamage, splashDamage, blastRadius, blastEffect, blastSound);
+                   coins, dropItem, dropChance, blastDamage, splashDamage, blastRadius, blastEffect, blastSound, swarm,
+                   swarmBuff, cloud, cloudBuff, cloudRadius);
 
   void OnFrame() override;
 
   engine::Ref<TargetObject> monster;
-  bool warned = false, wentOff = false, wentOffAtPlayer = false;
+  bool warned = false, swarmed = false, clouded = false, wentOff = false, wentOffAtPlayer = false;
 };

@@ -20,6 +20,7 @@
 #include "game/targets/model/target_object.h"
 #include "game/targets/monsters/room_monster.h"
 #include "game/targets/rooms/auto_rotation.h"
+#include "game/targets/rooms/buff_manager.h"
 #include "game/ui/kit/language_label.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -173,8 +174,21 @@ const Tour kWasps("Practice.Wasps", [](Session& game) {
   const auto wasp =
       std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Stinger"; });
   Expect(wasp != foes.end() && (*wasp)->getWorldPos().y > 1.5f, "a wasp flies in above the yard");
+  const auto hasted = [] {
+    return std::ranges::any_of(Foes(), [](const auto& foe) { return foe->BuffMgr && foe->BuffMgr->IsHasted(); });
+  };
+  game.WaitUntil("its swarm to hasten the others", hasted, 5);
+  Expect(engine::Scenes::Find("HornetSwarm(Clone)") != nullptr, "the wasp lets a swarm loose");
+  game.Shot("practice_swarm");
   Bot bot(game);
-  Fight(game, bot);
+  bool sawCloud = false;
+  Fight(game, bot, [&] {
+    if (!sawCloud && engine::Scenes::Find("MendCloud(Clone)")) {
+      game.Shot("practice_mend_cloud");
+      sawCloud = true;
+    }
+  });
+  Expect(sawCloud, "a toad leaves a mending cloud where it dies");
   Expect(!RoomBattle::IsFighting(), "the stage ends");
 });
 
@@ -213,34 +227,38 @@ const Tour kBomber("Practice.Bomber", [](Session& game) {
 const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
   StartStage(game, 3);
   engine::Ref<TargetObject> bomber;
-  game.WaitUntil("a goblin in the yard", [&] { return (bomber = Bomber()) && bomber->getWorldPos().z < 30; }, 20);
-  // Lets the others come up beside it.
-  game.RunSeconds(1.5f);
-  std::vector<std::pair<engine::Ref<TargetObject>, int>> near;
-  for (const auto& foe : Foes()) {
-    if (foe != bomber) near.emplace_back(foe, foe->Life());
-  }
-  Bot bot(game);
+  game.WaitUntil("a goblin in the yard", [&] { return (bomber = Bomber()) && bomber->getWorldPos().z < 32; }, 20);
+  const auto info = RoomMonster::Of(*bomber);
+  // What the blast does to those beside the goblin is seen on the frame that it goes off.
+  std::vector<std::pair<engine::Ref<TargetObject>, int>> lives;
+  bool splashed = false, anyWithin = false;
   int framesDead = 0;
   game.afterFrame = [&] {
-    if (bomber->IsDead() && ++framesDead == 6) game.Shot("practice_bomber_shot");
+    if (!bomber->IsDead()) {
+      lives.clear();
+      for (const auto& foe : Foes()) {
+        if (foe != bomber) lives.emplace_back(foe, foe->Life());
+      }
+      return;
+    }
+    if (++framesDead == 1) {
+      for (const auto& [foe, life] : lives) {
+        if (glm::distance(foe->getWorldPos(), bomber->getWorldPos()) >= info->blastRadius) continue;
+        anyWithin = true;
+        splashed = splashed || foe->IsDead() || foe->Life() <= life - info->splashDamage;
+      }
+    }
+    if (framesDead == 6) game.Shot("practice_bomber_shot");
   };
+  Bot bot(game);
   for (int shots = 0; shots < 60 && !bomber->IsDead(); ++shots) {
     const auto aim = bomber->ModelCenter ? bomber->ModelCenter : bomber->transCenter;
     bot.ShootNear(aim->Position());
   }
   game.RunSeconds(0.2f);
   game.afterFrame = nullptr;
-  const auto info = RoomMonster::Of(*bomber);
   Expect(bomber->IsDead() && !info->WentOffAtPlayer() && !bomber->blastTipCtrl, "a goblin shot down goes off");
-  const bool splashed = std::ranges::any_of(near, [&](const auto& foe) {
-    const bool within = glm::distance(foe.first->getWorldPos(), bomber->getWorldPos()) < info->blastRadius;
-    return within && foe.first->Life() <= foe.second - info->splashDamage;
-  });
-  const bool anyWithin = std::ranges::any_of(near, [&](const auto& foe) {
-    return glm::distance(foe.first->getWorldPos(), bomber->getWorldPos()) < info->blastRadius;
-  });
-  Expect(splashed || !anyWithin, "and hurts the monsters beside it");
+  Expect(splashed || !anyWithin, "and hurts any monster beside it");
   Fight(game, bot);
   Expect(!RoomBattle::IsFighting(), "the stage ends");
 });
