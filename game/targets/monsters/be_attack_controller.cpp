@@ -72,6 +72,7 @@ float BeAttackController::death(Result sr, Shot data) {
   const auto info = RoomMonster::Of(*targetObj);
   if (info && info->IsBlasting()) info->GoOff(false);
   if (info) info->LeaveCloud();
+  DestroyChildShield(targetObj->mShootRound);
   // A monster that blew itself up at the player leaves no gold.
   if (!info || !info->WentOffAtPlayer()) ludra::Utils::PlayEffectWithName(kGoldEffect, Object().Position(), 0);
   if (sr && data) {

@@ -1,5 +1,7 @@
 #include "game/targets/monsters/room_monster.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/scene/object_template.h"
@@ -14,6 +16,7 @@
 #include "game/targets/monsters/buff_emitters.h"
 #include "game/targets/monsters/enemy_controller.h"
 #include "game/targets/monsters/monster_anim_controller.h"
+#include "game/targets/monsters/skill_bullet_controller.h"
 #include "game/targets/monsters/skill_controller.h"
 #include "game/targets/rooms/battle_room_door_ctrl.h"
 #include "game/targets/rooms/buff_manager.h"
@@ -77,11 +80,33 @@ void RoomMonster::OnFrame() {
   // The warning and the swarm come with the monster through its door, not before.
   if (!monster || monster->IsDead() || !monster->EnemyCtrl) return;
   if (IsBlasting() && !std::exchange(warned, true)) monster->blastTipCtrl = LifebarManager::CreatBlastTip(monster);
+  if (shieldCount > 0 && !std::exchange(shielded, true)) RaiseShields();
   if (!swarm.empty() && !std::exchange(swarmed, true)) {
     if (const auto emitter = engine::Spawn(engine::Format(kEffectPath, swarm))->Get<HornetController>()) {
       emitter->InitData(monster, monster->GetTargetMgr(), swarmBuff, monster->mShootRound, 0);
     }
   }
+}
+
+void RoomMonster::RaiseShields() {
+  const corvane::TargetDataDefine* row = Tables().GetTargetDataByID(shieldRow);
+  const auto targets = monster->GetTargetMgr();
+  if (!row || !targets) return;
+  for (int i = 0; i < shieldCount; ++i) {
+    const auto shield =
+        targets->LoadTree(*row, {.father = monster, .round = monster->mShootRound, .isNecessary = false});
+    if (!shield) continue;
+    shield->Activate();
+    const float from = 360.0f * static_cast<float>(i) / static_cast<float>(shieldCount);
+    if (const auto guard = shield->BehaviourAs<SkillBulletController>()) {
+      guard->Guard(monster, shieldRadius, from, shieldDefence);
+    }
+    shields.push_back(shield);
+  }
+}
+
+bool RoomMonster::IsShielded() const {
+  return std::ranges::any_of(shields, [](const auto& shield) { return shield && !shield->IsDead(); });
 }
 
 void RoomMonster::LeaveCloud() {

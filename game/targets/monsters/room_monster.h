@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/core/global_types.h"
@@ -51,16 +52,25 @@ class RoomMonster : public engine::Component {
   /// Spawns its cloud, once it has died.
   void LeaveCloud();
 
+  /// A monster may come in with `shieldCount` defence bullets of the TargetData row `shieldRow` circling it, each worth
+  /// `shieldDefence`; it takes no harm until they are all shot down, and they go when it dies.
+  int shieldRow = 0, shieldCount = 0, shieldDefence = 1;
+  float shieldRadius = 1.4f;
+  bool IsShielded() const;
+
   /// Its life bar over its head, from the first hit on.
   engine::Ref<PracticeHeamalStrans> lifebar;
 
  private:
   ENGINE_COMPONENT(RoomMonster, monsterType, pathType, passDoorTime, showSound, moveEffect, moveEffectAttach, moveSound,
                    coins, dropItem, dropChance, blastDamage, splashDamage, blastRadius, blastEffect, blastSound, swarm,
-                   swarmBuff, cloud, cloudBuff, cloudRadius);
+                   swarmBuff, cloud, cloudBuff, cloudRadius, shieldRow, shieldCount, shieldDefence, shieldRadius);
 
   void OnFrame() override;
 
   engine::Ref<TargetObject> monster;
-  bool warned = false, swarmed = false, clouded = false, wentOff = false, wentOffAtPlayer = false;
+  void RaiseShields();
+
+  std::vector<engine::Ref<TargetObject>> shields;
+  bool shielded = false, warned = false, swarmed = false, clouded = false, wentOff = false, wentOffAtPlayer = false;
 };

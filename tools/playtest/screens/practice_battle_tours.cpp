@@ -263,5 +263,53 @@ const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
   Expect(!RoomBattle::IsFighting(), "the stage ends");
 });
 
+engine::Vec3 AimAt(const TargetObject& foe) {
+  const auto aim = foe.ModelCenter ? foe.ModelCenter : foe.transCenter;
+  return aim ? aim->Position() : foe.getWorldPos();
+}
+
+const Tour kWarlord("Practice.Warlord", [](Session& game) {
+  StartStage(game, 3);
+  Bot bot(game);
+  const auto wave = [] { return RoomBattle::Current() ? RoomBattle::Current()->Wave() : -1; };
+  for (int shots = 0; shots < 300 && wave() < 2 && !Ended(); ++shots) {
+    const auto foes = Foes();
+    if (foes.empty())
+      game.RunSeconds(0.25f);
+    else
+      bot.ShootNear(AimAt(*foes.front()));
+  }
+  engine::Ref<TargetObject> warlord;
+  game.WaitUntil(
+      "the warlord behind its charms",
+      [&] {
+        const auto foes = Foes();
+        const auto found =
+            std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Warlord"; });
+        warlord = found != foes.end() ? *found : nullptr;
+        return warlord && warlord->getWorldPos().z < 30;
+      },
+      20);
+  const auto info = RoomMonster::Of(*warlord);
+  game.Shot("practice_warlord");
+  const int life = warlord->Life();
+  for (int shots = 0; shots < 3; ++shots) bot.ShootNear(AimAt(*warlord));
+  Expect(info->IsShielded() && warlord->Life() == life, "the warlord takes no harm while a charm circles it");
+  const auto charms = [&] {
+    std::vector<engine::Ref<TargetObject>> left;
+    for (const auto& foe : Foes()) {
+      if (foe->m_targetData->ResourceName == "ShieldOrb") left.push_back(foe);
+    }
+    return left;
+  };
+  Expect(charms().size() == 3, "three charms circle it");
+  for (int shots = 0; shots < 80 && !charms().empty(); ++shots) bot.ShootNear(AimAt(*charms().front()));
+  game.Shot("practice_warlord_bare");
+  for (int shots = 0; shots < 10 && warlord->Life() == life && !Ended(); ++shots) bot.ShootNear(AimAt(*warlord));
+  Expect(!info->IsShielded() && warlord->Life() < life, "once they are shot down, it can be hurt");
+  Fight(game, bot);
+  Expect(!RoomBattle::IsFighting(), "the stage ends");
+});
+
 }  // namespace
 }  // namespace playtest
