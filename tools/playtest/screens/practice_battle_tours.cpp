@@ -142,6 +142,17 @@ const Tour kWon("Practice.Won", [](Session& game) {
   game.RunSeconds(0.5f);
   game.Shot("practice_cleared");
   Expect(game.Sees("ROOM CLEARED"), "the last wave's fall clears the room");
+  const std::string item = game.CanTap("Items/Heart") ? "Items/Heart" : "Items/Bag";
+  Expect(game.CanTap(item), "what was picked up shows by the coins");
+  game.Tap(item);
+  game.RunSeconds(0.3f);
+  game.Shot("practice_item_tip");
+  Expect(game.Sees(item == "Items/Heart" ? "A heart gives you back 30 life."
+                                         : "A bag of coins adds 25 coins to what you take home."),
+         "and a touch on it says what it does");
+  game.Tap("ItemTips(Clone)/Mask");
+  game.RunSeconds(0.3f);
+  Expect(!game.CanTap("ItemTips(Clone)/Mask"), "a touch anywhere closes the tip");
   game.WaitForScene(SceneName::GameScene, 30);
   game.RunSeconds(1);
   Expect(PracticeBattle::LastOutcome().won, "the battle is reported won");
