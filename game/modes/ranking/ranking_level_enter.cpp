@@ -10,17 +10,15 @@
 #include "engine/widget/graphic.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
-#include "game/battle/flow/static_object_manager.h"
 #include "game/core/game.h"
 #include "game/core/global.h"
-#include "game/core/local_data/player_proxy.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/utils/corvane_utils.h"
-#include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/stamina/physical_contrl.h"
 #include "game/modes/ranking/ranking_manager.h"
+#include "game/modes/side_mode_battle.h"
 #include "game/services/analytics/kpt_ext.h"
 
 using corvane::Player;
@@ -35,18 +33,6 @@ constexpr std::string_view kEnterClip = "RankingLeveLEnterBtnAni", kCloseClip = 
 void DimButton(engine::Button& button) {
   button.interactable = false;
   button.Object().GetOrAdd<engine::GroupAlpha>()->alpha = kPressedOpacity;
-}
-
-void EnterBattle(int stageId) {
-  constexpr int kUsualArms = 1, kUsualGear = 100, kMusicLayer = 0;
-  constexpr float kMusicFadeSeconds = 1;
-  if (PrventMultipleCall::entry()) return;
-  RankingManager::Instance().IsRanking = true;
-  auto& proxy = Qel::Data::PlayerProxy::Instance();
-  proxy.create(kUsualArms, kUsualGear, kUsualGear, kUsualGear, stageId, proxy.curHand(), GameMode::Play,
-               GameType::TargetPractice, {}, true, 0);
-  Qel::Sound::SoundManager::Instance().FadeOutSound(kMusicLayer, kMusicFadeSeconds);
-  StaticObjectManager::LoadBattleField(stageId, GameType::TargetPractice);
 }
 
 }  // namespace
@@ -105,7 +91,7 @@ void RankingLevelEnter::EnterStep() {
     player.SetStartRankTime(corvane::Utils::timestamp());
   }
   Qel::Sound::PlayClick();
-  EnterBattle(stageId);
+  StartSideModeBattle(stageId, SideMode::Ranking);
   OnPhysiclValueChange();
 }
 
