@@ -102,15 +102,8 @@ void DungonController::OnFirstFrame() {
   dungonTips->text = Global::GetLanguage(kTipsText);
   completeText->text = Global::GetLanguage(kCompleteText);
 
-  bool refresh = save.GetDungonRefreshTime() == 0;
-  mLeftTime = refresh ? DungonManager::DungonRefreshTime
-                      : save.GetDungonRefreshTime() - corvane::Utils::timestamp() + DungonManager::DungonRefreshTime;
-  if (mLeftTime <= 0) {
-    mLeftTime = DungonManager::DungonRefreshTime;
-    refresh = true;
-  }
+  const bool refresh = ReadLeftTime();
   dungeon.BuildDungon(refresh);
-
   const int waiting = save.GetLastDungonLevelCellInfoID();
   if (dungeon.IsPassFinalBoss()) {
     // Nothing waits on a map that is over, and leaving it set would bring the screen back after every battle.
@@ -118,26 +111,44 @@ void DungonController::OnFirstFrame() {
     ShowPassPanel();
     return;
   }
+  ShowMap();
+  textGolds->RefreshCurrency(save.Dollars());
+  textTalentPoint->RefreshCurrency(save.GetTalentPoint());
+  if (waiting > 0) ReturnFromBattle(waiting, refresh);
+}
 
-  standInfoID = save.GetDungonStandInfoID();
+bool DungonController::ReadLeftTime() {
+  const int stored = Player::Instance().GetDungonRefreshTime();
+  mLeftTime = DungonManager::DungonRefreshTime;
+  if (stored == 0) return true;
+  mLeftTime += stored - corvane::Utils::timestamp();
+  if (mLeftTime > 0) return false;
+  mLeftTime = DungonManager::DungonRefreshTime;
+  return true;
+}
+
+void DungonController::ShowMap() {
+  standInfoID = Player::Instance().GetDungonStandInfoID();
+  ClearAllGun();
   ShowOwnGun();
-  Content().SetHeight(static_cast<float>(dungeon.bgHeight));
+  Content().SetHeight(static_cast<float>(DungonManager::Instance().bgHeight));
+  ClearCell();
   CreateCells();
   ShowCountdown(kFirstCountdown);
   CaculateStandIndexPos();
-  textGolds->RefreshCurrency(save.Dollars());
-  textTalentPoint->RefreshCurrency(save.GetTalentPoint());
+}
 
-  if (waiting <= 0) return;
-  const int levelID = dungeon.GetLevelIDByInfoID(waiting);
-  const engine::Ref<DungonCellController> widget = CellWidget(waiting);
-  if (!refresh) {
-    dungeon.FinishBattleLevelCell(waiting);
-    OnRefreshDungonCell(waiting, standInfoID);
+void DungonController::ReturnFromBattle(int wonCell, bool mapIsNew) {
+  DungonManager& dungeon = DungonManager::Instance();
+  const int levelID = dungeon.GetLevelIDByInfoID(wonCell);
+  const engine::Ref<DungonCellController> widget = CellWidget(wonCell);
+  if (!mapIsNew) {
+    dungeon.FinishBattleLevelCell(wonCell);
+    OnRefreshDungonCell(wonCell, standInfoID);
   }
-  save.SetLastDungonLevelCellInfoID(0);
-  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) {
-    const DungonCell* boss = dungeon.GetDungonDict().Find(waiting);
+  Player::Instance().SetLastDungonLevelCellInfoID(0);
+  if (bossAward = dungeon.GenerateBossAward(wonCell); bossAward) {
+    const DungonCell* boss = dungeon.GetDungonDict().Find(wonCell);
     const int box = boss ? boss->boxIndex : 0;
     if (boxChest && box >= 1 && box <= std::ssize(boxPictures)) boxChest->sprite = boxPictures[box - 1];
     return OpenBoxCanvas();
@@ -179,23 +190,31 @@ engine::Ref<DungonCellController> DungonController::CellWidget(int infoID) const
 
 void DungonController::OnFrame() {
   const float delta = engine::Time::Delta();
-  const Player& save = Player::Instance();
-  if (save.GetTalentPoint() >= mCostPoint && !btnTalent->Object().IsActive()) btnTalent->Object().SetActive(true);
-
-  if (mLeftTime > 0 && engine::Time::Real() - mLastDelta >= 1) {
-    --mLeftTime;
-    ShowCountdown(Global::GetLanguage(kCountdownText, "Expirte Time:{0}"));
-    if (mLeftTime <= 0) RefreshAllUI();
+  if (Player::Instance().GetTalentPoint() >= mCostPoint && !btnTalent->Object().IsActive()) {
+    btnTalent->Object().SetActive(true);
   }
+  TickCountdown();
+  ScrollGuns(delta);
+  EaseMap(delta);
+}
 
+void DungonController::TickCountdown() {
+  if (mLeftTime <= 0 || engine::Time::Real() - mLastDelta < 1) return;
+  --mLeftTime;
+  ShowCountdown(Global::GetLanguage(kCountdownText, "Expirte Time:{0}"));
+  if (mLeftTime <= 0) RefreshAllUI();
+}
+
+void DungonController::ScrollGuns(float delta) {
+  if (!mIsScroll) return;
   auto& guns = engine::RectTransform::Of(*gunParent);
-  if (mIsScroll) {
-    const engine::Vec2 at = guns.AnchoredPosition();
-    const float x = engine::Lerp(at.x, mScrollTargetPosX, scrollSpeed * delta);
-    guns.SetAnchoredPosition({x, at.y});
-    if (std::abs(x - mScrollTargetPosX) < kNear) mIsScroll = false;
-  }
+  const engine::Vec2 at = guns.AnchoredPosition();
+  const float x = engine::Lerp(at.x, mScrollTargetPosX, scrollSpeed * delta);
+  guns.SetAnchoredPosition({x, at.y});
+  if (std::abs(x - mScrollTargetPosX) < kNear) mIsScroll = false;
+}
 
+void DungonController::EaseMap(float delta) {
   engine::RectTransform& content = Content();
   if (mIsDragBg) {
     const engine::Vec2 at = content.AnchoredPosition();
@@ -221,40 +240,31 @@ void DungonController::OnFrame() {
 }
 
 void DungonController::RefreshAllUI() {
-  DungonManager& dungeon = DungonManager::Instance();
-  dungeon.BuildDungon(true);
-  standInfoID = Player::Instance().GetDungonStandInfoID();
-  ClearAllGun();
-  ShowOwnGun();
-  Content().SetHeight(static_cast<float>(dungeon.bgHeight));
-  ClearCell();
-  CreateCells();
+  DungonManager::Instance().BuildDungon(true);
   mLeftTime = DungonManager::DungonRefreshTime;
-  ShowCountdown(kFirstCountdown);
-  CaculateStandIndexPos();
+  ShowMap();
   bossAward.reset();
 }
 
 void DungonController::ShowOwnGun() {
   if (!ownGunPrefab) ownGunPrefab = LoadTemplate("Prefabs/UI/DungonOwnWeaponItem");
   if (!ownGunPrefab) return;
-  for (const auto& [weaponID, used] : Player::Instance().GetDungonBullets()) {
-    const auto item = ownGunPrefab->Instantiate(gunParent);
-    item->SetName(std::to_string(weaponID));
-    const auto controller = item->Get<DungonOwnWeaponItemCtrl>();
-    controller->InitData(weaponID);
-    ownGuns.push_back(controller);
-  }
+  for (const auto& [weaponID, used] : Player::Instance().GetDungonBullets()) ownGuns.push_back(MakeOwnGun(weaponID));
 }
 
 void DungonController::AddOwnGun(int weaponID) {
   if (!ownGunPrefab || !Tables().GetWeaponByid(weaponID)) return;
+  const auto gun = MakeOwnGun(weaponID);
+  gun->Object().SetAsFirstSibling();
+  ownGuns.insert(ownGuns.begin(), gun);
+}
+
+engine::Ref<DungonOwnWeaponItemCtrl> DungonController::MakeOwnGun(int weaponID) {
   const auto item = ownGunPrefab->Instantiate(gunParent);
   item->SetName(std::to_string(weaponID));
-  item->SetAsFirstSibling();
   const auto controller = item->Get<DungonOwnWeaponItemCtrl>();
   controller->InitData(weaponID);
-  ownGuns.insert(ownGuns.begin(), controller);
+  return controller;
 }
 
 void DungonController::ClearAllGun() {
