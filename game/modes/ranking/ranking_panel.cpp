@@ -261,7 +261,8 @@ void RankMapCtrl::OnSetProgress() {
   const int won = Player::Instance().RankingLv();
   goFlag->SetActive(won < RankingManager::RankingLevelCount);
   goMial->SetActive(won >= RankingManager::RankingLevelCount);
-  const int k = std::clamp(won / 5, 0, 4);
+  constexpr int kStagesPerMarker = 5;
+  const int k = std::clamp(won / kStagesPerMarker, 0, static_cast<int>(std::size(mSliderConfig)) - 1);
   if (k < goPoints->ChildCount()) goMarker->SetPosition(goPoints->ChildAt(k)->Position());
   imgSlider->fillAmount = mSliderConfig[k];
 }
