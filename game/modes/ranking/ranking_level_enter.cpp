@@ -60,21 +60,14 @@ void RankingLevelEnter::OnInit(int serNum, int lvId) {
   lvSerNum->text = std::to_string(serNum);
   targetScore->text = std::to_string(level ? level->rankTargetScore : 0);
   if (Player::Instance().IsStartCurRank()) {
-    corTimer = Start(StartTimer());
+    corTimer = Start(RankingManager::ShowRunTime(
+        textTime, [this] { return curConsumeTime = RankingManager::SecondsSinceRunStart(); }));
   } else {
     textTime->text = RankingManager::strTip();
   }
   const bool rested = PhysicalContrl::physicalVaule > 0;
   (rested ? goEnterInfo : goPowerInfo)->SetActive(true);
   (rested ? btnEnter : btnAd)->Object().SetActive(true);
-}
-
-engine::Routine RankingLevelEnter::StartTimer() {
-  while (true) {
-    curConsumeTime = corvane::Utils::timestamp() - Player::Instance().StartRankTime();
-    textTime->text = RankingManager::ParseTimeSeconds(curConsumeTime, true);
-    co_await engine::Seconds(1);
-  }
 }
 
 void RankingLevelEnter::OnClickEnter() {

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/widget/text.h"
 #include "game/core/global.h"
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/save/player.h"
@@ -59,6 +60,16 @@ int RankingManager::RunSeconds() {
   const Player& player = Player::Instance();
   if (player.RankingLv() >= RankingLevelCount && player.MRankData()) return player.MRankData()->consumetime();
   return corvane::Utils::timestamp() - player.StartRankTime();
+}
+
+int RankingManager::SecondsSinceRunStart() { return corvane::Utils::timestamp() - Player::Instance().StartRankTime(); }
+
+engine::Routine RankingManager::ShowRunTime(engine::Ref<engine::Text> label, std::function<int()> seconds,
+                                            bool realTime) {
+  while (true) {
+    label->text = ParseTimeSeconds(seconds(), true);
+    co_await (realTime ? engine::RealSeconds(1) : engine::Seconds(1));
+  }
 }
 
 bool RankingManager::IsRoundOver() {

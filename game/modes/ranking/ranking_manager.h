@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/lifetime.h"
+#include "engine/routine/routine.h"
 #include "game/core/singleton.h"
 
 namespace corvane {
@@ -13,6 +15,9 @@ namespace data {
 class RankData;
 }
 }  // namespace corvane
+namespace engine {
+class Text;
+}
 
 /// The ranking race: a time trial over twenty levels, run in rounds of three days, against a leaderboard of rivals
 /// whose times improve while the board is watched.
@@ -43,6 +48,11 @@ class RankingManager : public Singleton<RankingManager> {
   static std::string ParseTimeSeconds(int t, bool hasSec);
   /// The player's run so far, or the finished run's time.
   static int RunSeconds();
+  /// The seconds since the player's run began, also once it has ended.
+  static int SecondsSinceRunStart();
+  /// Shows on `label` the run time that `seconds` gives, again every second for as long as the routine runs.
+  static engine::Routine ShowRunTime(engine::Ref<engine::Text> label, std::function<int()> seconds,
+                                     bool realTime = false);
   /// Whether the round that the save holds has run its three days (or never began).
   static bool IsRoundOver();
   /// Starts the next round with fresh rivals; the old place still waits to be paid.

@@ -43,7 +43,7 @@ void RankingSettlePanel::ShowWinOrFail(PlayerInfo& CurPlayer, bool isWin, engine
   score->text = std::to_string(CurPlayer.CurScore());
   OnChangeRankLevel();
   RankingManager::Instance().curLv = 0;
-  corTimer = Start(StartTimer());
+  corTimer = Start(RankingManager::ShowRunTime(textTime, RankingManager::SecondsSinceRunStart));
   const auto clips = goWin->Get<engine::ClipPlayer>();
   const float clipSeconds = clips ? clips->Play("DungonSettleAni") : 0;
   const auto leave = [this] {
@@ -66,12 +66,4 @@ void RankingSettlePanel::PlayFx() {
   go_Fx = goFx->Instantiate(fxTrans);
   go_Fx->SetLocalPosition({0, 0, 0});
   go_Fx->SetActive(true);
-}
-
-engine::Routine RankingSettlePanel::StartTimer() {
-  while (true) {
-    textTime->text =
-        RankingManager::ParseTimeSeconds(corvane::Utils::timestamp() - Player::Instance().StartRankTime(), true);
-    co_await engine::Seconds(1);
-  }
 }

@@ -73,18 +73,11 @@ void Top50Controller::OnEnable() {
   if (player.RankingLv() >= RankingManager::RankingLevelCount) {
     textTime->text = RankingManager::ParseTimeSeconds(RankingManager::RunSeconds(), true);
   } else {
-    corTimer = Start(CountRunTime());
+    corTimer = Start(RankingManager::ShowRunTime(textTime, RankingManager::RunSeconds));
   }
 }
 
 void Top50Controller::OnDisable() { corTimer.Stop(); }
-
-engine::Routine Top50Controller::CountRunTime() {
-  while (true) {
-    textTime->text = RankingManager::ParseTimeSeconds(RankingManager::RunSeconds(), true);
-    co_await engine::Seconds(1);
-  }
-}
 
 void Top50Controller::OpenRanking() {
   const int now = corvane::Utils::timestamp();

@@ -52,7 +52,6 @@ class Top50Controller : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void DisableReset();
-  engine::Routine CountRunTime();
 
   engine::Ref<engine::SceneObject> rankPrefab, rowParent, goTip;
   engine::Ref<RankingCellController> mRankingCell;
