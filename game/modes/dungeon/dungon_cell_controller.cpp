@@ -94,10 +94,7 @@ void DungonCellController::RefreshCell(const DungonCell* cell) {
   if (!cell) return;
   mCell = *cell;
   flagFlight.Cancel();
-  StopTweens();
-  selectEffect->SetActive(false);
-  standEffect->SetActive(false);
-  HideKindIcon();
+  HideCellInfo();
   const bool born = Type{cell->dungonType} == Type::Born;
   switch (cell->state) {
     case State::Stand:
@@ -174,10 +171,7 @@ void DungonCellController::EnterLevel() {
 void DungonCellController::BrokenCell() {
   mCell.reset();
   if (mCellMove) mCellMove->Stop();
-  StopTweens();
-  selectEffect->SetActive(false);
-  standEffect->SetActive(false);
-  HideKindIcon();
+  HideCellInfo();
   if (floorBg->Object().ChildCount() > 0) floorBg->Object().ChildAt(0)->SetActive(false);
   openBtn->interactable = false;
   if (meltMat) floorBg->material = meltMat;
