@@ -87,12 +87,7 @@ void DungonBulletsPanel::OnAdPalyComplete() {
   Player& save = Player::Instance();
   save.SetDungonBullet(curUseWeapon, 0);
   save.SetDungonAdCount(save.DungonAdCount() + 1);
-  if (endPos != engine::Vec3(0)) {
-    const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
-    tips->maxCount = 1;
-    tips->OnComplete = OnComplete;
-    tips->OnInIt({addCount, 0, GetItemType::AddBullet}, endPos, {}, {}, {});
-  }
+  if (endPos != engine::Vec3(0)) UIGetTips::FlyBullets(addCount, endPos, OnComplete);
   Object().Destroy();
 }
 

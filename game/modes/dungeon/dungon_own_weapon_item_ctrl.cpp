@@ -116,8 +116,5 @@ void DungonOwnWeaponItemCtrl::OnAdPlayComplete() {
   corvane::Player::Instance().SetDungonBullet(mWeaponID, 0);
   ResetBullets();
   OnComplete();
-  if (endPos == engine::Vec3(0)) return;
-  const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
-  tips->maxCount = 1;
-  tips->OnInIt({DungonManager::DungonBulletPerGun, 0, GetItemType::AddBullet}, endPos, {}, {}, {});
+  if (endPos != engine::Vec3(0)) UIGetTips::FlyBullets(DungonManager::DungonBulletPerGun, endPos);
 }
