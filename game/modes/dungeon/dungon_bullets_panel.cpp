@@ -12,6 +12,7 @@
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/rewards/item_tips/ui_get_tips.h"
 #include "game/services/analytics/kpt_ext.h"
+#include "game/ui/animation/waiting_spin.h"
 #include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
 
@@ -22,7 +23,6 @@ using corvane::Player;
 namespace {
 
 constexpr int kHeading = 30002, kSupplyText = 30003, kAdvertText = 30007;
-constexpr float kSpinDegrees = -36000, kSpinSeconds = 100;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void DungonBulletsPanel::ShowWaiting(bool waiting) {
   spin.Cancel();
   BtnLoading->SetActive(waiting);
   if (mBtnImg) mBtnImg->SetActive(!waiting);
-  if (waiting) spin = engine::Tween::Spin(BtnLoading, engine::kForward, kSpinDegrees, kSpinSeconds);
+  if (waiting) spin = SpinWhileWaiting(BtnLoading);
 }
 
 void DungonBulletsPanel::OnClickBtn() {

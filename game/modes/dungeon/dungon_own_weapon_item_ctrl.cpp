@@ -16,13 +16,13 @@
 #include "game/modes/dungeon/dungon_pictures.h"
 #include "game/rewards/item_tips/ui_get_tips.h"
 #include "game/services/analytics/kpt_ext.h"
+#include "game/ui/animation/waiting_spin.h"
 
 ENGINE_REGISTER(DungonOwnWeaponItemCtrl, OnPressBtn);
 
 namespace {
 
 constexpr float kAdvertPatience = 3;
-constexpr float kSpinDegrees = -36000, kSpinSeconds = 100;
 constexpr float kFirstPause = 0.005f;
 
 std::string_view GradeName(GlobalTypes::WeaponGrade grade) {
@@ -95,7 +95,7 @@ void DungonOwnWeaponItemCtrl::ShowWaiting(bool waiting) {
   spin.Cancel();
   BtnLoading->SetActive(waiting);
   adSprite->SetActive(!waiting && bullets <= 0);
-  if (waiting) spin = engine::Tween::Spin(BtnLoading, engine::kForward, kSpinDegrees, kSpinSeconds);
+  if (waiting) spin = SpinWhileWaiting(BtnLoading);
 }
 
 void DungonOwnWeaponItemCtrl::OnPressBtn() {
