@@ -63,8 +63,8 @@ void DungonBulletsPanel::OnClickBtn() {
     Qel::Sound::PlayClick();
     const int stand = Player::Instance().GetDungonStandInfoID();
     DungonManager::Instance().FinishBulletCell(mCellIndex);
-    engine::Bus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, stand);
-    engine::Bus::Broadcast("REFRESH_DUNGON_OWN_BULLETS");
+    engine::Bus::Broadcast(DungonManager::kRefreshCellMessage, mCellIndex, stand);
+    engine::Bus::Broadcast(DungonManager::kRefreshBulletsMessage);
     Object().Destroy();
     return;
   }

@@ -151,7 +151,7 @@ void DungonCellController::OnPressOpenBtn() {
 
 void DungonCellController::OpenBulletBox() {
   const auto panel = engine::Spawn("Prefabs/UI/DungonBulletsPanel")->Get<DungonBulletsPanel>();
-  engine::Bus::Broadcast("SHOW_WEAPON_CONTENT");
+  engine::Bus::Broadcast(DungonManager::kShowGunsMessage);
   panel->OnInitBySupply(mCell->infoID, mCell->rowNum);
 }
 

@@ -39,10 +39,6 @@ using State = DungonCell::State;
 
 namespace {
 
-constexpr std::string_view kRefreshCell = "REFRESH_DUNGON_CELL";
-constexpr std::string_view kRefreshBullets = "REFRESH_DUNGON_OWN_BULLETS";
-constexpr std::string_view kAddGun = "ADD_DUNGON_OWN_GUN";
-constexpr std::string_view kShowGuns = "SHOW_WEAPON_CONTENT";
 constexpr int kTipsText = 30001, kCompleteText = 30005, kCountdownText = 45001;
 /// The first countdown text, before the language's own takes over.
 constexpr std::string_view kFirstCountdown = "Expirte Time：{0}";
@@ -76,17 +72,18 @@ void DungonController::OnCreate() {
   btnWeaponClose->Object().SetActive(false);
   flyCanvas->SetActive(false);
   btnTalent->Object().SetActive(false);
-  engine::Bus::ListenPermanently(kRefreshCell, this,
+  engine::Bus::ListenPermanently(DungonManager::kRefreshCellMessage, this,
                                  [this](int reached, int previous) { OnRefreshDungonCell(reached, previous); });
-  engine::Bus::ListenPermanently(kRefreshBullets, this, [this] { ResetOwnGunBullets(); });
-  engine::Bus::ListenPermanently(kAddGun, this, [this](int weaponID) { AddOwnGun(weaponID); });
-  engine::Bus::ListenPermanently(kShowGuns, this, [this] { ShowWeaponContent(); });
+  engine::Bus::ListenPermanently(DungonManager::kRefreshBulletsMessage, this, [this] { ResetOwnGunBullets(); });
+  engine::Bus::ListenPermanently(DungonManager::kAddGunMessage, this, [this](int weaponID) { AddOwnGun(weaponID); });
+  engine::Bus::ListenPermanently(DungonManager::kShowGunsMessage, this, [this] { ShowWeaponContent(); });
   mCostPoint = GetCostPoint();
   if (cloudTrans) cloudTransheight = engine::RectTransform::Of(*cloudTrans).Height();
 }
 
 void DungonController::OnDestroy() {
-  for (const std::string_view name : {kRefreshCell, kRefreshBullets, kAddGun, kShowGuns}) {
+  for (const std::string_view name : {DungonManager::kRefreshCellMessage, DungonManager::kRefreshBulletsMessage,
+                                      DungonManager::kAddGunMessage, DungonManager::kShowGunsMessage}) {
     engine::Bus::Remove(name, this);
   }
   cor1.Stop();
