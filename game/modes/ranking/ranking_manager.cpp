@@ -23,7 +23,10 @@ constexpr int kPlayTimeTrialText = 44001;
 constexpr float kSerialShare = 0.3f;
 
 /// A rival's time wobbles a few seconds either way each time it is set.
-int Jitter() { return engine::Random::Range(-5, 5); }
+int Jitter() {
+  constexpr int kWobbleSeconds = 5;
+  return engine::Random::Range(-kWobbleSeconds, kWobbleSeconds);
+}
 
 std::string Padded(int n) { return corvane::Utils::TimeSupply0(n); }
 
@@ -59,7 +62,7 @@ std::string RankingManager::ParseTimeSeconds(int t, bool hasSec) {
 int RankingManager::RunSeconds() {
   const Player& player = Player::Instance();
   if (player.RankingLv() >= RankingLevelCount && player.MRankData()) return player.MRankData()->consumetime();
-  return corvane::Utils::timestamp() - player.StartRankTime();
+  return SecondsSinceRunStart();
 }
 
 int RankingManager::SecondsSinceRunStart() { return corvane::Utils::timestamp() - Player::Instance().StartRankTime(); }
