@@ -44,6 +44,15 @@ int RankingManager::AwardForPlace(int place) {
   return 0;
 }
 
+int RankingManager::PayRoundPrize() {
+  Player& player = Player::Instance();
+  const int award = AwardForPlace(player.RankingOrder());
+  if (award > 0) player.SetDollars(player.Dollars() + award, "ranking gold");
+  player.SetRankOrder(0);
+  player.SetRankingLv(0);
+  return award;
+}
+
 std::string RankingManager::ParseTimeSeconds(int t, bool hasSec) {
   t = std::max(t, 0);
   const int d = t / kSecondsPerDay, r = t % kSecondsPerDay;

@@ -44,6 +44,9 @@ class RankingManager : public Singleton<RankingManager> {
   static std::string strTip();
   /// The dollars that a place earns when its round ends.
   static int AwardForPlace(int place);
+  /// Pays the dollars of the place that the ended round left the player, and clears the place and the levels won.
+  /// Returns what was paid.
+  static int PayRoundPrize();
   /// A run time ("1h 02min 05s") or, without seconds, the time left in a round ("2d 01h").
   static std::string ParseTimeSeconds(int t, bool hasSec);
   /// The player's run so far, or the finished run's time.

@@ -70,12 +70,7 @@ void RankingPanel::OnDestroy() {
 // A round's reward that waited for the leaderboard to close must not be lost when the tab is left first.
 void RankingPanel::PayDeferredReward() {
   if (!mTop50Controller || !mTop50Controller->IsRoundRest()) return;
-  Player& player = Player::Instance();
-  if (const int award = RankingManager::AwardForPlace(player.RankingOrder()); award > 0) {
-    player.SetDollars(player.Dollars() + award, "ranking gold");
-  }
-  player.SetRankOrder(0);
-  player.SetRankingLv(0);
+  RankingManager::PayRoundPrize();
 }
 
 void RankingPanel::HandleTextShow() {

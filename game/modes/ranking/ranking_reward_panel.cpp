@@ -32,17 +32,11 @@ constexpr std::string_view kNamePrefix = "ID:";
 
 void RankingRewardPanel::OnInit() {
   Qel::Sound::SoundManager::Instance().Play("UI_TURN_OUT");
-  Player& player = Player::Instance();
-  rewardGolds = RankingManager::AwardForPlace(player.RankingOrder());
+  rewardGolds = RankingManager::PayRoundPrize();
   hasReward = rewardGolds > 0;
   goReward->SetActive(hasReward);
   goNoReward->SetActive(!hasReward);
-  if (hasReward) {
-    textReward->text = "x" + std::to_string(rewardGolds);
-    player.SetDollars(player.Dollars() + rewardGolds, "ranking gold");
-  }
-  player.SetRankOrder(0);
-  player.SetRankingLv(0);
+  if (hasReward) textReward->text = "x" + std::to_string(rewardGolds);
   engine::Bus::Broadcast(RankMapCtrl::kRefreshMessage);
 }
 
