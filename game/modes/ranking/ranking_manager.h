@@ -39,6 +39,8 @@ class RankingManager : public Singleton<RankingManager> {
   static constexpr int RankingResetCost = 300;
   static constexpr int RankingLevelCount = 20;
   static constexpr std::string_view DefaultUserCountryCode = "COUNTRY_UN";
+  /// Put before the player's drawn number to make the name that the leaderboard shows.
+  static constexpr std::string_view kPlayerNamePrefix = "ID:";
 
   /// Shown wherever a run has no time yet.
   static std::string strTip();
