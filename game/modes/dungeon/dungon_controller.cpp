@@ -115,11 +115,9 @@ void DungonController::OnFirstFrame() {
 }
 
 bool DungonController::ReadLeftTime() {
-  const int stored = Player::Instance().GetDungonRefreshTime();
-  mLeftTime = DungonManager::DungonRefreshTime;
-  if (stored == 0) return true;
-  mLeftTime += stored - corvane::Utils::timestamp();
-  if (mLeftTime > 0) return false;
+  const bool begun = Player::Instance().GetDungonRefreshTime() != 0;
+  mLeftTime = DungonManager::SecondsLeftInPeriod();
+  if (begun && mLeftTime > 0) return false;
   mLeftTime = DungonManager::DungonRefreshTime;
   return true;
 }

@@ -111,6 +111,8 @@ class DungonManager : public Singleton<DungonManager> {
   static int BulletsLeft(int weaponID);
   /// The map id that follows a period in `round`, which is that of the period before.
   static int NextMapID(int round);
+  /// The seconds until this period's map is replaced: the whole period while none has begun, 0 or less once it is over.
+  static int SecondsLeftInPeriod();
 
   /// From entering one of its levels until the lobby is back.
   bool IsDungon = false;
