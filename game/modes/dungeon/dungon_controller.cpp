@@ -5,6 +5,7 @@
 
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
+#include "engine/platform/device.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/time.h"
 #include "engine/scene/object_template.h"
@@ -42,6 +43,11 @@ namespace {
 constexpr int kTipsText = 30001, kCompleteText = 30005, kCountdownText = 45001;
 /// The first countdown text, before the language's own takes over.
 constexpr std::string_view kFirstCountdown = "Expirte Time：{0}";
+/// Other languages show their own wording from the first frame.
+std::string FirstCountdown() {
+  if (engine::Device::SystemLanguage() == engine::Language::English) return std::string(kFirstCountdown);
+  return Global::GetLanguage(kCountdownText, kFirstCountdown);
+}
 constexpr float kOverPull = 150;
 constexpr float kCloudStretch = 60;
 constexpr float kCloudShrinkPerFrame = 10;
@@ -129,7 +135,7 @@ void DungonController::ShowMap() {
   Content().SetHeight(static_cast<float>(DungonManager::Instance().bgHeight));
   ClearCell();
   CreateCells();
-  ShowCountdown(kFirstCountdown);
+  ShowCountdown(FirstCountdown());
   CaculateStandIndexPos();
 }
 

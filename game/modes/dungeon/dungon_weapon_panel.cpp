@@ -20,6 +20,7 @@
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/modes/dungeon/dungon_pictures.h"
 #include "game/rewards/item_tips/ui_get_tips.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(DungonWeaponItem);
 ENGINE_REGISTER(DungonWeaponPanel, OnClose, OnClickGet);
@@ -42,7 +43,7 @@ void DungonWeaponItem::OnCreate() {
 
 void DungonWeaponItem::InitData(const corvane::WeaponDefine& weapon) {
   weaponID = weapon.id;
-  gunName->text = weapon.name;
+  gunName->text = Translated(weapon.name);
   bulletCountTxt->text = "+" + std::to_string(DungonManager::DungonBulletPerGun);
   gunIcon->sprite = dungon::WeaponIcon(weapon.id);
   selectBg->SetActive(false);

@@ -16,6 +16,7 @@
 #include "game/services/analytics/kpt_ext.h"
 #include "game/ui/animation/waiting_spin.h"
 #include "game/ui/effects/delay_disable.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
 
 using corvane::AdManager;
@@ -79,7 +80,7 @@ void WeaponLarge::FastSwitching(int weaponClass, int index) {
 void WeaponLarge::UpdateShow() {
   WeaponData& weapon = CurrentData();
   m_levelImage->sprite = GradeBadge(*Tables().GetWeaponByid(weapon.weaponID));
-  m_nameText->text = weapon.name;
+  m_nameText->text = Translated(weapon.name);
   m_cost->text = std::to_string(weapon.currentCost);
   ShowAttribute(weapon);
   UpdateInsufficientGold();
@@ -132,7 +133,8 @@ void WeaponLarge::OnWeaponStateChange(const WeaponData& weapon) {
   const bool locked = weapon.weaponState == WeaponState::Unlock;
   const bool byAdvert = locked && weapon.canLookADGet;
   attributeInfo->SetActive(!locked);
-  lockTips->text = locked ? engine::Format("Lv.{0} Unlock", Tables().GetWeaponByid(weapon.weaponID)->unlockLevel) : "";
+  lockTips->text =
+      locked ? engine::Format(Translated("Lv.{0} Unlock"), Tables().GetWeaponByid(weapon.weaponID)->unlockLevel) : "";
   lockTips->Object().SetActive(!byAdvert);
   m_goto_Button->Object().SetActive(byAdvert);
   equipedObj->SetActive(weapon.weaponState == WeaponState::Equipped);

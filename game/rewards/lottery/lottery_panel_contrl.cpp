@@ -118,7 +118,7 @@ void LotteryPanelContrl::ListOdds() {
   const int total = std::max(GetAllWeight(rows), 1);
   for (const RewardDatasDefine* row : rows) {
     const auto line = goTipItem->Instantiate(goTipItem->Parent());
-    line->ChildAt(0)->Get<engine::Text>()->text = row->Name;
+    line->ChildAt(0)->Get<engine::Text>()->text = Translated(row->Name);
     line->ChildAt(1)->Get<engine::Text>()->text = fmt::format("{:.2f}%", row->RewardWeights * 100.0f / total);
     line->SetActive(true);
   }

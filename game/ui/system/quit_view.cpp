@@ -26,6 +26,7 @@
 #include "game/data/state/global_data_source.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
+#include "game/modes/practice/practice_battle.h"
 #include "game/modes/side_mode_battle.h"
 #include "game/ui/kit/language_label.h"
 #include "game/ui/steps/step_working_class.h"
@@ -177,6 +178,8 @@ void QuitView::Replay() {
 }
 
 void QuitView::worker(int id) {
+  // A practice stage is fought again as the room battle it was, with the same gun.
+  if (PracticeBattle::IsStageRow(id)) return PracticeBattle::Replay();
   const auto& param = Qel::Data::PlayerProxy::Instance().param;
   const SideMode mode = param.isRankLv ? SideMode::Ranking : param.cellIndex != 0 ? SideMode::Dungeon : SideMode::None;
   if (!StartSideModeBattle(id, mode, param.cellIndex)) engine::Bus::Broadcast("ENTER_LEVEL_CS");
