@@ -56,7 +56,6 @@ void WaitForMap(Session& game, std::string_view picture) {
   game.RunSeconds(0.8f);
 }
 
-/// Drags the valley until the cell can be touched, and touches it.
 void TapCell(Session& game, int cell) {
   constexpr int kMostDrags = 12;
   const auto reachable = [&] {
@@ -72,7 +71,6 @@ void TapCell(Session& game, int cell) {
   game.TapObject(&Screen()->CellWidget(cell)->Object());
 }
 
-/// Plays the battle of a cell with the bot, and comes back to the map with whatever it won.
 bool PlayCell(Session& game, int cell, std::string_view picture) {
   TapCell(game, cell);
   game.WaitToSee("TARGET SCORE");

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/widget/text.h"
 #include "game/core/global.h"
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/save/player.h"
@@ -23,7 +24,10 @@ constexpr int kPlayTimeTrialText = 44001;
 constexpr float kSerialShare = 0.3f;
 
 /// A rival's time wobbles a few seconds either way each time it is set.
-int Jitter() { return engine::Random::Range(-5, 5); }
+int Jitter() {
+  constexpr int kWobbleSeconds = 5;
+  return engine::Random::Range(-kWobbleSeconds, kWobbleSeconds);
+}
 
 std::string Padded(int n) { return corvane::Utils::TimeSupply0(n); }
 
@@ -39,6 +43,15 @@ int RankingManager::AwardForPlace(int place) {
   if (place >= 3 && place <= 10) return Top3_10_AwardGold;
   if (place >= 11 && place <= RankingRealCount) return Top11_50_AwardGold;
   return 0;
+}
+
+int RankingManager::PayRoundPrize() {
+  Player& player = Player::Instance();
+  const int award = AwardForPlace(player.RankingOrder());
+  if (award > 0) player.SetDollars(player.Dollars() + award, "ranking gold");
+  player.SetRankOrder(0);
+  player.SetRankingLv(0);
+  return award;
 }
 
 std::string RankingManager::ParseTimeSeconds(int t, bool hasSec) {
@@ -59,7 +72,17 @@ std::string RankingManager::ParseTimeSeconds(int t, bool hasSec) {
 int RankingManager::RunSeconds() {
   const Player& player = Player::Instance();
   if (player.RankingLv() >= RankingLevelCount && player.MRankData()) return player.MRankData()->consumetime();
-  return corvane::Utils::timestamp() - player.StartRankTime();
+  return SecondsSinceRunStart();
+}
+
+int RankingManager::SecondsSinceRunStart() { return corvane::Utils::timestamp() - Player::Instance().StartRankTime(); }
+
+engine::Routine RankingManager::ShowRunTime(engine::Ref<engine::Text> label, std::function<int()> seconds,
+                                            bool realTime) {
+  while (true) {
+    label->text = ParseTimeSeconds(seconds(), true);
+    co_await (realTime ? engine::RealSeconds(1) : engine::Seconds(1));
+  }
 }
 
 bool RankingManager::IsRoundOver() {
