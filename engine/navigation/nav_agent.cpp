@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_agent.h"
 
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
@@ -22,8 +23,12 @@ void NavAgent::StandAt(Vec3 point) { Object().SetPosition(point + kUp * baseOffs
 
 bool NavAgent::SetDestination(Vec3 point) {
   const Ref<NavSurface> surface = NavSurface::Current();
-  corners = surface ? surface->FindPath(Feet(), point) : std::vector<Vec3>();
+  NavPath path = surface ? surface->FindLinkedPath(Feet(), point) : NavPath();
+  corners = std::move(path.corners);
+  linkStarts = std::move(path.linkStarts);
   std::ranges::reverse(corners);
+  std::reverse(linkStarts.begin(), linkStarts.end());
+  link.reset();
   pathPending = HasPath();
   return HasPath();
 }
@@ -32,6 +37,8 @@ Vec3 NavAgent::Destination() const { return HasPath() ? corners.front() + kUp * 
 
 void NavAgent::ClearPath() {
   corners.clear();
+  linkStarts.clear();
+  link.reset();
   pathPending = false;
 }
 
@@ -63,10 +70,20 @@ void NavAgent::OnDisable() {
   velocity = {};
 }
 
+void NavAgent::CompleteOffMeshLink() {
+  if (!link) return;
+  StandAt(link->endPos);
+  link.reset();
+}
+
 void NavAgent::OnFrame() {
   const float seconds = Time::Delta();
   if (seconds == 0) return;
   pathPending = false;
+  if (link) {
+    velocity = {};
+    return;
+  }
   const float toGo = std::max(RemainingDistance() - stoppingDistance, 0.0f);
   const float brakingSpeed = std::sqrt(2 * acceleration * toGo);
   const float wanted = stopped ? 0 : std::min(speed, brakingSpeed);
@@ -94,7 +111,13 @@ void NavAgent::Advance(float distance) {
     distance -= toCorner;
     feet = corners.back();
     if (corners.size() == 1) break;
+    const bool linkAhead = linkStarts.size() == corners.size() && linkStarts.back();
     corners.pop_back();
+    if (linkStarts.size() > corners.size()) linkStarts.pop_back();
+    if (linkAhead && !autoTraverseOffMeshLink) {
+      link = OffMeshLinkData{feet, corners.back()};
+      break;
+    }
   }
   const Ref<NavSurface> surface = NavSurface::Current();
   StandAt(surface ? surface->Settle(feet) : feet);

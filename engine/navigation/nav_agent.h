@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -29,6 +31,17 @@ class NavAgent : public Component {
   Vec3 Velocity() const { return velocity; }
   void SetVelocity(Vec3 value) { velocity = value; }
 
+  /// Between the corners that a link joins. Unless the agent crosses links by itself, it waits at a link's start
+  /// until `CompleteOffMeshLink`, and whoever moves it across may do so in any way.
+  struct OffMeshLinkData {
+    Vec3 startPos, endPos;
+  };
+  bool IsOnOffMeshLink() const { return link.has_value(); }
+  /// Feet positions; only while on a link.
+  OffMeshLinkData CurrentOffMeshLinkData() const { return link.value_or(OffMeshLinkData{}); }
+  /// Puts the agent at the link's end, to walk on from there.
+  void CompleteOffMeshLink();
+
   float speed = 3.5f;
   float acceleration = 8;
   /// Degrees a second; 0 leaves the object's rotation alone.
@@ -36,9 +49,11 @@ class NavAgent : public Component {
   float stoppingDistance = 0;
   /// How far above the ground the object's origin is.
   float baseOffset = 0;
+  /// Crosses links in a straight line as if they were ground.
+  bool autoTraverseOffMeshLink = true;
 
  private:
-  ENGINE_COMPONENT(NavAgent, speed, acceleration, angularSpeed, stoppingDistance, baseOffset);
+  ENGINE_COMPONENT(NavAgent, speed, acceleration, angularSpeed, stoppingDistance, baseOffset, autoTraverseOffMeshLink);
 
   void OnDisable() override;
   void OnFrame() override;
@@ -49,6 +64,9 @@ class NavAgent : public Component {
 
   /// Those still ahead, the last one first.
   std::vector<Vec3> corners;
+  /// For each corner, whether the way from it to the next one is a link.
+  std::vector<bool> linkStarts;
+  std::optional<OffMeshLinkData> link;
   Vec3 velocity;
   bool stopped = false;
   bool pathPending = false;

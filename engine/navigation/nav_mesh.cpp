@@ -74,6 +74,26 @@ std::shared_ptr<dtNavMesh> ToQueryable(rcPolyMesh& polygons, const rcPolyMeshDet
   params.ch = kCellHeight;
   params.buildBvTree = true;
 
+  std::vector<float> linkEnds, linkRadii;
+  std::vector<unsigned char> linkDirections, linkAreas;
+  std::vector<unsigned short> linkFlags;
+  std::vector<unsigned int> linkIds;
+  for (const NavMeshLink& link : recipe.links) {
+    linkEnds.insert(linkEnds.end(), {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
+    linkRadii.push_back(link.radius);
+    linkDirections.push_back(link.bothWays ? DT_OFFMESH_CON_BIDIR : 0);
+    linkAreas.push_back(RC_WALKABLE_AREA);
+    linkFlags.push_back(1);
+    linkIds.push_back(static_cast<unsigned int>(linkIds.size()));
+  }
+  params.offMeshConVerts = linkEnds.data();
+  params.offMeshConRad = linkRadii.data();
+  params.offMeshConDir = linkDirections.data();
+  params.offMeshConAreas = linkAreas.data();
+  params.offMeshConFlags = linkFlags.data();
+  params.offMeshConUserID = linkIds.data();
+  params.offMeshConCount = static_cast<int>(recipe.links.size());
+
   unsigned char* bytes = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &bytes, &size)) return nullptr;
@@ -121,7 +141,7 @@ std::optional<Vec3> NavMesh::Nearest(Vec3 point, float maxDistance) const {
   return place.polygon ? std::optional(place.point) : std::nullopt;
 }
 
-std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
+NavPath NavMesh::FindLinkedPath(Vec3 from, Vec3 to) const {
   const Place start = Locate(from, kSearchReach);
   Place end = Locate(to, kSearchReach);
   if (!start.polygon || !end.polygon) return {};
@@ -134,11 +154,14 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
   if (count == 0) return {};
   query->closestPointOnPoly(polygons[count - 1], &to.x, &end.point.x, nullptr);
 
-  std::vector<Vec3> corners(kLongestPath);
-  query->findStraightPath(&start.point.x, &end.point.x, polygons.data(), count, &corners[0].x, nullptr, nullptr, &count,
-                          kLongestPath);
-  corners.resize(count);
-  return corners;
+  NavPath path;
+  path.corners.resize(kLongestPath);
+  std::vector<unsigned char> flags(kLongestPath);
+  query->findStraightPath(&start.point.x, &end.point.x, polygons.data(), count, &path.corners[0].x, flags.data(),
+                          nullptr, &count, kLongestPath);
+  path.corners.resize(count);
+  for (int i = 0; i < count; ++i) path.linkStarts.push_back((flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0);
+  return path;
 }
 
 }  // namespace engine

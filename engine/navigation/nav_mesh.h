@@ -11,6 +11,14 @@ class dtNavMeshQuery;
 
 namespace engine {
 
+/// A way between two places on the mesh that is not walked over the ground, such as a jump onto a crate.
+struct NavMeshLink {
+  Vec3 start, end;
+  /// How far from the mesh its ends may lie.
+  float radius = 1;
+  bool bothWays = false;
+};
+
 struct NavMeshRecipe {
   /// Three corners for each triangle.
   std::vector<Vec3> triangles;
@@ -18,6 +26,13 @@ struct NavMeshRecipe {
   std::vector<std::vector<Vec3>> holes;
   Bounds bounds;
   float cellSize, agentRadius, agentHeight, stepHeight, maxSlope;
+  std::vector<NavMeshLink> links = {};
+};
+
+/// The corners of a path. Where `linkStarts[i]` is set, the way from corner i to the next one is a link.
+struct NavPath {
+  std::vector<Vec3> corners;
+  std::vector<bool> linkStarts;
 };
 
 /// The walkable polygons of some ground. With no walkable ground, it answers every question with nothing.
@@ -26,7 +41,8 @@ class NavMesh {
   explicit NavMesh(const NavMeshRecipe& recipe);
 
   std::optional<Vec3> Nearest(Vec3 point, float maxDistance) const;
-  std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+  std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const { return FindLinkedPath(from, to).corners; }
+  NavPath FindLinkedPath(Vec3 from, Vec3 to) const;
 
  private:
   struct Place {

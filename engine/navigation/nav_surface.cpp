@@ -35,6 +35,7 @@ void InvalidateCurrent() {
 
 ENGINE_REGISTER(NavSurface);
 ENGINE_REGISTER(NavObstacle);
+ENGINE_REGISTER(NavLink);
 
 NavSurface::NavSurface() = default;
 NavSurface::~NavSurface() = default;
@@ -55,6 +56,11 @@ const NavMesh& NavSurface::Baked() {
   for (const Ref<NavObstacle>& obstacle : Scenes::FindAll<NavObstacle>()) {
     if (obstacle->IsRunning()) recipe.holes.push_back(obstacle->Outline());
   }
+  for (const Ref<NavLink>& link : Scenes::FindAll<NavLink>()) {
+    if (link->IsRunning())
+      recipe.links.push_back(
+          {link->Object().Position(), link->Object().PointToWorld(link->end), link->radius, link->bothWays});
+  }
   if (size == Vec3() && !recipe.triangles.empty()) {
     recipe.bounds = {recipe.triangles.front(), recipe.triangles.front()};
     for (const Vec3& corner : recipe.triangles) recipe.bounds.Include(corner);
@@ -69,10 +75,12 @@ std::optional<Vec3> NavSurface::Nearest(Vec3 point, float maxDistance) {
   return nearest ? std::optional(Settle(*nearest)) : std::nullopt;
 }
 
-std::vector<Vec3> NavSurface::FindPath(Vec3 from, Vec3 to) {
-  std::vector<Vec3> corners = Baked().FindPath(from, to);
-  for (Vec3& corner : corners) corner = Settle(corner);
-  return corners;
+std::vector<Vec3> NavSurface::FindPath(Vec3 from, Vec3 to) { return FindLinkedPath(from, to).corners; }
+
+NavPath NavSurface::FindLinkedPath(Vec3 from, Vec3 to) {
+  NavPath path = Baked().FindLinkedPath(from, to);
+  for (Vec3& corner : path.corners) corner = Settle(corner);
+  return path;
 }
 
 Vec3 NavSurface::Settle(Vec3 point) {
@@ -102,6 +110,8 @@ std::vector<Vec3> NavObstacle::Outline() const {
 }
 
 void NavObstacle::OnEnable() { InvalidateCurrent(); }
+void NavLink::OnEnable() { InvalidateCurrent(); }
+void NavLink::OnDisable() { InvalidateCurrent(); }
 void NavObstacle::OnDisable() { InvalidateCurrent(); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class Collider;
 class NavMesh;
+struct NavPath;
 
 /// The ground that agents walk on: the solid box and mesh colliders at and below this object, less the obstacles.
 /// The mesh is baked when it is first needed, and again after an obstacle came or went.
@@ -22,6 +23,8 @@ class NavSurface : public Component {
   std::optional<Vec3> Nearest(Vec3 point, float maxDistance);
   /// The corners from `from` to the reachable point nearest to `to`; none when either is far from the mesh.
   std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
+  /// The same, telling which ways between corners are links.
+  NavPath FindLinkedPath(Vec3 from, Vec3 to);
   /// The point at the exact height of the ground's colliders, which the mesh only follows roughly.
   Vec3 Settle(Vec3 point);
   void Invalidate();
@@ -56,6 +59,21 @@ class NavObstacle : public Component {
 
  private:
   ENGINE_COMPONENT(NavObstacle, radius, size);
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// A way for agents from its object to `end` that is not over the ground, such as a jump. It is not expected to move.
+class NavLink : public Component {
+ public:
+  /// In the object's space.
+  Vec3 end;
+  float radius = 1;
+  bool bothWays = false;
+
+ private:
+  ENGINE_COMPONENT(NavLink, end, radius, bothWays);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -107,6 +107,26 @@ TEST_F(DungeonRun, AWinAfterTheLastBossLeavesNothingWaiting) {
   EXPECT_FALSE(Screen()) << "the lobby stays the lobby";
 }
 
+TEST_F(DungeonRun, LeavingWhileTheFlagMovesKeepsWhatTheCellChanged) {
+  SwitchDungeonOn(game);
+  game.Boot();
+  PassLevelsUpTo(UIBookMarkPanel::DUNGEON_OPEN_LEVEL, ShootPhase::Gold);
+  DungonManager::Instance().BuildDungon(true);
+  Player::Instance().SetLastDungonLevelCellInfoID(2);
+  game.LogIn();
+  game.WaitUntil("the map", [] { return Screen() && Screen()->CellWidget(1); }, 30);
+  game.RunSeconds(0.3f);
+  Screen()->OnPressBackBtn();
+  game.WaitUntil("the lobby", [] { return IsLobbyIdle(); });
+  game.Tap("BOTTOM/Dungeon");
+  WaitForMap(game);
+  EXPECT_FALSE(Screen()->CellWidget(3)) << "the melted cell stays melted";
+  EXPECT_THAT(Player::Instance().GetDungonBrokenCells(), Contains(3));
+  for (const int linked : {4, 5}) {
+    EXPECT_EQ(Screen()->CellWidget(linked)->GetCell()->state, DungonCell::State::Select) << linked;
+  }
+}
+
 TEST_F(DungeonRun, AWatchedAdvertRefillsOneGunAndIsReportedOnce) {
   OpenDungeon(game);
   const auto panel = OfferAdvertRefill();

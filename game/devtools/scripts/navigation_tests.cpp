@@ -27,6 +27,7 @@ bool NavPoint::Check() {
 
 void EnemyTest::OnFirstFrame() {
   agent = Get<engine::NavAgent>();
+  agent->autoTraverseOffMeshLink = false;
   stepIndex = 0;
   canJump = true;
   mAnimator->SetInt("StateIndex", 1);
@@ -50,13 +51,30 @@ void EnemyTest::OnFrame() {
     Start(changeWalk());
     canJump = false;
   }
-  // The ground has no links to jump along, so the walk between points is all there is to follow.
+  if (agent->IsOnOffMeshLink()) return CrossLink();
   if (!agent->IsPathPending() && agent->RemainingDistance() <= agent->stoppingDistance) {
     NextPoint();
   } else if (init1) {
     mAnimator->SetInt("StateIndex", 1);
     init1 = false;
   }
+}
+
+void EnemyTest::CrossLink() {
+  if (init3) {
+    init3 = false;
+    mAnimator->Play("New State");
+    mAnimator->SetInt("StateIndex", 12);
+    startPos = Object().Position();
+    endPos = agent->CurrentOffMeshLinkData().endPos + engine::kUp * agent->baseOffset;
+  }
+  offlinkDetla += engine::Time::Delta();
+  const float t = offlinkDetla / duration;
+  Object().SetPosition(engine::Lerp(startPos, endPos, engine::Clamp01(t)) + engine::kUp * curve.Evaluate(t));
+  if (offlinkDetla <= duration) return;
+  agent->CompleteOffMeshLink();
+  offlinkDetla = 0;
+  init1 = init3 = true;
 }
 
 engine::Routine EnemyTest::jump() {

@@ -32,7 +32,8 @@ class NavPoint : public engine::Component {
   std::optional<engine::Vec3> lastSample;
 };
 
-/// Walks a monster round a fixed path over two boxes and back to where it was born, jumping as it sets off.
+/// Walks a monster round a fixed path over two boxes and back to where it was born, jumping as it sets off and along
+/// the links between the boxes.
 class EnemyTest : public engine::Component {
  public:
   static constexpr std::array kPath = {engine::Vec3(130, -5, -60), engine::Vec3(134.5f, 3.2f, -92),
@@ -63,10 +64,13 @@ class EnemyTest : public engine::Component {
   engine::Routine changeAtatck();
   engine::Routine FaceToPlayer();
   void NextPoint();
+  void CrossLink();
 
   engine::Ref<engine::NavAgent> agent;
   int stepIndex = -1;
   bool canJump = false;
   float jumpDetla = 0;
-  bool init1 = true;
+  float offlinkDetla = 0;
+  bool init1 = true, init3 = true;
+  engine::Vec3 startPos, endPos;
 };

@@ -84,13 +84,14 @@ std::optional<std::pair<engine::Hit, engine::Ray>> Test02::PartAt(engine::Vec2 p
   if (!camera) return std::nullopt;
   const engine::Ray ray = camera->ScreenRay(point);
   constexpr float kThroughTheScene = 10000;
-  const auto found = engine::Physics::Raycast(ray, kThroughTheScene);
-  if (!found || !found->collider) return std::nullopt;
-  const engine::SceneObject& part = found->collider->Object();
-  const bool isBody =
-      part.Get<CollisionFunctionScript>() || (part.Parent() && part.Parent()->Get<CollisionFunctionScript>());
-  if (!isBody) return std::nullopt;
-  return std::pair(*found, ray);
+  // Trigger zones around the animal come first along the ray; the body is the first hit that is a part of it.
+  for (const engine::Hit& found : engine::Physics::RaycastAll(ray, kThroughTheScene)) {
+    if (!found.collider) continue;
+    const engine::SceneObject& part = found.collider->Object();
+    if (part.Get<CollisionFunctionScript>() || (part.Parent() && part.Parent()->Get<CollisionFunctionScript>()))
+      return std::pair(found, ray);
+  }
+  return std::nullopt;
 }
 
 void Test02::OnFrame() {

@@ -153,6 +153,8 @@ void teset0629::API说明() {
                                          weapon.FullPrice(Currency::Gold), weapon.FullPrice(Currency::Diamond)));
   }
   engine::LogInfo("输出--所有武器名称完毕");
+  // A shop whose chosen list is empty has no current weapon to describe.
+  if (shop.currentWeaponIndex >= std::ssize(shop.GetWeaponDataList(shop.weaponType))) return;
   const WeaponData& current = shop.GetCurrentWeaponData();
   engine::LogInfo("{}",
                   engine::Format("当前装备的枪械：index={0}//name={1}", shop.currentWeaponIndex, current.row.name));

@@ -5,11 +5,14 @@
 
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
+#include "engine/platform/device.h"
+#include "engine/render/sprite.h"
 #include "engine/routine/time.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
 #include "engine/widget/canvas.h"
+#include "engine/widget/image.h"
 #include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
 #include "game/core/core.h"
@@ -24,6 +27,7 @@
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "game/modes/dungeon/dungon_boss_award_item_ctrl.h"
 #include "game/modes/dungeon/dungon_cell_controller.h"
+#include "game/modes/dungeon/dungon_level_awards.h"
 #include "game/modes/dungeon/dungon_own_weapon_item_ctrl.h"
 #include "game/ui/animation/ui_currency_text_change.h"
 #include "game/ui/animation/ui_fly_currency.h"
@@ -43,14 +47,17 @@ constexpr std::string_view kShowGuns = "SHOW_WEAPON_CONTENT";
 constexpr int kTipsText = 30001, kCompleteText = 30005, kCountdownText = 45001;
 /// The first countdown text, before the language's own takes over.
 constexpr std::string_view kFirstCountdown = "Expirte Time：{0}";
+/// Other languages show their own wording from the first frame.
+std::string FirstCountdown() {
+  if (engine::Device::SystemLanguage() == engine::Language::English) return std::string(kFirstCountdown);
+  return Global::GetLanguage(kCountdownText, kFirstCountdown);
+}
 constexpr float kOverPull = 150;
 constexpr float kCloudStretch = 60;
 constexpr float kCloudShrinkPerFrame = 10;
 constexpr float kSpringPerFrame = 20;
 constexpr float kSpringSpeed = 3;
 constexpr float kNear = 0.1f;
-
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
 
 engine::Asset<engine::ObjectTemplate> LoadTemplate(std::string_view path) {
   return QelCore::Core::ResLoader->Load(path);
@@ -122,7 +129,7 @@ void DungonController::OnFirstFrame() {
   ShowOwnGun();
   Content().SetHeight(static_cast<float>(dungeon.bgHeight));
   CreateCells();
-  ShowCountdown(kFirstCountdown);
+  ShowCountdown(FirstCountdown());
   CaculateStandIndexPos();
   textGolds->RefreshCurrency(save.Dollars());
   textTalentPoint->RefreshCurrency(save.GetTalentPoint());
@@ -135,7 +142,12 @@ void DungonController::OnFirstFrame() {
     OnRefreshDungonCell(waiting, standInfoID);
   }
   save.SetLastDungonLevelCellInfoID(0);
-  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) return OpenBoxCanvas();
+  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) {
+    const DungonCell* boss = dungeon.GetDungonDict().Find(waiting);
+    const int box = boss ? boss->boxIndex : 0;
+    if (boxChest && box >= 1 && box <= std::ssize(boxPictures)) boxChest->sprite = boxPictures[box - 1];
+    return OpenBoxCanvas();
+  }
   if (widget) FlyAward(ParseLevelAward(levelID), widget);
 }
 
@@ -224,7 +236,7 @@ void DungonController::RefreshAllUI() {
   ClearCell();
   CreateCells();
   mLeftTime = DungonManager::DungonRefreshTime;
-  ShowCountdown(kFirstCountdown);
+  ShowCountdown(FirstCountdown());
   CaculateStandIndexPos();
   bossAward.reset();
 }
@@ -305,27 +317,41 @@ void DungonController::OnRefreshDungonCell(int gotoCellInfoID, int preStandInfoI
   if (!reached || !previous) return;
   DungonManager& dungeon = DungonManager::Instance();
   dungeon.RefreshDungonCellData(preStandInfoID, State::Passed);
-  dungeon.RefreshDungonCellData(gotoCellInfoID, State::Stand);
+  const DungonCell* cell = dungeon.RefreshDungonCellData(gotoCellInfoID, State::Stand);
   standInfoID = gotoCellInfoID;
+  // The lists belong to the table row, so they outlive the cell.
+  const std::span<const int> broken = cell->brokenCellIndex, linked = cell->linkCellIndex, seen = cell->seeCellIndex;
+  ArriveInModel(broken, linked, seen);
   reached->HideCellInfo();
-  previous->StandFlagMove(reached->GetStandFlagPos(),
-                          {this, [this, gotoCellInfoID, preStandInfoID] {
-                             DungonManager& model = DungonManager::Instance();
-                             const auto there = CellWidget(gotoCellInfoID);
-                             if (const auto before = CellWidget(preStandInfoID)) {
-                               before->RefreshCell(model.GetDungonDict().Find(preStandInfoID));
-                             }
-                             const DungonCell* cell = model.GetDungonDict().Find(gotoCellInfoID);
-                             if (!there || !cell) return;
-                             there->RefreshCell(cell);
-                             // The lists belong to the table row, so they outlive the cell.
-                             const auto broken = cell->brokenCellIndex;
-                             const auto linked = cell->linkCellIndex;
-                             const auto seen = cell->seeCellIndex;
-                             ShowBrokenCell(broken);
-                             ShowSelectedCell(linked);
-                             ShowSeeCell(seen);
-                           }});
+  previous->StandFlagMove(reached->GetStandFlagPos(), {this, [=, this] {
+                                                         const auto& cells = DungonManager::Instance().GetDungonDict();
+                                                         if (const auto before = CellWidget(preStandInfoID)) {
+                                                           before->RefreshCell(cells.Find(preStandInfoID));
+                                                         }
+                                                         const auto there = CellWidget(gotoCellInfoID);
+                                                         if (!there) return;
+                                                         there->RefreshCell(cells.Find(gotoCellInfoID));
+                                                         ShowBrokenCell(broken);
+                                                         ShowSelectedCell(linked);
+                                                         ShowSeeCell(seen);
+                                                       }});
+}
+
+// The map changes at once, and only the cells' widgets wait for the flag: a screen that is left while the flag is on
+// its way would otherwise forget the breaks and the new ways on.
+void DungonController::ArriveInModel(std::span<const int> broken, std::span<const int> linked,
+                                     std::span<const int> seen) {
+  DungonManager& dungeon = DungonManager::Instance();
+  for (const int id : broken) {
+    if (CellWidget(id)) dungeon.RemoveBrokenCellData(id);
+  }
+  for (const int id : linked) {
+    if (CellWidget(id)) dungeon.RefreshDungonCellData(id, State::Select);
+  }
+  for (const int id : seen) {
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (CellWidget(id) && cell && cell->state == State::Other) dungeon.RefreshDungonCellData(id, State::CanSee);
+  }
 }
 
 void DungonController::ShowBrokenCell(std::span<const int> cells) {
@@ -340,19 +366,23 @@ void DungonController::ShowBrokenCell(std::span<const int> cells) {
 }
 
 void DungonController::ShowSelectedCell(std::span<const int> cells) {
+  DungonManager& dungeon = DungonManager::Instance();
   for (const int id : cells) {
     const auto widget = CellWidget(id);
-    if (!widget) continue;
-    widget->RefreshCell(DungonManager::Instance().RefreshDungonCellData(id, State::Select));
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (!widget || !cell) continue;
+    widget->RefreshCell(cell->state == State::Select ? cell : dungeon.RefreshDungonCellData(id, State::Select));
   }
 }
 
 void DungonController::ShowSeeCell(std::span<const int> cells) {
+  DungonManager& dungeon = DungonManager::Instance();
   for (const int id : cells) {
     const auto widget = CellWidget(id);
-    DungonCell* cell = DungonManager::Instance().GetDungonDict().Find(id);
-    if (!widget || !cell || cell->state != State::Other) continue;
-    widget->RefreshCell(DungonManager::Instance().RefreshDungonCellData(id, State::CanSee));
+    const DungonCell* cell = dungeon.GetDungonDict().Find(id);
+    if (!widget || !cell) continue;
+    if (cell->state == State::Other) cell = dungeon.RefreshDungonCellData(id, State::CanSee);
+    if (cell->state == State::CanSee) widget->RefreshCell(cell);
   }
 }
 
@@ -426,15 +456,8 @@ void DungonController::HandleCloudState(float dragDelta) {
 }
 
 std::vector<DungonLevelAward> DungonController::ParseLevelAward(int levelID) {
-  std::vector<DungonLevelAward> awards;
   const auto* level = Tables().GetLevelByID(levelID);
-  if (!level) return awards;
-  for (const std::string& entry : level->dungonBattleRewards) {
-    const std::vector<std::string> parts = engine::Split(entry, ':');
-    if (entry.empty() || parts.size() != 3) continue;
-    awards.push_back({std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])});
-  }
-  return awards;
+  return level ? dungon::LevelAwards(*level) : std::vector<DungonLevelAward>{};
 }
 
 void DungonController::FlyTo(engine::Ref<UIFlyCurrency> fly, engine::Ref<UICurrencyTextChange> counter, int amount) {
@@ -528,7 +551,7 @@ void DungonController::AfterBossAwardDisapear() {
 }
 
 void DungonController::OnPressCloseBoxBtn() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   for (int i = awardParent->ChildCount() - 1; i >= 0; --i) awardParent->ChildAt(i)->Destroy();
   bossAwardList.clear();
   bossAward.reset();
@@ -537,7 +560,7 @@ void DungonController::OnPressCloseBoxBtn() {
 }
 
 void DungonController::Leave(bool toTalents) {
-  PlayClick();
+  Qel::Sound::PlayClick();
   const auto bar = UIBookMarkPanel::Create();
   if (toTalents) {
     bar->OnInitByType(UIBtnType::BtnTalent);
@@ -552,12 +575,12 @@ void DungonController::QuitToMain() { Leave(false); }
 void DungonController::OnClickBtnTalent() { Leave(true); }
 
 void DungonController::OpenTips() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   tips->SetActive(true);
 }
 
 void DungonController::CloseTips() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   tips->SetActive(false);
 }
 

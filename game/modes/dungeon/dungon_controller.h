@@ -9,6 +9,8 @@
 
 namespace engine {
 class Button;
+class Image;
+class Sprite;
 class Text;
 class ObjectTemplate;
 class RectTransform;
@@ -79,13 +81,14 @@ class DungonController : public engine::Component, public engine::DragHandler {
                    closeTipsMask, dungonTips, backBtn, expiredTime, cellPrefab, cellParent, cloudTrans, canvasRect,
                    dragSpeed, limitOffset, gunContent, gunParent, btnGun, btnWeaponClose, scrollSpeed, textGolds,
                    textTalentPoint, flyCanvas, flyGold, flyPoint, boxCanvas, openAwardBoxBtn, closeAwardBoxBtn,
-                   awardParent, btnTalent);
+                   awardParent, btnTalent, boxChest, boxPictures);
 
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnDestroy() override;
   void CreateCells();
+  void ArriveInModel(std::span<const int> broken, std::span<const int> linked, std::span<const int> seen);
   void ShowPassPanel();
   void ShowCountdown(std::string_view format);
   void Leave(bool toTalents);
@@ -117,6 +120,9 @@ class DungonController : public engine::Component, public engine::DragHandler {
   engine::Ref<engine::Button> openAwardBoxBtn, closeAwardBoxBtn;
   engine::Ref<engine::SceneObject> awardParent;
   engine::Ref<engine::Button> btnTalent;
+  /// The box over the cards, drawn as that boss's box.
+  engine::Ref<engine::Image> boxChest;
+  std::vector<engine::Asset<engine::Sprite>> boxPictures;
 
   engine::OrderedMap<int, engine::Ref<DungonCellController>> cellDict;
   std::vector<engine::Ref<DungonCellController>> cellList;

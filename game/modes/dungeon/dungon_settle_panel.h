@@ -29,6 +29,7 @@ class DungonSettlePanel : public engine::Component {
 
   void OnCreate() override;
   void OnDestroy() override;
+  void Leave();
 
   engine::Ref<engine::SceneObject> transWin, tranFail;
   engine::Ref<engine::Button> mButton, btnFailQuit;
@@ -39,4 +40,5 @@ class DungonSettlePanel : public engine::Component {
 
   engine::Action<> doJob;
   engine::Tween tween;
+  bool left = false;
 };

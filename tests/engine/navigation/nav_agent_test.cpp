@@ -47,5 +47,40 @@ TEST(NavAgent, StopsResumesAndSettlesForTheNearestReachablePoint) {
   EXPECT_NEAR(agent->RemainingDistance(), 1, 0.01f);
 }
 
+/// A low yard and, across a gap, a crate three units higher, joined by a one-way link.
+Ref<NavAgent> AgentBesideACrate(bool crossesByItself) {
+  SpawnFromText(R"(
+NavSurface: {cellSize: 0.5, agentRadius: 0.5}
+/Yard: {BoxCollider: {size: [10, 2, 10], center: [0, -1, 0]}}
+/Crate: {BoxCollider: {size: [10, 2, 10], center: [20, 2, 0]}}
+/Jump: {at: [4, 0, 0], NavLink: {end: [12, 3, 0], radius: 1}})");
+  const auto agent = SpawnFromText("NavAgent: {speed: 6}")->Get<NavAgent>();
+  agent->autoTraverseOffMeshLink = crossesByItself;
+  agent->Warp({-3, 0, 0});
+  return agent;
+}
+
+TEST(NavAgent, WaitsAtALinkUntilItIsCrossedAndThenWalksOn) {
+  const auto agent = AgentBesideACrate(false);
+  ASSERT_TRUE(agent->SetDestination({20, 3, 0}));
+  EXPECT_NEAR(agent->Destination().x, 20, 0.5f) << "the crate is reached by the link";
+  RunSeconds(3);
+  ASSERT_TRUE(agent->IsOnOffMeshLink());
+  const auto link = agent->CurrentOffMeshLinkData();
+  EXPECT_NEAR(glm::distance(link.startPos, Vec3(4, 0, 0)), 0, 0.6f);
+  EXPECT_NEAR(glm::distance(link.endPos, Vec3(16, 3, 0)), 0, 0.6f);
+  EXPECT_NEAR(glm::distance(agent->Object().Position(), link.startPos), 0, 0.01f);
+  agent->CompleteOffMeshLink();
+  EXPECT_FALSE(agent->IsOnOffMeshLink());
+  RunSeconds(3);
+  EXPECT_NEAR(glm::distance(agent->Object().Position(), Vec3(20, 3, 0)), 0, 0.5f);
+
+  const auto walker = AgentBesideACrate(true);
+  walker->SetDestination({20, 3, 0});
+  RunSeconds(6);
+  EXPECT_FALSE(walker->IsOnOffMeshLink());
+  EXPECT_NEAR(walker->Object().Position().y, 3, 0.01f) << "an agent may cross by itself";
+}
+
 }  // namespace
 }  // namespace engine

@@ -68,6 +68,22 @@ TEST(FieldRepairs, GiveTheListedObjectsTheirShaderInAnyCase) {
   EXPECT_EQ(wall->SharedMaterial()->ShaderName(), "ETC+Alpha/Unlit/Transparent");
 }
 
+TEST_F(BundleTest, AFieldFromABundleGetsItsShadersBackByItsBareName) {
+  Pack("BG/archery", R"(
+path: Archery
+kind: scene
+/Archery:
+  /Archery:
+    /Archery_alpha: {model: [{box: 1}], ModelRenderer: {material: {shader: Lit}}}
+)");
+  const auto tool = engine::SceneObject::Create("Tools")->Add<ReadAssetbundles>();
+  tool->makeUpField();
+  RunFrames(10);
+  const auto board = engine::Scenes::Find("Archery/Archery/Archery_alpha");
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->Get<engine::ModelRenderer>()->GivenMaterial()->ShaderName(), "ETC+Alpha/Unlit/Transparent Cutout");
+}
+
 TEST(DestroyTest, TheLateCallFindsTheObjectGoneAndDoesNothing) {
   const auto watched = engine::SceneObject::Create("Watched");
   watched->SetPosition({3, 4, 5});

@@ -3,12 +3,16 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/asset/resources.h"
+#include "engine/base/log.h"
 #include "engine/scene/object_template.h"
 #include "engine/widget/slider.h"
+#include "game/data/state/battle_data_source.h"
 #include "game/devtools/scripts/animation_tests.h"
 #include "game/devtools/scripts/widget_tests.h"
+#include "game/progression/shop/weapon_shop_data.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/frames.h"
+#include "tests/support/playthrough.h"
 
 namespace {
 
@@ -108,6 +112,26 @@ AnimationTest: {bow_anim: Bow}
   EXPECT_TRUE(archer->Get<engine::ClipPlayer>()->IsPlaying("Aim"));
   EXPECT_FALSE(bow->IsPlaying());
   EXPECT_EQ(archer->Get<engine::ClipPlayer>()->PlaybackOf("Loose").wrap, engine::Wrap::Loop);
+}
+
+class ShopLog : public Playthrough {};
+
+TEST_F(ShopLog, ListsTheWeaponsTheCurrentOneAndItsNextUpgrade) {
+  game.Boot();
+  std::vector<std::string> lines;
+  const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const auto tool = engine::SceneObject::Create("Shop")->Add<teset0629>();
+  game.RunFrames();
+  auto& shop = BattleDataSource::Instance().GetWeaponShopData();
+  shop.weaponType = 2;
+  shop.EnterPanel(WeaponShopData::StateOfList(shop.weaponType));
+  ASSERT_FALSE(shop.GetWeaponDataList().empty());
+  tool->API说明();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines.front(), "输出--所有武器名称开始");
+  EXPECT_THAT(lines[1], testing::MatchesRegex("index=0//name=.+//cost\\[coin:[0-9]+,diamond:[0-9]+\\]"));
+  EXPECT_THAT(lines, testing::Contains(testing::StartsWith("当前装备的枪械：index=")));
+  EXPECT_THAT(lines.back(), testing::AnyOf(testing::EndsWith("升级项满级"), "输出--当前武器属性升级差异完毕"));
 }
 
 }  // namespace

@@ -1,18 +1,24 @@
 #include <regex>
 
+#include "engine/animation/animator.h"
 #include "engine/asset/resources.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/zip.h"
+#include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/slider.h"
 #include "engine/widget/toggle.h"
+#include "game/battle/camera/thermal_test.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/tables/data_manager.h"
@@ -24,6 +30,9 @@
 #include "game/devtools/layout/camera_move_controller.h"
 #include "game/devtools/layout/config_editor.h"
 #include "game/devtools/profiler/test_practice_system_tool.h"
+#include "game/devtools/scripts/animation_tests.h"
+#include "game/devtools/scripts/markers.h"
+#include "game/devtools/scripts/navigation_tests.h"
 #include "game/devtools/scripts/physics_tests.h"
 #include "game/devtools/scripts/widget_tests.h"
 #include "game/targets/model/target_data.h"
@@ -73,6 +82,8 @@ const Tour kArchives("DevTools.Archives", [](Session& game) {
   Expect(engine::ReadFile(engine::DataFolder() / "config.txt") ==
              "Level\t1;Meadow;3\nWeapon\t101;Rifle\n102;Shotgun\nab_test\ton\n",
          "the archive is unpacked into config.txt, one entry a record");
+  Expect(engine::FileExists(UnzipTest::TargetFolder() / "ReadWritePath/Config/TableData.bin"),
+         "the install archive is unpacked into the test folder");
   const auto tools = Scenes::FindFirst<Qel::Test::ReadAssetbundles>();
   Expect(tools->Placed().size() == 1 && tools->Placed().front()->Name() == "Barrel(Clone)",
          "the one target bundle of the data folder is loaded and placed");
@@ -279,7 +290,13 @@ const Tour kForceTest("DevTools.ForceTest", [](Session& game) {
              std::abs(flag->Position().y - ball->Position().y - flagAbove) < 0.01f,
          "the flag keeps its place above the ball");
 
+  const auto thermal = Scenes::Find("Camera")->Get<ThermalTest>();
+  Expect(!thermal->IsEnabled(), "the thermal view starts off");
+  game.Tap("THERMAL");
+  Expect(thermal->IsEnabled(), "its button turns the thermal view on");
   game.Shot("devtools_force_test");
+  game.Tap("THERMAL");
+  Expect(!thermal->IsEnabled(), "and off again");
   game.Press({100, engine::Screen::Height() - 300.0f});
   game.Release();
   game.RunFrames(2);
@@ -300,6 +317,80 @@ const Tour kStadiumProfiler("DevTools.StadiumProfiler", [](Session& game) {
   game.Shot("devtools_stadium_profiler_no_stands");
   game.Tap("Stands");
   Expect(stands->IsActive(), "and switching it on shows it again");
+});
+
+const Tour kEnemyTest("DevTools.EnemyTest", [](Session& game) {
+  OpenToolScene(game, "EnemyTest");
+  const auto monster = Scenes::FindFirst<EnemyTest>();
+  const auto agent = monster->Get<engine::NavAgent>();
+  game.RunFrames(2);
+  game.Shot("devtools_enemy_test");
+  const auto colour = [](std::string_view marker) {
+    return Scenes::Find(marker)->Get<engine::ModelRenderer>()->GivenMaterial()->GetColor();
+  };
+  Expect(colour("Markers/OnTheCrate") == engine::Color(0, 0, 1, 1) &&
+             colour("Markers/InTheGap") == engine::Color(1, 0, 0, 1),
+         "a point on the crate can be walked to, and one in the gap cannot");
+  float highest = -10;
+  bool leapt = false;
+  for (const int step : {1, 2, 3}) {
+    game.WaitUntil(
+        "the monster sets off for its next point",
+        [&] {
+          highest = std::max(highest, monster->Object().Position().y);
+          leapt = leapt || agent->IsOnOffMeshLink();
+          return monster->StepIndex() == step;
+        },
+        40);
+    if (step == 2) game.Shot("devtools_enemy_test_crate");
+  }
+  Expect(leapt && highest > 3.2f, "the monster leaps along the links up onto the crates");
+  game.WaitUntil("it goes round to the yard again", [&] { return monster->StepIndex() == 0; }, 60);
+  game.WaitUntil("and sets off once more", [&] { return monster->StepIndex() == 1; }, 40);
+  Expect(monster->Object().Position().y < -4, "it came back down to the yard");
+});
+
+const Tour kJumpTest("DevTools.JumpTest", [](Session& game) {
+  OpenToolScene(game, "Basic");
+  game.Shot("devtools_jump_basic");
+  const auto press = [&](float x) {
+    game.Press({x, engine::Screen::Height() - 50.0f});
+    game.Release();
+  };
+  press(50);
+  game.WaitForScene("Empty");
+  game.Shot("devtools_jump_empty");
+  press(150);
+  game.WaitForScene("Basic");
+  Expect(Scenes::ActiveName() == "Basic", "next loads the empty scene and pre the basic one");
+});
+
+const Tour kAnimalTests("DevTools.AnimalTests", [](Session& game) {
+  OpenToolScene(game, "AnimalTests");
+  game.RunSeconds(0.5f);
+  game.Shot("devtools_animals");
+  const auto animator = Scenes::Find("Deer/Model")->Get<engine::Animator>();
+  game.Tap("WALK");
+  Expect(animator->GetFloat("MoveSpeed") == 0.0001f, "walking asks for a speed just above nothing");
+  game.Tap("ALERT");
+  Expect(animator->GetInt("State") == 2 && animator->GetInt("ChildState") == 1, "the alert's first idle is asked for");
+  game.RunSeconds(1);
+  game.Shot("devtools_animals_alert");
+  game.Tap("RESET");
+  Expect(animator->GetInt("State") == 0 && animator->GetFloat("MoveSpeed") == -1, "reset clears the state");
+
+  const auto tester = Scenes::FindFirst<Test02>();
+  const auto torso = Scenes::Find("Deer/Model/Torso");
+  const auto camera = engine::Camera::Main();
+  const engine::Vec2 onTheDeer = camera->WorldToScreen(torso->Position());
+  Expect(tester->PartAt(onTheDeer).has_value(), "the pointer finds the deer's body");
+  Expect(!tester->PartAt(game.At(0.5f, 0.95f)), "and the sky is no part of it");
+  game.TapAt(onTheDeer);
+  game.RunSeconds(0.3f);
+  game.Shot("devtools_animals_knocked");
+  game.Tap("STAND UP");
+  game.RunSeconds(1);
+  Expect(animator->IsEnabled(), "standing up gives the animal its state machine back");
 });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widget/text_input.h"
 #include "game/battle/records/player_info.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/features/contrast_test.h"
@@ -104,7 +105,8 @@ const Tour kMap("Dungeon.Map", [](Session& game) {
   Expect(Player::Instance().GetDungonMapID() == 1 && Player::Instance().GetDungonRound() == 1,
          "the first map is map 1");
   game.RunSeconds(1.2f);
-  Expect(game.Sees("Expirte Time:47:59:5"), "the countdown runs in the language's own words");
+  const std::string words = Global::GetLanguage(45001);
+  Expect(game.Sees(words.substr(0, words.find("{0}")) + "47:59:5"), "the countdown runs in the language's own words");
   game.Tap("GUNS");
   game.RunSeconds(0.5f);
   game.Shot("dungeon_guns");
@@ -181,6 +183,28 @@ const Tour kBattleRefill("Dungeon.BattleRefill", [](Session& game) {
   game.Shot("dungeon_battle_refilled");
   Expect(DungonManager::BulletsLeft(kSparrow) == 10 && Player::Instance().DungonAdCount() == 1,
          "an advert fills the empty gun in battle");
+});
+
+const Tour kPeriodEnds("Dungeon.PeriodEnds", [](Session& game) {
+  constexpr int kSecondsLeft = 3;
+  SwitchDungeonOn(game);
+  game.Boot();
+  PassLevelsUpTo(UIBookMarkPanel::DUNGEON_OPEN_LEVEL, ShootPhase::Gold);
+  DungonManager::Instance().BuildDungon(true);
+  DungonManager::Instance().FinishBattleLevelCell(2);
+  Player::Instance().SetDungonRefreshTime(corvane::Utils::timestamp() - DungonManager::DungonRefreshTime +
+                                          kSecondsLeft);
+  OpenLobby(game);
+  game.Tap("BOTTOM/Dungeon");
+  WaitForMap(game);
+  Expect(Player::Instance().GetDungonStandInfoID() == 2 && game.Sees("00:00:0"), "the period is about to end");
+  game.RunSeconds(kSecondsLeft);
+  game.RunFrames(2);
+  game.Shot("dungeon_new_period");
+  Expect(game.Sees("48:00:00") || game.Sees("47:59:5"), "a new period starts with a full countdown");
+  Expect(Player::Instance().GetDungonStandInfoID() == 1 && Player::Instance().GetDungonPassedCells().empty(),
+         "and the same map from the camp, its last boss not being beaten");
+  Expect(Player::Instance().GetDungonMapID() == 1 && Screen()->CellWidget(3), "the melted cell is back");
 });
 
 const Tour kTalents("Dungeon.ForTalentPoints", [](Session& game) {
