@@ -123,7 +123,7 @@ const Tour kFlatUnlockMoney("Unlocks.FlatMoney", [](Session& game) {
   Expect(Player::Instance().Dollars() == 500 && Player::Instance().Diamonds() == 3,
          fmt::format("the settlement pays 400 dollars and 3 diamonds once, not {} and {}",
                      Player::Instance().Dollars() - 100, Player::Instance().Diamonds()));
-  Expect(static_cast<bool>(engine::Scenes::FindFirst<UnlockPanel>()), "and leaves the flat panel to its own buttons");
+  Expect(!engine::Scenes::FindFirst<UnlockPanel>(), "and then closes the flat panel, which has no way on of its own");
 });
 
 const Tour kTrack("Unlocks.Track", [](Session& game) {
