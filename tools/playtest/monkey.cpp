@@ -36,8 +36,8 @@ void Monkey::ReturnToLobby() {
   // What leads back, in the order a player tries it: out of a battle, away from the question whether to leave the
   // game, past whatever a screen holds up, and from another tab to the lobby's own.
   static constexpr std::string_view kWaysBack[] = {
-      "ShootQuit/Box/Home", "GameQuit/Box/Stay", "NewGuidePanel", "Skip", "Claim", "Box/Close", "BackBtn", "Back",
-      "BtnTargetPractice",
+      "ShootQuit/Box/Home", "GameQuit/Box/Stay", "NewGuidePanel", "Skip",    "Claim",
+      "Box/Close",          "BackBtn",           "Back",          "Collect", "BtnTargetPractice",
   };
   constexpr float kLongestWay = 120;
   game.WaitUntil(
