@@ -12,6 +12,11 @@ add_compile_options(-Wno-deprecated-declarations)  # The standard library trips 
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 
+option(BRIGHTVALE_FUZZ "Build the fuzz targets of tools/fuzz, and instrument every object for them" OFF)
+if(BRIGHTVALE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(BRIGHTVALE_SANITIZERS)
   add_compile_options(-O0 -fsanitize=${BRIGHTVALE_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${BRIGHTVALE_SANITIZERS})

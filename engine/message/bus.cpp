@@ -90,6 +90,15 @@ bool Bus::HasListener(std::string_view name) {
   return channel && std::ranges::any_of(channel->listeners, [](const auto& listener) { return !listener->Ended(); });
 }
 
+int Bus::ListenerCount() {
+  int count = 0;
+  for (const auto& [name, channel] : Channels()) {
+    count += static_cast<int>(
+        std::ranges::count_if(channel.listeners, [](const auto& listener) { return !listener->Ended(); }));
+  }
+  return count;
+}
+
 void Bus::Deliver(std::string_view name, const std::type_info& types, const void* arguments) {
   const Channel* channel = FindChannel(name);
   if (!channel) return;

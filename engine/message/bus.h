@@ -36,6 +36,8 @@ class Bus {
   static void Remove(std::string_view name, const Tracked* owner);
   static void RemoveById(std::string_view name, int id);
   static bool HasListener(std::string_view name);
+  /// Of all names together, those that still listen.
+  static int ListenerCount();
 
   /// Does nothing when nobody listens.
   template <class... Args>

@@ -1,6 +1,6 @@
 #include "engine/physics/contact_reporter.h"
 
-#include <numeric>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation.h"
@@ -125,20 +125,26 @@ ContactReporter::Pairs ContactReporter::FindOverlaps(Simulation& simulation) {
     entries.push_back({&collider->Synced(), std::move(body), hears});
   }
 
-  // A sweep along x: only colliders whose spans along x meet are looked at more closely.
-  std::vector<size_t> order(entries.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, {}, [&](size_t i) { return entries[i].solid->bounds.min.x; });
-  for (size_t i = 0; i < order.size(); ++i) {
-    for (size_t j = i + 1; j < order.size(); ++j) {
-      const Entry& first = entries[order[i]];
-      const Entry& second = entries[order[j]];
-      if (second.solid->bounds.min.x > first.solid->bounds.max.x) break;
-      if (!first.hears && !second.hears) continue;
+  // Only colliders whose boxes meet are looked at more closely; a tree of the boxes finds them.
+  btDbvt tree;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Bounds& bounds = entries[i].solid->bounds;
+    tree.insert(btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), reinterpret_cast<void*>(i));
+  }
+  struct Collect : btDbvt::ICollide {
+    void Process(const btDbvtNode* leaf) override { found.push_back(reinterpret_cast<size_t>(leaf->data)); }
+    std::vector<size_t> found;
+  } near;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& own = entries[i];
+    if (!own.hears) continue;
+    near.found.clear();
+    const Bounds& bounds = own.solid->bounds;
+    tree.collideTV(tree.m_root, btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), near);
+    for (const size_t j : near.found) {
+      const Entry& other = entries[j];
       // The pair is told as the listener that comes first among the colliders found it.
-      const bool firstOwns = first.hears && (!second.hears || order[i] < order[j]);
-      const Entry& own = firstOwns ? first : second;
-      const Entry& other = firstOwns ? second : first;
+      if (j == i || (other.hears && j < i)) continue;
       if (!own.solid->collider.trigger && !other.solid->collider.trigger) continue;
       if (!Overlaps(own.solid->bounds, other.solid->bounds) ||
           !simulation.LayersMeet(own.solid->layer, other.solid->layer))

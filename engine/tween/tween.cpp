@@ -261,6 +261,10 @@ bool Tween::AnyOn(Target object) {
 void Tween::CancelOn(Target object) { SetOn(object, &RunningTween::ended, true); }
 void Tween::PauseOn(Target object) { SetOn(object, &RunningTween::paused, true); }
 void Tween::ResumeOn(Target object) { SetOn(object, &RunningTween::paused, false); }
+int Tween::RunningCount() {
+  return static_cast<int>(std::ranges::count_if(RunningTween::All(), [](const auto& tween) { return !tween->ended; }));
+}
+
 void Tween::CancelAll() { SetAll(&RunningTween::ended, true); }
 void Tween::PauseAll() { SetAll(&RunningTween::paused, true); }
 void Tween::ResumeAll() { SetAll(&RunningTween::paused, false); }

@@ -82,6 +82,8 @@ class Tween {
   static void PauseOn(Target object);
   static void ResumeOn(Target object);
   static void CancelAll();
+  /// Those that have not ended yet.
+  static int RunningCount();
   static void PauseAll();
   static void ResumeAll();
 

@@ -31,6 +31,7 @@ struct SceneName {
   static constexpr std::string_view Bake_DesertGhostTown_1 = "Bake_DesertGhostTown_1";
   static constexpr std::string_view Bake_DesertGhostTown_2 = "Bake_DesertGhostTown_2";
   static constexpr std::string_view Bake_DesertGhostTown_3 = "Bake_DesertGhostTown_3";
+  static constexpr std::string_view Bake_PracticeKeep = "Bake_PracticeKeep";
   static constexpr std::string_view ShootScene = "Shoot";
   static constexpr std::string_view RecScene = "Rec";
 
@@ -56,7 +57,8 @@ struct SceneName {
                                              Bake_FactoryWarehouse,
                                              Bake_DesertGhostTown_1,
                                              Bake_DesertGhostTown_2,
-                                             Bake_DesertGhostTown_3};
+                                             Bake_DesertGhostTown_3,
+                                             Bake_PracticeKeep};
 
   static bool isShootingScene(std::string_view cur) { return std::ranges::count(ShootFields, cur) > 0; }
 };

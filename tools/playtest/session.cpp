@@ -1,5 +1,6 @@
 #include "tools/playtest/session.h"
 
+#include <cctype>
 #include <utility>
 
 #include "engine/audio/mixer.h"
@@ -50,6 +51,77 @@ std::vector<Ref<engine::Text>> VisibleTexts() {
   auto texts = engine::Scenes::FindAll<engine::Text>();
   std::erase_if(texts, [](const Ref<engine::Text>& text) { return !IsVisible(*text); });
   return texts;
+}
+
+/// Reads a text's first byte at `offset` as a letter of a word that goes on before it.
+bool InsideAWord(std::string_view text, int offset) {
+  const auto letter = [](unsigned char c) { return std::isalnum(c) || c >= 0x80; };
+  return offset > 0 && offset < std::ssize(text) && letter(text[offset - 1]) && letter(text[offset]) &&
+         static_cast<unsigned char>(text[offset]) < 0xe0;
+}
+
+/// The screen boxes of a text's lines, trimmed to the height of their capitals.
+std::vector<engine::Rect> InkOf(engine::Text& text) {
+  std::vector<engine::Rect> lines;
+  for (const engine::Text::GlyphBox& glyph : text.GlyphBoxes()) {
+    if (glyph.box.width <= 0 || text.text[glyph.offset] == ' ') continue;
+    const float trim = glyph.box.height * 0.25f;
+    const engine::Vec3 low = text.Object().PointToWorld({glyph.box.x, glyph.box.y + trim, 0});
+    const engine::Vec3 high =
+        text.Object().PointToWorld({glyph.box.x + glyph.box.width, glyph.box.y + glyph.box.height - trim, 0});
+    const engine::Rect box{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                           std::abs(high.y - low.y)};
+    if (std::ssize(lines) <= glyph.line) lines.resize(glyph.line + 1, {box.x, box.y, 0, 0});
+    engine::Rect& line = lines[glyph.line];
+    const Vec2 min = glm::min(line.Min(), box.Min()), max = glm::max(line.Max(), box.Max());
+    line = {min.x, min.y, max.x - min.x, max.y - min.y};
+  }
+  std::erase_if(lines, [](const engine::Rect& line) { return line.width <= 0; });
+  return lines;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const float up = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return across > 1 && up > std::min(a.height, b.height) * 0.3f;
+}
+
+/// Whether two objects belong to one widget: they meet within a few steps up.
+bool Near(const SceneObject& a, const SceneObject& b) {
+  constexpr int kSteps = 3;
+  int step = 0;
+  for (const SceneObject* above = &a; above && step <= kSteps; above = above->Parent().Get(), ++step) {
+    int other = 0;
+    for (const SceneObject* up = &b; up && other <= kSteps; up = up->Parent().Get(), ++other) {
+      if (up == above) return up != &a && up != &b;
+    }
+  }
+  return false;
+}
+
+/// Names each visible text that breaks a word or runs into a neighbouring text, so that a picture's cramped labels
+/// can be found without looking for them.
+void ReportCrampedTexts(std::string_view shot) {
+  const std::vector<Ref<engine::Text>> texts = VisibleTexts();
+  std::vector<std::vector<engine::Rect>> inks;
+  for (const Ref<engine::Text>& text : texts) {
+    inks.push_back(InkOf(*text));
+    if (std::ranges::any_of(text->LineStarts(), [&](int at) { return InsideAWord(text->text, at); })) {
+      fmt::print("cramped {}: \"{}\" of {} breaks a word\n", shot, text->PlainText(), text->Object().Path());
+    }
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      if (!Near(texts[i]->Object(), texts[j]->Object())) continue;
+      const bool meet = std::ranges::any_of(inks[i], [&](const engine::Rect& a) {
+        return std::ranges::any_of(inks[j], [&](const engine::Rect& b) { return Overlap(a, b); });
+      });
+      if (meet) {
+        fmt::print("cramped {}: \"{}\" of {} runs into \"{}\"\n", shot, texts[i]->PlainText(),
+                   texts[i]->Object().Path(), texts[j]->PlainText());
+      }
+    }
+  }
 }
 
 std::optional<Vec2> Reach(const SceneObject& widget) {
@@ -111,6 +183,11 @@ void Session::Quit() {
   engine::Application::Shutdown();
   if (booted) Qel::Util::AsyncTask::Instance().WaitUntilIdle();
   window.reset();
+}
+
+void Session::PollWindow() {
+  Expect(window != nullptr, "the game has a window");
+  window->PollEvents();
 }
 
 void Session::RunFrames(int count) {
@@ -267,8 +344,10 @@ void Session::SkipAdvert() {
 Vec2 Session::At(float x, float y) const { return engine::Screen::Size() * Vec2(x, y); }
 
 void Session::Shot(std::string_view name) {
-  if (!options.shotsFolder.empty())
+  if (!options.shotsFolder.empty()) {
     engine::Graphics::SaveScreenshot(options.shotsFolder / (std::string(name) + ".png"));
+    ReportCrampedTexts(name);
+  }
   if (!options.byHand) return;
   engine::Graphics::SetDrawsEveryFrame(true);
   engine::Mixer::OpenDevice();

@@ -62,6 +62,8 @@ class Session {
   void StartEngine();
   /// Ends the game as closing its window would.
   void Quit();
+  /// Passes on what the window system reported, as the game's own loop does before each frame. Only with a window.
+  void PollWindow();
 
   void RunFrames(int count = 1);
   void RunSeconds(float seconds);

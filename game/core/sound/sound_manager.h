@@ -44,4 +44,7 @@ class SoundManager : public Singleton<SoundManager> {
   bool Allows(MuteType kind) const { return MuteTypeCls::clear(kind, muteType()) != MuteType::None; }
 };
 
+/// The sound of a pressed button.
+inline void PlayClick() { SoundManager::Instance().Play("UI_BUTTON"); }
+
 }  // namespace Qel::Sound

@@ -57,6 +57,8 @@ void CurrencyAniCtrl::PayPending(std::function<Vec3()> place) {
 void CurrencyAniCtrl::PlayCurrencyAni(Vec3 pos, int tempCoins, std::string_view reason) {
   const Payment dollars = PayDollars(tempCoins, reason);
   UIManager::SetTempCoins(0);
+  // Only dollars fly here: a diamond part left shown by an earlier payment would sit in the popup.
+  trans_Diamond->SetActive(false);
   Later(kPopupDelay, [=, this] {
     OpenPopup(pos, dollars.amount != 0 ? kDollarsClip : "");
     Later(GetAniLength(), [=, this] {

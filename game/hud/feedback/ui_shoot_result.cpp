@@ -37,8 +37,14 @@ float UIShootResult::Show(int num, int countOfHit, bool isMakeAchievement, float
 void UIShootResult::Praise(engine::Image& image, int countOfHit) const {
   image.Object().SetActive(countOfHit != 0);
   if (countOfHit == 0) return;
-  image.sprite = countOfHit == 1 ? great : countOfHit == 2 ? Wonderful : perfect;
+  const int grade = countOfHit == 1 ? 0 : countOfHit == 2 ? 1 : 2;
+  image.sprite = grade == 0 ? great : grade == 1 ? Wonderful : perfect;
   image.SetNativeSize();
+  // The word is text over the burst, so that it reads in the player's language.
+  static constexpr std::string_view kWords[] = {"Great", "Wonderful", "Perfect"};
+  for (int i = 0; i < 3; ++i) {
+    if (const auto word = image.Object().Find(kWords[i])) word->SetActive(i == grade);
+  }
 }
 
 void UIShootResult::ShowCommon(bool isMiss) {

@@ -81,16 +81,18 @@ void CountdownSettlement::OnSettleCurrency(const Qel::Data::PlayerShootParam& pa
   if (settlement::HasGoldBuff(settlement::BattleLevel())) ShowButtons(false);
 }
 
-void CountdownSettlement::OnSettleRewardCurrency(int dollarsGiven, int diamondsGiven, engine::Ref<engine::Component>) {
+void CountdownSettlement::OnSettleRewardCurrency(int dollarsGiven, int diamondsGiven,
+                                                 engine::Ref<engine::Component> unlockPanel) {
   dollars = dollarsGiven;
   diamonds = diamondsGiven;
   isReward = true;
+  // Once paid, the flat panel has no button left that leads on, so it is closed like the carousel.
+  unlockPanel3D = std::move(unlockPanel);
 }
 
 void CountdownSettlement::OnSettleReward_Currency(int dollarsGiven, int diamondsGiven,
                                                   engine::Ref<engine::Component> unlockPanel) {
-  OnSettleRewardCurrency(dollarsGiven, diamondsGiven, nullptr);
-  unlockPanel3D = std::move(unlockPanel);
+  OnSettleRewardCurrency(dollarsGiven, diamondsGiven, std::move(unlockPanel));
 }
 
 void CountdownSettlement::ThreeStarCurrency(int level) { dollars = settlement::ThreeStarCoins(level); }

@@ -11,6 +11,7 @@
 #include "game/battle/view/shoot_view.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
+#include "game/ui/kit/language_label.h"
 
 using engine::Tween;
 
@@ -43,7 +44,7 @@ void CrownSettlementPanel::OnCrownEnter(const Qel::Data::PlayerShootParam& param
   dollar = settlement::StarCoins(level, param.phase, true);
   UIManager::SetTempCoins(UIManager::TempCoins() + dollar);
   coins->text = std::to_string(dollar);
-  textScore->text = "SCORE";
+  textScore->text = Translated("SCORE");
 
   const auto* row = Tables().GetLevelByID(level);
   const bool shotgun = row && row->fittedWeapon == kShotgun;

@@ -14,6 +14,7 @@
 #include "game/services/adverts/ad_perception.h"
 #include "game/services/adverts/ad_types.h"
 #include "game/services/analytics/kpt_ext.h"
+#include "game/ui/kit/language_label.h"
 
 using corvane::KPTExt;
 using Qel::Data::ShootPhase;
@@ -24,7 +25,7 @@ ENGINE_REGISTER(GameWinSettle, SettleAniEventCopper, SettleAniEventSilver, Settl
 void GameWinSettle::OnCreate() {
   animation = Get<engine::ClipPlayer>();
   WinSettlement::OnCreate();
-  score->text = "SCORE";
+  score->text = Translated("SCORE");
 }
 
 int GameWinSettle::Coins() const { return settlement::StarCoins(settlement::BattleLevel(), param_.phase, false); }

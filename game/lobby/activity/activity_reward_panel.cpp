@@ -6,6 +6,7 @@
 #include "game/data/tables/weapon_rows.h"
 #include "game/lobby/activity/activity_progress.h"
 #include "game/lobby/shell/game_bg_view.h"
+#include "game/ui/kit/language_label.h"
 
 using engine::Bus;
 
@@ -14,7 +15,7 @@ ENGINE_REGISTER(ActivityRewardPanel, OnRewardClick);
 void ActivityRewardPanel::Show(const corvane::WeaponDefine& weaponDefine) {
   Object().SetActive(true);
   weaponReward->SetActive(true);
-  weaponName->text = weaponDefine.name;
+  weaponName->text = Translated(weaponDefine.name);
   Start(ShowWeapon(weaponDefine));
 }
 

@@ -1,5 +1,7 @@
 #include "game/lobby/entry/enter_view_panel_for_use_item.h"
 
+#include <algorithm>
+
 #include "engine/animation/clip_player.h"
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
@@ -135,6 +137,27 @@ void EnterViewPanelForUseItem::CheckTrialWeapon(int challengeID, int rewardItemI
   isHasTrial = rewardItemID != 0 && !WithLevelItems();
   if (!isHasTrial) return randomManager->SetExhibitionInfo(challengeID);
   randomManager->OnHaveBeenRewarded(RewardRandomInfo::GetRewardType(rewardItemID), rewardItemID);
+}
+
+void EnterViewPanelForUseItem::EquipBestWeapon(const StageWrapperData& record) {
+  constexpr int kRifles = 0, kShotguns = 2, kStarterRifle = 1, kStarterShotgun = 23, kFewestBullets = 3;
+  if (!record.challengeData) return;
+  const int levelID = record.challengeData->ID;
+  if (RewardRandomInfo::CheckReward(levelID) == LotteryResults::RewardWeapon) return;
+  const auto* level = Tables().GetLevelByID(levelID);
+  if (!level) return;
+  const int kind = level->fittedWeapon;
+  Player& player = Player::Instance();
+  const int inUse = player.GetWeaponInUse(GlobalTypes::WeaponType{kind});
+  if ((kind == kRifles && inUse != kStarterRifle) || (kind == kShotguns && inUse != kStarterShotgun)) return;
+  std::vector<const corvane::WeaponDefine*> owned;
+  for (const auto& weapon : Tables().Weapon) {
+    if (weapon.isCommon > 0 && weapon.weaponType == kind && player.IsWeaponOwn(weapon.id)) owned.push_back(&weapon);
+  }
+  std::ranges::stable_sort(owned, std::ranges::greater{}, &corvane::WeaponDefine::orderNum);
+  for (const auto* weapon : owned) {
+    if (player.GetWeaponBulletCount(weapon->id) > kFewestBullets) return player.SetWeaponInUse(weapon->id);
+  }
 }
 
 void EnterViewPanelForUseItem::CheckTrialWeapon_stage(int stageID) {

@@ -23,6 +23,9 @@ class EnterViewPanelForUseItem : public PreLevelPanel {
   void NoPopEnterLevel() override;
   virtual void OnClickEnter();
   void CloseSelf();
+  /// While the player still fights the level with the starting gun of its kind, puts the best owned common gun of
+  /// that kind in use instead: the highest in order with more than three bullets left. A drawn weapon is left alone.
+  static void EquipBestWeapon(const StageWrapperData& record);
 
  protected:
   /// The older panel takes no level items, and so also keeps a drawn weapon between visits.

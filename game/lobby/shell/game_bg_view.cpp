@@ -38,8 +38,6 @@ namespace {
 
 int HighestLevel() { return Qel::Data::PlayerProxy::Instance().maxlevel(); }
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 void CloseShopPanels() {
   using enum Ludra::UITag;
   const auto panels = Ludra::UIBaseController::Instance();
@@ -133,7 +131,7 @@ void GameBGView::OnClickBtnWeapon() {
 
 void GameBGView::OnClickBtnEvaluate() {
   UIManager::CancelCurrCoroutine();
-  PlayClick();
+  Qel::Sound::PlayClick();
   engine::Spawn("UnPack/EvaluationOfPromptNew")->Get<ToEvaluate>()->level = HighestLevel() + 1;
 }
 
@@ -150,20 +148,20 @@ void GameBGView::OnClickBtnDungon() {
 }
 
 void GameBGView::EnterAdReward() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   LeaveLobby();
   engine::Spawn("UnPack/AdRewardPanel");
 }
 
 void GameBGView::OnClickBtnLottery() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   LeaveLobby();
   engine::Spawn("Prefabs/UI/LotteryPanel");
 }
 
 void GameBGView::OnClickBtnTask() {
   UIManager::CancelCurrCoroutine();
-  PlayClick();
+  Qel::Sound::PlayClick();
   engine::Spawn("UnPack/TaskPanel");
   FingerGuide::CloseGuid();
   Player::Instance().SetGuid(Global::GuidType::Task, false);

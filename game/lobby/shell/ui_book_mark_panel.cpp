@@ -89,8 +89,6 @@ void StartFirstRace() {
   RankingManager::Instance().InitRankingData();
 }
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 }  // namespace
 
 engine::Ref<UIBookMarkPanel> UIBookMarkPanel::Create(bool withEnterAnimation) {
@@ -220,7 +218,7 @@ void UIBookMarkPanel::OnClickBtnTalent() { OpenScreen(BtnTalent, "Prefabs/UI/Tal
 void UIBookMarkPanel::OnClickLeaderboard() { OpenScreen(BtnLeaderboard, "Prefabs/UI/RankingPanel"); }
 
 void UIBookMarkPanel::OnClickBtnTargetPractice() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (CheckOfSceneXChange(BtnTargetPractice)) return;
   // An older root must be gone first: it holds the mediator's name, and ends the map's sequence as it goes.
   if (GameView::root) GameView::root->DestroyNow();
@@ -266,7 +264,7 @@ void UIBookMarkPanel::OpenScreen(UIBtnType type, std::string_view path) {
 }
 
 void UIBookMarkPanel::CloseScreen() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   UIManager::CancelCurrCoroutine();
   UIManager::HandleTempCurrency();
   if (goPreContent) goPreContent->Destroy();

@@ -24,39 +24,31 @@ namespace {
 constexpr int kHeading = 30002, kSupplyText = 30003, kAdvertText = 30007;
 constexpr float kSpinDegrees = -36000, kSpinSeconds = 100;
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 }  // namespace
 
 void DungonBulletsPanel::ShowNoAdvertTip() {
   AlertTips::ShowTips(Global::isCnVersion ? "无法获取广告" : Translated("PLEASE TRY AGAIN LATER"));
 }
 
-void DungonBulletsPanel::Bind() {
+void DungonBulletsPanel::Open(BulletPanleType kind, int cellIndex, int textId) {
+  type = kind;
+  addCount = kAddCount;
+  mCellIndex = cellIndex;
+  textTitle->text = Global::GetLanguage(kHeading);
+  titleText->text = Global::GetLanguage(textId);
+  icon_ad->SetActive(kind == BulletPanleType::BattleGetByAD);
   btnClose->clicked.Add(this, [this] { OnClickClose(); });
   btnGet->clicked.Add(this, [this] { OnClickBtn(); });
 }
 
 void DungonBulletsPanel::OnInitBySupply(int cellIndex, int rowNum) {
-  type = BulletPanleType::RewardSupply;
-  addCount = kAddCount;
-  mCellIndex = cellIndex;
   mCellRowNum = rowNum;
-  textTitle->text = Global::GetLanguage(kHeading);
-  titleText->text = Global::GetLanguage(kSupplyText);
-  icon_ad->SetActive(false);
-  Bind();
+  Open(BulletPanleType::RewardSupply, cellIndex, kSupplyText);
 }
 
 void DungonBulletsPanel::OnInitGetByAD(int cellIndex, int weaponId) {
-  type = BulletPanleType::BattleGetByAD;
-  addCount = kAddCount;
-  mCellIndex = cellIndex;
   curUseWeapon = weaponId;
-  textTitle->text = Global::GetLanguage(kHeading);
-  titleText->text = Global::GetLanguage(kAdvertText);
-  icon_ad->SetActive(true);
-  Bind();
+  Open(BulletPanleType::BattleGetByAD, cellIndex, kAdvertText);
 }
 
 void DungonBulletsPanel::ShowWaiting(bool waiting) {
@@ -68,7 +60,7 @@ void DungonBulletsPanel::ShowWaiting(bool waiting) {
 
 void DungonBulletsPanel::OnClickBtn() {
   if (type == BulletPanleType::RewardSupply) {
-    PlayClick();
+    Qel::Sound::PlayClick();
     const int stand = Player::Instance().GetDungonStandInfoID();
     DungonManager::Instance().FinishBulletCell(mCellIndex);
     engine::Bus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, stand);
@@ -105,7 +97,7 @@ void DungonBulletsPanel::OnAdPalyComplete() {
 }
 
 void DungonBulletsPanel::OnClickClose() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   AdCor.Cancel();
   spin.Cancel();
   OnGiveup();

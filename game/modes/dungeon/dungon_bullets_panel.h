@@ -38,7 +38,7 @@ class DungonBulletsPanel : public engine::Component {
   ENGINE_COMPONENT(DungonBulletsPanel, btnClose, btnGet, titleText, textTitle, mBtnImg, BtnLoading, icon_ad);
 
   void OnDestroy() override { AdCor.Cancel(); }
-  void Bind();
+  void Open(BulletPanleType kind, int cellIndex, int textId);
   void ShowWaiting(bool waiting);
   void OnAdvertAnswer(bool watched);
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
+#include "engine/platform/device.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/time.h"
 #include "engine/scene/object_template.h"
@@ -26,6 +27,7 @@
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "game/modes/dungeon/dungon_boss_award_item_ctrl.h"
 #include "game/modes/dungeon/dungon_cell_controller.h"
+#include "game/modes/dungeon/dungon_level_awards.h"
 #include "game/modes/dungeon/dungon_own_weapon_item_ctrl.h"
 #include "game/ui/animation/ui_currency_text_change.h"
 #include "game/ui/animation/ui_fly_currency.h"
@@ -45,14 +47,17 @@ constexpr std::string_view kShowGuns = "SHOW_WEAPON_CONTENT";
 constexpr int kTipsText = 30001, kCompleteText = 30005, kCountdownText = 45001;
 /// The first countdown text, before the language's own takes over.
 constexpr std::string_view kFirstCountdown = "Expirte Time：{0}";
+/// Other languages show their own wording from the first frame.
+std::string FirstCountdown() {
+  if (engine::Device::SystemLanguage() == engine::Language::English) return std::string(kFirstCountdown);
+  return Global::GetLanguage(kCountdownText, kFirstCountdown);
+}
 constexpr float kOverPull = 150;
 constexpr float kCloudStretch = 60;
 constexpr float kCloudShrinkPerFrame = 10;
 constexpr float kSpringPerFrame = 20;
 constexpr float kSpringSpeed = 3;
 constexpr float kNear = 0.1f;
-
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
 
 engine::Asset<engine::ObjectTemplate> LoadTemplate(std::string_view path) {
   return QelCore::Core::ResLoader->Load(path);
@@ -124,7 +129,7 @@ void DungonController::OnFirstFrame() {
   ShowOwnGun();
   Content().SetHeight(static_cast<float>(dungeon.bgHeight));
   CreateCells();
-  ShowCountdown(kFirstCountdown);
+  ShowCountdown(FirstCountdown());
   CaculateStandIndexPos();
   textGolds->RefreshCurrency(save.Dollars());
   textTalentPoint->RefreshCurrency(save.GetTalentPoint());
@@ -231,7 +236,7 @@ void DungonController::RefreshAllUI() {
   ClearCell();
   CreateCells();
   mLeftTime = DungonManager::DungonRefreshTime;
-  ShowCountdown(kFirstCountdown);
+  ShowCountdown(FirstCountdown());
   CaculateStandIndexPos();
   bossAward.reset();
 }
@@ -451,15 +456,8 @@ void DungonController::HandleCloudState(float dragDelta) {
 }
 
 std::vector<DungonLevelAward> DungonController::ParseLevelAward(int levelID) {
-  std::vector<DungonLevelAward> awards;
   const auto* level = Tables().GetLevelByID(levelID);
-  if (!level) return awards;
-  for (const std::string& entry : level->dungonBattleRewards) {
-    const std::vector<std::string> parts = engine::Split(entry, ':');
-    if (entry.empty() || parts.size() != 3) continue;
-    awards.push_back({std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])});
-  }
-  return awards;
+  return level ? dungon::LevelAwards(*level) : std::vector<DungonLevelAward>{};
 }
 
 void DungonController::FlyTo(engine::Ref<UIFlyCurrency> fly, engine::Ref<UICurrencyTextChange> counter, int amount) {
@@ -553,7 +551,7 @@ void DungonController::AfterBossAwardDisapear() {
 }
 
 void DungonController::OnPressCloseBoxBtn() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   for (int i = awardParent->ChildCount() - 1; i >= 0; --i) awardParent->ChildAt(i)->Destroy();
   bossAwardList.clear();
   bossAward.reset();
@@ -562,7 +560,7 @@ void DungonController::OnPressCloseBoxBtn() {
 }
 
 void DungonController::Leave(bool toTalents) {
-  PlayClick();
+  Qel::Sound::PlayClick();
   const auto bar = UIBookMarkPanel::Create();
   if (toTalents) {
     bar->OnInitByType(UIBtnType::BtnTalent);
@@ -577,12 +575,12 @@ void DungonController::QuitToMain() { Leave(false); }
 void DungonController::OnClickBtnTalent() { Leave(true); }
 
 void DungonController::OpenTips() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   tips->SetActive(true);
 }
 
 void DungonController::CloseTips() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   tips->SetActive(false);
 }
 

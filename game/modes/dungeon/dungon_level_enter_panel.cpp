@@ -15,18 +15,14 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/tables/data_manager.h"
+#include "game/modes/dungeon/dungon_level_awards.h"
 #include "game/modes/dungeon/dungon_manager.h"
-#include "game/modes/dungeon/dungon_pictures.h"
 
 ENGINE_REGISTER(DungonLevelEnterPanel, OnClickEnter);
-
-using Reward = GlobalTypes::DungonRewardType;
 
 namespace {
 
 constexpr std::string_view kDisappear = "DungonDisappearAni";
-
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
 
 }  // namespace
 
@@ -46,22 +42,7 @@ void DungonLevelEnterPanel::OnInit(int levelId, int cellIndex, int rowNum, int d
 }
 
 void DungonLevelEnterPanel::HandleRewardData(const corvane::LevelDefine& level) {
-  goRewardItem->SetActive(false);
-  for (const std::string& entry : level.dungonBattleRewards) {
-    const std::vector<std::string> parts = engine::Split(entry, ':');
-    if (parts.size() != 3) continue;
-    const int id = std::stoi(parts[0]), count = std::stoi(parts[2]);
-    const auto copy = goRewardItem->Instantiate(goRewardItem->Parent());
-    copy->GetInChildren<engine::Text>()->text = std::to_string(count);
-    const auto icon = copy->Find("Icon")->Get<engine::Image>();
-    switch (Reward{std::stoi(parts[1])}) {
-      case Reward::Gold: icon->sprite = goldIcon; break;
-      case Reward::MateFragment: icon->sprite = dungon::EquipmentIcon(id); break;
-      case Reward::WeaponFragment: icon->sprite = dungon::WeaponIcon(id); break;
-      case Reward::TalentPoint: icon->sprite = talentIcon; break;
-    }
-    copy->SetActive(true);
-  }
+  dungon::ShowLevelAwards(dungon::LevelAwards(level), *goRewardItem, {goldIcon, talentIcon});
 }
 
 void DungonLevelEnterPanel::OnFirstFrame() {
@@ -71,7 +52,7 @@ void DungonLevelEnterPanel::OnFirstFrame() {
 }
 
 void DungonLevelEnterPanel::Close() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (mAni && mAni->Has(kDisappear)) mAni->Play(kDisappear);
   tween.Cancel();
   tween = engine::Tween::Delay(this, aniLength, [this] { Object().Destroy(); });
@@ -81,7 +62,7 @@ void DungonLevelEnterPanel::OnClickEnter() {
   constexpr int kArm = 1, kBow = 100, kCrosshair = 100, kArrow = 100;
   constexpr int kMusicChannel = 0;
   constexpr float kFadeSeconds = 1;
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (levelId == 0 || PrventMultipleCall::entry()) return;
   auto& proxy = Qel::Data::PlayerProxy::Instance();
   proxy.create(kArm, kBow, kCrosshair, kArrow, levelId, proxy.curHand(), GameMode::Play, GameType::TargetPractice, {},

@@ -16,6 +16,7 @@
 #include "game/modes/dungeon/dungon_pictures.h"
 #include "game/rewards/item_tips/ui_get_tips.h"
 #include "game/services/analytics/kpt_ext.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(DungonOwnWeaponItemCtrl, OnPressBtn);
 
@@ -52,7 +53,7 @@ void DungonOwnWeaponItemCtrl::InitData(int weaponID) {
   SetWeaponIcon();
   bulletSniper->SetActive(weapon->weaponType == 0);
   bulletShootgun->SetActive(weapon->weaponType != 0);
-  weaponName->text = weapon->name;
+  weaponName->text = Translated(weapon->name);
   bullets = DungonManager::BulletsLeft(weaponID);
   ShowBullets();
 }

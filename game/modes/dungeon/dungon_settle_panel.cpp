@@ -16,7 +16,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/dungeon/dungon_pictures.h"
+#include "game/modes/dungeon/dungon_level_awards.h"
 #include "game/services/adverts/ad_manager.h"
 #include "game/services/adverts/ad_perception.h"
 #include "game/services/analytics/kpt_ext.h"
@@ -77,34 +77,17 @@ void DungonSettlePanel::Leave() {
 }
 
 void DungonSettlePanel::HandleRewardData(const corvane::LevelDefine& level) {
-  goRewardItem->SetActive(false);
+  const std::vector<DungonLevelAward> awards = dungon::LevelAwards(level);
+  dungon::ShowLevelAwards(awards, *goRewardItem, {goldIcon, talentIcon});
   Player& save = Player::Instance();
-  for (const std::string& entry : level.dungonBattleRewards) {
-    const std::vector<std::string> parts = engine::Split(entry, ':');
-    if (parts.size() != 3) continue;
-    const int id = std::stoi(parts[0]), count = std::stoi(parts[2]);
-    const auto copy = goRewardItem->Instantiate(goRewardItem->Parent());
-    copy->GetInChildren<engine::Text>()->text = std::to_string(count);
-    const auto icon = copy->Find("Icon")->Get<engine::Image>();
-    switch (Reward{std::stoi(parts[1])}) {
-      case Reward::Gold:
-        icon->sprite = goldIcon;
-        save.SetDollars(save.Dollars() + count, "dungon reward gold");
-        break;
-      case Reward::MateFragment:
-        icon->sprite = dungon::EquipmentIcon(id);
-        save.AddEquipmentFragments(id, count);
-        break;
-      case Reward::WeaponFragment:
-        icon->sprite = dungon::WeaponIcon(id);
-        save.SetFragmentCounts(id, save.GetFragmentCounts(id) + count);
-        break;
-      case Reward::TalentPoint:
-        icon->sprite = talentIcon;
-        save.SetTalentPoint(save.GetTalentPoint() + count);
-        break;
+  for (const DungonLevelAward& award : awards) {
+    const int id = award.awardID, count = award.awardCount;
+    switch (Reward{award.awardType}) {
+      case Reward::Gold: save.SetDollars(save.Dollars() + count, "dungon reward gold"); break;
+      case Reward::MateFragment: save.AddEquipmentFragments(id, count); break;
+      case Reward::WeaponFragment: save.SetFragmentCounts(id, save.GetFragmentCounts(id) + count); break;
+      case Reward::TalentPoint: save.SetTalentPoint(save.GetTalentPoint() + count); break;
     }
-    copy->SetActive(true);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/modes/dungeon/dungon_pictures.h"
 #include "game/rewards/item_tips/ui_get_tips.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(DungonWeaponItem);
 ENGINE_REGISTER(DungonWeaponPanel, OnClose, OnClickGet);
@@ -29,22 +30,20 @@ namespace {
 constexpr int kFactoryText = 30004;
 constexpr float kDimmed = 0.6f;
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 void SetAlpha(engine::SceneObject& object, float alpha) { object.GetOrAdd<engine::GroupAlpha>()->alpha = alpha; }
 
 }  // namespace
 
 void DungonWeaponItem::OnCreate() {
   btn->clicked.Add(this, [this] {
-    PlayClick();
+    Qel::Sound::PlayClick();
     if (dungonWeaponPanel) dungonWeaponPanel->OnSelectWeapon(Get<DungonWeaponItem>());
   });
 }
 
 void DungonWeaponItem::InitData(const corvane::WeaponDefine& weapon) {
   weaponID = weapon.id;
-  gunName->text = weapon.name;
+  gunName->text = Translated(weapon.name);
   bulletCountTxt->text = "+" + std::to_string(DungonManager::DungonBulletPerGun);
   gunIcon->sprite = dungon::WeaponIcon(weapon.id);
   selectBg->SetActive(false);
@@ -120,7 +119,7 @@ void DungonWeaponPanel::OnSelectWeapon(engine::Ref<DungonWeaponItem> item) {
 }
 
 void DungonWeaponPanel::OnClickGet() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (curSelectItem) {
     const int weaponID = curSelectItem->weaponID;
     const int stand = corvane::Player::Instance().GetDungonStandInfoID();
@@ -136,6 +135,6 @@ void DungonWeaponPanel::OnClickGet() {
 }
 
 void DungonWeaponPanel::OnClose() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   Object().Destroy();
 }

@@ -84,10 +84,11 @@ void PraBattleResultPanel::ShowWaiting(bool waiting) {
 }
 
 void PraBattleResultPanel::OnClickAd() {
-  constexpr float kGiveUpSeconds = 5;
+  // The panel stops waiting after 5 s; the advert request itself may take 15 s.
+  constexpr float kGiveUpSeconds = 5, kRequestSeconds = 15;
   if (!corvane::AdManager::IsInitialized() || goLoading->IsActive() || IsDouble) return;
   ShowWaiting(true);
-  cor.Start(this, kGiveUpSeconds, [this](bool watched) {
+  cor.Start(this, kGiveUpSeconds, kRequestSeconds, [this](bool watched) {
     ShowWaiting(false);
     if (!watched) return ShowNoAdvertTip();
     constexpr engine::Color kSpent{1, 1, 1, 0.5f};

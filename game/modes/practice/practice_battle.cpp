@@ -26,9 +26,7 @@ int playedStage = 0;
 
 constexpr int kMostStages = 999;
 
-bool IsStageRow(int id) {
-  return id > PracticeBattle::kFirstStageRow && id <= PracticeBattle::kFirstStageRow + kMostStages;
-}
+bool IsStage(int id) { return PracticeBattle::IsStageRow(id); }
 
 /// The practice gun that the player has chosen, if the tables know it.
 int PracticeGun() {
@@ -38,7 +36,7 @@ int PracticeGun() {
 
 int StageCount() {
   return static_cast<int>(
-      std::ranges::count_if(Tables().Level, [](const corvane::LevelDefine& level) { return IsStageRow(level.ID); }));
+      std::ranges::count_if(Tables().Level, [](const corvane::LevelDefine& level) { return IsStage(level.ID); }));
 }
 
 }  // namespace
@@ -47,6 +45,12 @@ int PracticeBattle::StageRow(int stage) {
   const int count = std::max(StageCount(), 1);
   return kFirstStageRow + (std::max(stage, 1) - 1) % count + 1;
 }
+
+bool PracticeBattle::IsStageRow(int levelId) {
+  return levelId > kFirstStageRow && levelId <= kFirstStageRow + kMostStages;
+}
+
+void PracticeBattle::Replay() { Begin(std::max(playedStage, 1)); }
 
 const PracticeOutcome& PracticeBattle::LastOutcome() { return outcome; }
 

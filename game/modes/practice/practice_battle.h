@@ -31,6 +31,9 @@ class PracticeBattle {
   static const PracticeOutcome& LastOutcome();
   /// The Level row of a stage.
   static int StageRow(int stage);
+  static bool IsStageRow(int levelId);
+  /// Starts the stage of the last practice battle once more; for a battle that is left to be replayed.
+  static void Replay();
 
   /// Told by the battle how it ended, before the result is recorded.
   static void NoteEnd(bool won, int coins);

@@ -7,6 +7,7 @@
 #include "engine/routine/time.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
+#include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
 #include "game/battle/flow/shoot_mediator.h"
@@ -15,6 +16,8 @@
 #include "game/battle/view/shoot_view.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/data/state/ui_manager.h"
+#include "game/modes/practice/item_tips.h"
+#include "game/modes/practice/player_hp_bar_ctrl.h"
 #include "game/modes/practice/practice_battle.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
@@ -65,7 +68,7 @@ void RoomBattle::Begin(ShootMediator& found) {
   fighting = true;
   wave = battle->CurPlayer->curRound;
   hud = engine::Spawn(hudTemplate);
-  hpFill = hud->Find("Top/Life/Fill")->Get<engine::Image>();
+  hpBar = hud->Find("Top/Life")->Get<PlayerHpBarCtrl>();
   hpText = hud->Find("Top/Life/Label")->Get<engine::Text>();
   waveText = hud->Find("Top/Wave/Label")->Get<engine::Text>();
   coinText = hud->Find("Top/Coins/Label")->Get<engine::Text>();
@@ -76,9 +79,13 @@ void RoomBattle::Begin(ShootMediator& found) {
 void RoomBattle::ShowPlayer() {
   if (!hud || !battle) return;
   const PlayerInfo& player = *battle->CurPlayer;
-  hpFill->fillAmount = player.MaxHp > 0 ? static_cast<float>(player.curHp) / static_cast<float>(player.MaxHp) : 0;
   const std::string life = engine::Format("{0}/{1}", player.curHp, player.MaxHp), gold = std::to_string(coins);
   const bool lifeChanged = hpText->text != life, goldChanged = coinText->text != gold;
+  if (lifeChanged) {
+    constexpr float kPerCent = 100;
+    hpBar->SetPlayerHp(player.MaxHp > 0 ? kPerCent * static_cast<float>(player.curHp) / static_cast<float>(player.MaxHp)
+                                        : 0);
+  }
   hpText->text = life;
   coinText->text = gold;
   if (lifeChanged) Punch("Top/Life");
@@ -87,6 +94,17 @@ void RoomBattle::ShowPlayer() {
 
 void RoomBattle::Punch(std::string_view widget) {
   if (const auto shown = hud->Find(widget)) shown->Get<engine::ClipPlayer>()->Restart("Punch");
+}
+
+engine::Ref<engine::Canvas> RoomBattle::Canvas() const { return hud ? hud->Get<engine::Canvas>() : nullptr; }
+
+engine::Vec3 RoomBattle::Under(std::string_view widget) const {
+  // A tip starts a little below the widget and rises onto it.
+  constexpr engine::Vec3 kBelow{0, 70, 0};
+  const auto canvas = Canvas();
+  const auto shown = hud ? hud->Find(widget) : nullptr;
+  if (!canvas || !shown) return engine::Vec3(0);
+  return canvas->Object().PointToLocal(shown->Position()) - kBelow;
 }
 
 void RoomBattle::ShowWave() {
@@ -130,6 +148,10 @@ void RoomBattle::OnMonsterDied(TargetObject& monster) {
       monster.m_objShape ? monster.m_objShape->GetInChildren<RoomMonster>(engine::Inactive::Include) : nullptr;
   if (!info) return;
   coins += info->coins;
+  if (info->coins > 0) {
+    ItemTips::ShowItemTips(ItemTips::TipsType::Gold, info->coins,
+                           monster.ModelCenter ? monster.ModelCenter : monster.m_objShape, Canvas());
+  }
   ShowPlayer();
   if (info->dropItem > 0 && engine::Random::Range(0, 100) < info->dropChance) DropItem(monster, info->dropItem);
 }
@@ -149,8 +171,15 @@ void RoomBattle::DropItem(TargetObject& monster, int itemID) {
 void RoomBattle::ApplyBuff(int itemID) {
   if (!battle || ended) return;
   PlayerInfo& player = *battle->CurPlayer;
-  if (itemID == kHeartItem) player.curHp = std::min(player.curHp + heartHeal, player.MaxHp);
-  if (itemID == kCoinBagItem) coins += coinBag;
+  if (itemID == kHeartItem) {
+    const int healed = std::min(player.curHp + heartHeal, player.MaxHp) - player.curHp;
+    player.curHp += healed;
+    if (healed > 0) ItemTips::ShowItemTipsInUI(ItemTips::TipsType::Heart, healed, Under("Top/Life"), Canvas());
+  }
+  if (itemID == kCoinBagItem) {
+    coins += coinBag;
+    ItemTips::ShowItemTipsInUI(ItemTips::TipsType::Gold, coinBag, Under("Top/Coins"), Canvas());
+  }
   Qel::Sound::SoundManager::Instance().Play("SE_PICKUP");
   ShowPlayer();
 }

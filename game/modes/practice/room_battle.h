@@ -3,10 +3,12 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Canvas;
 class Image;
 class Text;
 }  // namespace engine
 
+class PlayerHpBarCtrl;
 class ShootMediator;
 class TargetObject;
 
@@ -48,11 +50,14 @@ class RoomBattle : public engine::Component {
   void ShowWave();
   void Punch(std::string_view widget);
   void DropItem(TargetObject& monster, int itemID);
+  engine::Ref<engine::Canvas> Canvas() const;
+  /// A point of the HUD's canvas just below one of its widgets.
+  engine::Vec3 Under(std::string_view widget) const;
 
   std::string hudTemplate = "Practice/RoomHud";
   engine::Ref<ShootMediator> battle;
   engine::Ref<engine::SceneObject> hud;
-  engine::Ref<engine::Image> hpFill;
+  engine::Ref<PlayerHpBarCtrl> hpBar;
   engine::Ref<engine::Text> hpText, waveText, coinText;
   int coins = 0;
   int wave = 0;

@@ -32,8 +32,6 @@ namespace {
 constexpr float kPressedOpacity = 0.6f;
 constexpr std::string_view kEnterClip = "RankingLeveLEnterBtnAni", kCloseClip = "DungonDisappearAni";
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 void DimButton(engine::Button& button) {
   button.interactable = false;
   button.Object().GetOrAdd<engine::GroupAlpha>()->alpha = kPressedOpacity;
@@ -106,7 +104,7 @@ void RankingLevelEnter::EnterStep() {
     player.SetCurRankStartOrEnd(true);
     player.SetStartRankTime(corvane::Utils::timestamp());
   }
-  PlayClick();
+  Qel::Sound::PlayClick();
   EnterBattle(stageId);
   OnPhysiclValueChange();
 }
@@ -125,7 +123,7 @@ void RankingLevelEnter::OnClickAd() {
   btnAd->interactable = false;
   if (btnFlagLoading->IsActive()) return;
   ShowLoading(true);
-  PlayClick();
+  Qel::Sound::PlayClick();
   advert.Start(this, kAdvertPatience, [this](bool watched) { OnAdvertAnswered(watched); });
 }
 
@@ -142,7 +140,7 @@ void RankingLevelEnter::OnAdvertAnswered(bool success) {
 }
 
 void RankingLevelEnter::OnClickClose() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   OnClose(nullptr);
 }
 

@@ -35,8 +35,6 @@ namespace {
 constexpr int kCodeDigits = 8;
 constexpr std::string_view kNamePrefix = "ID:";
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 int SecondsLeftInRound() {
   return Player::Instance().RankActRefreshTime() - corvane::Utils::timestamp() + RankingManager::RANK_TIME;
 }
@@ -206,12 +204,12 @@ void RankingPanel::OnClickBtnLeaderBoard() {
     mTop50Controller = engine::Spawn("Prefabs/UI/Top50Canvas")->Get<Top50Controller>();
     mTop50Controller->mRankingPanel = Get<RankingPanel>();
   }
-  PlayClick();
+  Qel::Sound::PlayClick();
   mTop50Controller->Show();
 }
 
 void RankingPanel::OnClickChangeUserInfo() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   const auto editor = engine::Spawn("Prefabs/UI/UserRankInfoPanel")->Get<UserRankInfoPanel>();
   editor->rankingPanel = Get<RankingPanel>();
   editor->OnInit();
@@ -250,7 +248,7 @@ void RankingLvItem::OnClick() {
     const auto& levels = row->LeaderboardLevels;
     drawn = levels[engine::Random::Range(0, static_cast<int>(levels.size()))];
   }
-  PlayClick();
+  Qel::Sound::PlayClick();
   mRankingPanel->OpenLevelEnter(curLv, drawn);
 }
 

@@ -28,8 +28,6 @@ namespace {
 
 constexpr std::string_view kNamePrefix = "ID:";
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 }  // namespace
 
 void RankingRewardPanel::OnInit() {
@@ -49,7 +47,7 @@ void RankingRewardPanel::OnInit() {
 }
 
 void RankingRewardPanel::OnClickBtnGet() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (hasReward) engine::Bus::Broadcast(RankingPanel::kCurrencyMessage);
   Object().Destroy();
 }
@@ -89,14 +87,14 @@ void UserRankInfoPanel::ShowMark(int at, bool shown) {
 void UserRankInfoPanel::OnClickSelect(engine::Ref<engine::SceneObject> item) {
   const auto found = std::ranges::find(flagsList, item);
   if (found == flagsList.end()) return;
-  PlayClick();
+  Qel::Sound::PlayClick();
   ShowMark(index, false);
   index = static_cast<int>(found - flagsList.begin());
   ShowMark(index, true);
 }
 
 void UserRankInfoPanel::OnClickConfirm() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   Player& player = Player::Instance();
   const auto entry = player.MRankData();
   // Without a marked item the country stays as it is.
@@ -111,6 +109,6 @@ void UserRankInfoPanel::OnClickConfirm() {
 }
 
 void UserRankInfoPanel::OnClickClose() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   Object().Destroy();
 }

@@ -33,8 +33,6 @@ constexpr float kOffOpacity = 0.7f;
 constexpr float kMedalPlaceOffset = -3.5f, kPlainPlaceOffset = 1;
 constexpr int kTipText = 30006;
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 void SetResetUsable(engine::Button& button, bool usable) {
   button.interactable = usable;
   button.Object().GetOrAdd<engine::GroupAlpha>()->alpha = usable ? 1 : kOffOpacity;
@@ -118,7 +116,7 @@ void Top50Controller::CreateCell() {
 void Top50Controller::SetPlayerRankInfo() { mRankingCell->SetSelfInfo(); }
 
 void Top50Controller::OnPressResetBtn() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (Player::Instance().Dollars() < RankingManager::RankingResetCost) {
     return AlertTips::ShowTips(Translated("There is  not enough golds"));
   }
@@ -126,19 +124,19 @@ void Top50Controller::OnPressResetBtn() {
 }
 
 void Top50Controller::OnPressCloseBtn() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   Object().SetActive(false);
   if (!std::exchange(isRoundRest, false)) return;
   if (const auto job = std::exchange(dojob, {})) job();
 }
 
 void Top50Controller::OnPressOpenTipsBtn() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   goTip->SetActive(true);
 }
 
 void Top50Controller::OnPressCloseTipsBtn() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   goTip->SetActive(false);
 }
 
@@ -221,12 +219,12 @@ void RankingRestPanel::OnFrame() {
 }
 
 void RankingRestPanel::OnClickClose() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   Object().Destroy();
 }
 
 void RankingRestPanel::OnClickGet() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   Player& player = Player::Instance();
   player.SetDollars(player.Dollars() - RankingManager::RankingResetCost, "ranking gold");
   if (mTop50Ctrl) mTop50Ctrl->OnRankReset();

@@ -15,6 +15,7 @@
 #include "game/services/adverts/ad_manager.h"
 #include "game/services/analytics/kpt_ext.h"
 #include "game/ui/effects/delay_disable.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
 
 using corvane::AdManager;
@@ -27,8 +28,6 @@ ENGINE_REGISTER(WeaponLarge);
 namespace {
 
 constexpr std::string_view kAdvertFailed = "PLEASE TRY AGAIN LATER";
-
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
 
 float LevelShare(const WeaponLarge::WeaponData& weapon) {
   if (weapon.attributeList.empty()) return 0;
@@ -61,13 +60,13 @@ void WeaponLarge::OnCreate() {
   m_leftArrow_Button->clicked.Add(this, [this] { Browse(-1); });
   m_rightArrow_Button->clicked.Add(this, [this] { Browse(1); });
   m_goto_Button->clicked.Add(this, [this] {
-    PlayClick();
+    Qel::Sound::PlayClick();
     if (ClickGoto) ClickGoto(CurrentData().weaponID);
   });
 }
 
 void WeaponLarge::Browse(int step) {
-  PlayClick();
+  Qel::Sound::PlayClick();
   FastSwitching(weaponType, weaponDataIndex + step);
 }
 
@@ -80,7 +79,7 @@ void WeaponLarge::FastSwitching(int weaponClass, int index) {
 void WeaponLarge::UpdateShow() {
   WeaponData& weapon = CurrentData();
   m_levelImage->sprite = GradeBadge(*Tables().GetWeaponByid(weapon.weaponID));
-  m_nameText->text = weapon.name;
+  m_nameText->text = Translated(weapon.name);
   m_cost->text = std::to_string(weapon.currentCost);
   ShowAttribute(weapon);
   UpdateInsufficientGold();
@@ -133,7 +132,8 @@ void WeaponLarge::OnWeaponStateChange(const WeaponData& weapon) {
   const bool locked = weapon.weaponState == WeaponState::Unlock;
   const bool byAdvert = locked && weapon.canLookADGet;
   attributeInfo->SetActive(!locked);
-  lockTips->text = locked ? engine::Format("Lv.{0} Unlock", Tables().GetWeaponByid(weapon.weaponID)->unlockLevel) : "";
+  lockTips->text =
+      locked ? engine::Format(Translated("Lv.{0} Unlock"), Tables().GetWeaponByid(weapon.weaponID)->unlockLevel) : "";
   lockTips->Object().SetActive(!byAdvert);
   m_goto_Button->Object().SetActive(byAdvert);
   equipedObj->SetActive(weapon.weaponState == WeaponState::Equipped);

@@ -5,6 +5,7 @@
 #include "game/progression/shop/weapon_shop_data.h"
 #include "game/ui/framework/ui_base_controller.h"
 #include "game/ui/framework/ui_sub_controller.h"
+#include "game/ui/kit/language_label.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class WeaponBuyPop : public Ludra::UISubController {
     const WeaponData& weapon = Shop().GetCurrentWeaponData();
     const Currency currency = ChosenCurrency();
     const std::string part = IsUpgrade() ? " " + WeaponData::GetUpgradeItemName(Shop().currentUpgradeIndex) : "";
-    Find<engine::Text>("Box/WeaponName")->text = weapon.row.name + part;
+    Find<engine::Text>("Box/WeaponName")->text = Translated(weapon.row.name) + part;
     Find<engine::Text>("Box/Price/Label")->text =
         std::to_string(IsUpgrade() ? Shop().GetUpgradeData().Cost(currency) : weapon.PriceToPay(currency));
     Child("Box/Price/Gol")->SetActive(currency == Currency::Gold);
@@ -73,7 +74,9 @@ class WeaponEquipPop : public Ludra::UISubController {
 
  private:
   std::string_view p_enterAnimationName() const override { return "PanelEnter"; }
-  void OnEnter() override { Find<engine::Text>("WeaponName")->text = Shop().GetCurrentWeaponData().row.name; }
+  void OnEnter() override {
+    Find<engine::Text>("WeaponName")->text = Translated(Shop().GetCurrentWeaponData().row.name);
+  }
 
   static void Decline() {
     if (Shop().panelState() != PanelState::GetWeapon) return;

@@ -9,6 +9,7 @@
 #include "game/progression/shop/attribute_rows.h"
 #include "game/progression/shop/shop_panel.h"
 #include "game/rewards/draw/draw_widgets.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/pools/object_pool.h"
 
 namespace {
@@ -141,7 +142,7 @@ void WeaponChooseUIPanel::OnValueChange(int index, bool chosen) {
 
 void WeaponChooseUIPanel::ShowWeaponData() {
   const WeaponData& weapon = Selected();
-  SetText("WeaponAttribute_BG/WeaponNameText", weapon.row.name);
+  SetText("WeaponAttribute_BG/WeaponNameText", Translated(weapon.row.name));
   SetText("Description", Global::GetLanguage(weapon.row.Describe));
   attributes.ShowWithLimits(weapon);
   ShowModel(weapon);

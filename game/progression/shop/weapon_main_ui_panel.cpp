@@ -5,6 +5,7 @@
 #include "game/data/tables/weapon_rows.h"
 #include "game/progression/shop/shop_panel.h"
 #include "game/rewards/draw/draw_widgets.h"
+#include "game/ui/kit/language_label.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void WeaponMainUIPanel::OnEnter() {
 
 void WeaponMainUIPanel::ShowFeatured() const {
   const WeaponData& weapon = Selected();
-  SetText("WeaponName", weapon.row.name);
+  SetText("WeaponName", Translated(weapon.row.name));
   SetText("Description", Global::GetLanguage(weapon.row.Describe));
   ShowPrices(kPrices, weapon);
   Child("Buttons/EquippedBtn")->SetActive(weapon.IsEquipped());

@@ -5,6 +5,7 @@
 #include "game/data/tables/weapon_rows.h"
 #include "game/progression/shop/attribute_rows.h"
 #include "game/progression/shop/shop_panel.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/pools/object_pool.h"
 
 namespace {
@@ -57,7 +58,7 @@ void WeaponUpgradePanel::Init(engine::Ref<engine::SceneObject> root) {
 
 void WeaponUpgradePanel::OnEnter() {
   ShopPanel::OnEnter();
-  SetText("WeaponAttribute_BG/WeaponNameText", Selected().row.name);
+  SetText("WeaponAttribute_BG/WeaponNameText", Translated(Selected().row.name));
   ShowModel(Selected());
   Refresh();
   ShowRequirements();

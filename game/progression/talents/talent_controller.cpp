@@ -25,7 +25,6 @@ constexpr float kStepSeconds = 0.1f;
 constexpr int kOverallLevelText = 43001;
 constexpr int kAllMaxText = 43002;
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
 float Now() { return engine::Time::Unscaled(); }
 bool CanRise(const corvane::TalentDefine& row) { return Player::Instance().GetTalentSkills(row.ID) < row.maxLevel; }
 
@@ -88,7 +87,7 @@ std::vector<TalentController::Weight> TalentController::OpenWeights() const {
 }
 
 void TalentController::OnPressBtn() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (std::ranges::none_of(Tables().Talent, CanRise)) {
     return AlertTips::ShowTips(Global::GetLanguage(kAllMaxText, "You All talent is Max level!"));
   }
@@ -155,7 +154,7 @@ void TalentController::RunSlowingLap(float now) {
 
 void TalentController::SelectOneCell() {
   for (int i = 0; i < CellCount(); ++i) skills[i]->ShowSelectEffect(i == mUpdateIndex);
-  PlayClick();
+  Qel::Sound::PlayClick();
   mUpdateIndex = (mUpdateIndex + 1) % CellCount();
 }
 
@@ -171,7 +170,7 @@ void TalentController::ShowTalentResult() {
 }
 
 void TalentController::OnPressResult() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   resultPanel->SetActive(false);
   drawBtn->interactable = true;
   RefreshUI();

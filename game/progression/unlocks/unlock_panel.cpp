@@ -15,6 +15,7 @@
 #include "game/progression/unlocks/unlock_host.h"
 #include "game/progression/unlocks/unlock_panel_3d.h"
 #include "game/rewards/draw/draw_widgets.h"
+#include "game/ui/kit/language_label.h"
 
 using corvane::Player;
 
@@ -40,7 +41,7 @@ void UnlockItem::SetWeaponInfo(const corvane::WeaponDefine& weapon, UnlockPanel&
     gun->sprite = picture;
     gun->SetNativeSize();
   }
-  weaponName->text = weapon.name;
+  weaponName->text = Translated(weapon.name);
   SetWeaponLevel(weapon.grade);
   PresentAsUnlocked(weapon);
 }

@@ -16,6 +16,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/hud/settlement/countdown_settlement.h"
 #include "game/progression/unlocks/unlock_host.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/lists/carousels.h"
 #include "game/ui/widgets/touch_help.h"
 
@@ -169,7 +170,7 @@ void WeaponUnlockInfo3D::SetWeaponInfo(int index) {
   currentPage = index;
   currWeapon = Tables().GetWeaponByid(weaponID[index]);
   if (!currWeapon) return;
-  weaponName->text = currWeapon->name;
+  weaponName->text = Translated(currWeapon->name);
   const bool diamond = CurrencyType{currWeapon->currentcyType} == CurrencyType::Diamond;
   const UnlockOffer offer = UnlockOffer::For(*currWeapon, Player::Instance().IsWeaponOwn(currWeapon->id),
                                              diamond ? currdiamons : currCoins, Player::Instance().RewardAdViews());

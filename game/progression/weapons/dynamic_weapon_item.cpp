@@ -19,6 +19,7 @@
 #include "game/progression/weapons/weapon_systerm_enter.h"
 #include "game/rewards/draw/draw_widgets.h"
 #include "game/rewards/draw/reward_random_info.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/popups/buy_bullets_panel.h"
 
 using corvane::Player;
@@ -65,7 +66,7 @@ void DynamicWeaponItem::onUpdateItem(int index) {
   selectedImg->Object().SetActive(false);
   if (!mWeapon) return;
   if (IsInUse()) MoveMarkTo(selectedImg);
-  weaponName->text = mWeapon->name;
+  weaponName->text = Translated(mWeapon->name);
   weaponIcon->sprite = WeaponDiagram(weaponId);
   SetWeaponLevel();
   InitBulletsData();

@@ -25,8 +25,6 @@ ENGINE_REGISTER(LotteryBtnContrl, OnClickAd);
 
 namespace {
 
-void PlayClick() { Qel::Sound::SoundManager::Instance().Play("UI_BUTTON"); }
-
 bool LacksFragments(const RewardDatasDefine& row) {
   using enum GlobalTypes::LotteryRewardType;
   const GlobalTypes::LotteryRewardType type{row.RewardType};
@@ -89,7 +87,7 @@ void LotteryPanelContrl::RefreshDollarAndTalent() {
 }
 
 void LotteryPanelContrl::OnClickLottery(LotteryType type) {
-  PlayClick();
+  Qel::Sound::PlayClick();
   lotteryBtnContrl->CanelAdRequset();
   curType = type;
   if (Player::Instance().Dollars() < Price()) return AlertTips::ShowTips(Translated("Gold Shortage!"), engine::Vec3(1));
@@ -108,7 +106,7 @@ void LotteryPanelContrl::OnClickConfirmPanelGet(bool isAd) {
 }
 
 void LotteryPanelContrl::OnClickTip(LotteryType type) {
-  PlayClick();
+  Qel::Sound::PlayClick();
   if (!std::exchange(isInit, true)) ListOdds();
   goTip->SetActive(true);
   goTipContent->SetPosition((type == LotteryType::Lottery_3 ? btnTip3 : btnTip10)->Position());
@@ -120,14 +118,14 @@ void LotteryPanelContrl::ListOdds() {
   const int total = std::max(GetAllWeight(rows), 1);
   for (const RewardDatasDefine* row : rows) {
     const auto line = goTipItem->Instantiate(goTipItem->Parent());
-    line->ChildAt(0)->Get<engine::Text>()->text = row->Name;
+    line->ChildAt(0)->Get<engine::Text>()->text = Translated(row->Name);
     line->ChildAt(1)->Get<engine::Text>()->text = fmt::format("{:.2f}%", row->RewardWeights * 100.0f / total);
     line->SetActive(true);
   }
 }
 
 void LotteryPanelContrl::OnClickClose() {
-  PlayClick();
+  Qel::Sound::PlayClick();
   lotteryBtnContrl->CanelAdRequset();
   UIBookMarkPanel::Create()->OnClickBtnTargetPractice();
   Object().Destroy();

@@ -18,6 +18,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "game/rewards/draw/draw_widgets.h"
+#include "game/ui/kit/language_label.h"
 
 using corvane::Player;
 using engine::Tween;
@@ -38,7 +39,7 @@ void RewardWeaponPanel::Verify() { mAni->Require({kDirectClip, kCardClip, kBough
 void RewardWeaponPanel::SetWeapon(int weaponId) {
   weapon = Tables().GetWeaponByid(weaponId);
   if (!weapon) throw std::invalid_argument(engine::Format("There is no weapon {0}", weaponId));
-  weaponName->text = weaponNameModel->text = weapon->name;
+  weaponName->text = weaponNameModel->text = Translated(weapon->name);
 }
 
 void RewardWeaponPanel::OnInit(int weaponId, engine::Ref<engine::SceneObject> box) {

@@ -5,13 +5,14 @@
 
 namespace corvane {
 
-void TimedAdRequest::Start(engine::Owner owner, float timeoutSeconds, std::function<void(bool watched)> answer) {
+void TimedAdRequest::Start(engine::Owner owner, float giveUpSeconds, float requestSeconds,
+                           std::function<void(bool watched)> answer) {
   Cancel();
   const auto giveUp = [this, answer] {
     Cancel();
     answer(false);
   };
-  timeOut = Game::DelayedCall(owner, giveUp, timeoutSeconds);
+  timeOut = Game::DelayedCall(owner, giveUp, giveUpSeconds);
   if (!AdManager::IsInitialized()) return;
 
   const auto report = [this, answer](bool watched, const std::string&, int) {
@@ -19,7 +20,7 @@ void TimedAdRequest::Start(engine::Owner owner, float timeoutSeconds, std::funct
     timeOut.Stop();
     answer(watched);
   };
-  AdManager::instance->LoadAndShowRewardedAd({owner, report}, timeoutSeconds);
+  AdManager::instance->LoadAndShowRewardedAd({owner, report}, requestSeconds);
 }
 
 void TimedAdRequest::Cancel() {

@@ -13,9 +13,11 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/tasks/mono_async_task.h"
 #include "game/core/utils/orrin_anim_utility.h"
+#include "game/data/attributes/attribute_sources.h"
 #include "game/data/attributes/cache_data_class.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/state/global_data_source.h"
+#include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
 #include "game/hud/feedback/float_damage_text.h"
 #include "game/hud/health/role_haemal_strand_ctrl.h"
@@ -81,6 +83,13 @@ void Report(TaskConditionType kind, int value) { TaskManager::Instance().UpdateT
 
 int TargetObject::GetAttackDamage(ShootData& data) {
   data.isCrit = false;
+  // A room battle is fought with the practice gun that it lent, whatever the player holds for the other levels.
+  if (GlobalDataSource::Instance().gameType == GlobalTypes::GameType::CS) {
+    using Attribute = corvane::WeaponAttributeData::AttributeType;
+    const float power =
+        corvane::WeaponAttributeData::Instance().GetWeaponAttributeValue(UIManager::machineGunId, Attribute::Hurt);
+    return std::max(static_cast<int>(power), 1);
+  }
   return corvane::CacheDataClass::GetWeiLi();
 }
 
@@ -94,7 +103,14 @@ void TargetObject::MultiOnCollider(Shot data, Result sr, int sequence, int attac
   if (!IsActivated() || sr->hitScore < 0) return;
   const int zone = data->getHited() ? data->listResults.back()->hitScoreIndex : 0;
   playEffect(TargetEffStatus::Hit, sr->hitRealPos, zone + 1, sequence);
-  HandleDamage(*sr, GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal ? attack : 1);
+  const GlobalTypes::GameType kind = GlobalDataSource::Instance().gameType;
+  if (kind == GlobalTypes::GameType::CS) {
+    // Room monsters lose what the shot deals: the gun's power by the zone, or what a blast or a kill was given.
+    data->hitDamage = std::max({attack, data->hitDamage, 1});
+    HandleDamage(*sr, data->hitDamage);
+  } else {
+    HandleDamage(*sr, kind == GlobalTypes::GameType::Animal ? attack : 1);
+  }
   ++hitTargetCount;
 
   const TargetAttribs attrib = viewAttribute();

@@ -16,6 +16,7 @@
 #include "game/core/game.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/modes/practice/blasting_prompt_ctrl.h"
+#include "game/modes/practice/practice_heamal_strans.h"
 #include "game/modes/practice/room_battle.h"
 #include "game/targets/breakable/debris.h"
 #include "game/targets/figures/break_effects.h"
@@ -23,6 +24,7 @@
 #include "game/targets/model/target_object.h"
 #include "game/targets/monsters/enemy_controller.h"
 #include "game/targets/monsters/monster_anim_controller.h"
+#include "game/targets/monsters/room_monster.h"
 #include "game/targets/monsters/skill_bullet_controller.h"
 #include "game/targets/monsters/skill_controller.h"
 #include "game/targets/zones/hp_manager.h"
@@ -43,8 +45,19 @@ void BeAttackController::OnFirstFrame() {
   }
 }
 
+namespace {
+
+engine::Ref<PracticeHeamalStrans> LifebarOf(const TargetObject& target) {
+  const auto info =
+      target.m_objShape ? target.m_objShape->GetInChildren<RoomMonster>(engine::Inactive::Include) : nullptr;
+  return info ? info->lifebar : nullptr;
+}
+
+}  // namespace
+
 void BeAttackController::CloseMonster(TargetObject& target) {
   if (target.hpManger) target.hpManger->OnDie();
+  if (const auto bar = LifebarOf(target)) bar->OnMonsterDie();
   if (target.EnemyCtrl) target.EnemyCtrl->OnDie();
   if (const auto skills = target.SkillCtrl.As<SkillController>()) skills->DestroyAll();
   if (target.blastTipCtrl) target.blastTipCtrl->OnExplode();
@@ -69,6 +82,7 @@ float BeAttackController::death(Result sr, Shot data) {
 float BeAttackController::hit(Result sr, Shot data, int life, engine::Vec2 direction) {
   // Every hit shows what it took off; the animation's own flinch is left to the target.
   if (!sr || !data || !targetObj) return 0;
+  if (const auto bar = LifebarOf(*targetObj)) bar->OnMonsterAttacked(life);
   if (data->hitDamage <= 0) data->hitDamage = std::max(TargetObject::GetAttackDamage(*data), 1);
   LifebarManager::CreatFloatText(sr, data, targetObj);
   return 0;

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/registration.h"
 #include "game/data/tables/data_manager.h"
+#include "game/modes/practice/practice_heamal_strans.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 #include "game/targets/monsters/enemy_controller.h"
@@ -32,7 +33,8 @@ void EnterByDoor(TargetObject& target, std::map<std::pair<int, int>, int>& queue
 
 void RoomMonster::Bind(engine::Ref<TargetObject> target, std::map<std::pair<int, int>, int>& queues) {
   engine::SceneObject& shape = *target->m_objShape;
-  if (const auto info = shape.GetInChildren<RoomMonster>(engine::Inactive::Include)) {
+  const auto info = shape.GetInChildren<RoomMonster>(engine::Inactive::Include);
+  if (info) {
     target->mMonsterType = info->monsterType;
     target->monsterPathType = info->pathType;
     target->passDoorTime = info->passDoorTime;
@@ -54,10 +56,5 @@ void RoomMonster::Bind(engine::Ref<TargetObject> target, std::map<std::pair<int,
   if (!target->EnemyCtrl) return;
   target->EnemyCtrl->Init(target, target->mShootRound);
   EnterByDoor(*target, queues);
-  const corvane::LevelDefine* level = target->mTargetMgr ? target->mTargetMgr->Level() : nullptr;
-  const engine::Vec3 viewer = level ? engine::Vec3{level->posX, level->posY, level->posZ} : engine::Vec3(0);
-  if (!target->hpManger && target->EnemyCtrl->hpBarPos) {
-    target->hpManger = LifebarManager::CreatLifebar(target, viewer);
-    if (target->hpManger) target->hpManger->SwitchAttackHp(target->EnemyCtrl->hpBarPos);
-  }
+  if (info && !info->lifebar && target->EnemyCtrl->hpBarPos) info->lifebar = LifebarManager::CreatEnemyLifebar(target);
 }

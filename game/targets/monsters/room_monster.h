@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "game/core/global_types.h"
 
+class PracticeHeamalStrans;
 class TargetObject;
 
 /// What a room monster's template says of it beyond its table row: its kind, the paths that it takes, its sounds and
@@ -27,6 +28,8 @@ class RoomMonster : public engine::Component {
   /// The item that it drops, 0 for none, and the chance of it in per cent.
   int dropItem = 0;
   int dropChance = 0;
+  /// Its life bar over its head, from the first hit on.
+  engine::Ref<PracticeHeamalStrans> lifebar;
 
  private:
   ENGINE_COMPONENT(RoomMonster, monsterType, pathType, passDoorTime, showSound, moveEffect, moveEffectAttach, moveSound,

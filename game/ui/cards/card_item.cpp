@@ -10,6 +10,7 @@
 #include "game/core/global.h"
 #include "game/data/tables/data_manager.h"
 #include "game/rewards/draw/draw_widgets.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(CardItem);
 
@@ -41,7 +42,7 @@ void CardItem::InitByWeaponFragment(int weaponId, int held, int addCount) {
   levelImg->Object().SetActive(true);
   gunIcon->sprite = WeaponDiagram(weaponId);
   gunIcon->Object().SetActive(true);
-  ShowFragments(row.name, held, addCount, row.maxFragmentCount);
+  ShowFragments(Translated(row.name), held, addCount, row.maxFragmentCount);
 }
 
 void CardItem::InitByEquipmentFragment(int equipmentId, int held, int addCount) {
@@ -62,12 +63,12 @@ void CardItem::InitByLevelItem(int itemID, int addCount) {
 
 void CardItem::InitByGold(int addCount) {
   goldIcon->Object().SetActive(true);
-  ShowPlainReward("Glod", addCount);
+  ShowPlainReward(Translated("Glod"), addCount);
 }
 
 void CardItem::InitByTalentPoint(int addCount) {
   talentPointIocn->Object().SetActive(true);
-  ShowPlainReward("TalentPoint", addCount);
+  ShowPlainReward(Translated("TalentPoint"), addCount);
 }
 
 void CardItem::ShowFragments(std::string title, int held, int addCount, int needed) {

@@ -78,6 +78,30 @@ int CSVHelper::GetDataCount(std::string_view csvName) {
   return highest;
 }
 
+engine::OrderedMap<std::string, std::vector<std::string>> CSVHelper::ReadDataToDict(std::span<const std::string> lines,
+                                                                                    size_t dataIndex) {
+  engine::OrderedMap<std::string, std::vector<std::string>> columns;
+  if (lines.empty() || lines.size() < dataIndex) return columns;
+  const Cells names = engine::Split(lines.front(), ',');
+  for (const std::string& name : names) columns[name];
+  for (const std::string& line : lines.subspan(dataIndex)) {
+    if (line.empty()) continue;
+    const Cells cells = engine::Split(line, ',');
+    for (size_t column = 0; column < cells.size() && column < names.size(); ++column)
+      columns[names[column]].push_back(cells[column]);
+  }
+  return columns;
+}
+
+std::string CSVHelper::GetTypeName(std::string_view type) {
+  constexpr std::pair<std::string_view, std::string_view> kShortNames[] = {
+      {"Int32", "int"},     {"Single", "float"},     {"Boolean", "bool"},     {"String", "string"},
+      {"Int32[]", "int[]"}, {"Single[]", "float[]"}, {"String[]", "string[]"}};
+  for (const auto& [full, shortName] : kShortNames)
+    if (type == full) return std::string(shortName);
+  return std::string(type);
+}
+
 std::vector<CSVHelper::Cells> CSVHelper::SplitLines(std::string_view text) {
   std::vector<Cells> lines;
   for (const std::string& line : engine::Split(engine::Replace(text, "\r", ""), '\n'))

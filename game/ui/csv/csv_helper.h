@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -47,6 +48,12 @@ class CSVHelper {
   static void WriteString(const std::filesystem::path& path, std::string_view content, std::string_view encode);
   /// The highest key in the file.
   static int GetDataCount(std::string_view csvName);
+
+  /// Each column's cells, by the name in the first line, from the non-empty lines at `dataIndex` and after.
+  static engine::OrderedMap<std::string, std::vector<std::string>> ReadDataToDict(std::span<const std::string> lines,
+                                                                                  size_t dataIndex);
+  /// The short name of a column's type, as a table's type line would show it: "Int32[]" is "int[]".
+  static std::string GetTypeName(std::string_view type);
 
   /// Drops a record with a cell that does not parse or a key that was seen before.
   template <class T>

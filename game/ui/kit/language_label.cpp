@@ -9,6 +9,7 @@
 #include "engine/scene/registration.h"
 #include "engine/widget/text.h"
 #include "game/core/global.h"
+#include "game/core/splash/boot_wording.h"
 #include "game/data/tables/data_manager.h"
 
 ENGINE_REGISTER(LanguageLabel);
@@ -30,7 +31,12 @@ bool IsATranslation(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> FindTranslation(std::string_view english) {
-  if (english.empty() || !DataManager::Instance().csvData) return std::nullopt;
+  if (english.empty()) return std::nullopt;
+  if (!DataManager::Instance().csvData) {
+    // The splash screen comes before the tables, with its own few words.
+    const auto early = BootWording(english, engine::Device::SystemLanguage());
+    return early ? std::optional<std::string>(*early) : std::nullopt;
+  }
   for (const corvane::LanguageDefine& row : Tables().Language | std::views::reverse) {
     if (row.en == english) return Global::GetLanguage(row.id, english);
   }

@@ -28,6 +28,7 @@
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/dungeon/dungon_manager.h"
+#include "game/modes/practice/practice_battle.h"
 #include "game/modes/ranking/ranking_manager.h"
 #include "game/ui/kit/language_label.h"
 #include "game/ui/steps/step_working_class.h"
@@ -181,6 +182,8 @@ void QuitView::Replay() {
 void QuitView::worker(int id) {
   constexpr int kUsualArms = 1, kUsualGear = 100, kMusicLayer = 0;
   constexpr float kMusicFadeSeconds = 1;
+  // A practice stage is fought again as the room battle it was, with the same gun.
+  if (PracticeBattle::IsStageRow(id)) return PracticeBattle::Replay();
   if (PrventMultipleCall::entry()) return engine::Bus::Broadcast("ENTER_LEVEL_CS");
   auto& proxy = Qel::Data::PlayerProxy::Instance();
   const bool ranked = proxy.param.isRankLv;

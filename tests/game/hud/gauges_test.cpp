@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/asset/resources.h"
+#include "engine/platform/device.h"
 #include "engine/scene/object_template.h"
 #include "engine/widget/text.h"
 #include "game/battle/records/player_info.h"
@@ -74,6 +75,28 @@ TEST_F(Gauges, AMultipliedScoreShowsHowItCameAbout) {
   EXPECT_EQ(result->ShowRingNum(-5, 1, true), 0);
   EXPECT_GT(result->Show(15, 2, true, 1.5f), 0);
   EXPECT_EQ(TextOf(popup, "Multiple/Base") + TextOf(popup, "Multiple/Factor"), "10x1.5");
+}
+
+TEST_F(Gauges, PraiseReadsInThePlayersLanguage) {
+  struct German {
+    German() : before(std::exchange(engine::Device::Facts().language, engine::Language::German)) {}
+    ~German() { engine::Device::Facts().language = before; }
+    engine::Language before;
+  } german;
+  const Object popup = Make("Hud/ShotResult");
+  const auto result = popup->Get<UIShootResult>();
+  const Object praise = popup->Child("Common/Praise");
+  const std::pair<int, std::string_view> cases[] = {{1, "STARK!"}, {2, "WUNDERBAR!"}, {3, "PERFEKT!"}, {5, "PERFEKT!"}};
+  for (const auto& [hits, word] : cases) {
+    result->ShowRingNum(10, hits, true);
+    std::vector<std::string> shown;
+    for (const auto& child : praise->Children()) {
+      if (child->IsActive()) shown.push_back(child->Get<engine::Text>()->text);
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{std::string(word)}) << hits;
+  }
+  result->ShowRingNum(10, 2, false);
+  EXPECT_FALSE(praise->IsActive());
 }
 
 }  // namespace

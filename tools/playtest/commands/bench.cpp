@@ -67,9 +67,9 @@ bool Measure(Session& game, std::string_view name, const std::function<void()>& 
   const double unit = reference.Percentile(50), median = drawing.Percentile(50);
   const double worst = drawing.Percentile(99) / median, thinking = logic.Percentile(50) / unit;
   fmt::print(
-      "{}: drawn in {:.2f} ms, {:.1f} x the reference; 99th percentile {:.1f} x that; logic {:.2f} x the reference; "
-      "{} triangles in {} draws; peak memory so far {:.0f} MB\n",
-      name, median, median / unit, worst, thinking, most.triangles, most.draws, PeakMegabytes());
+      "{}: drawn in {:.2f} ms, {:.1f} x the reference; 99th percentile {:.1f} x that; logic {:.2f} ms, {:.2f} x the "
+      "reference; {} triangles in {} draws; peak memory so far {:.0f} MB\n",
+      name, median, median / unit, worst, logic.Percentile(50), thinking, most.triangles, most.draws, PeakMegabytes());
   return median / unit <= kMostDrawing && worst <= kWorstFrame && thinking <= kMostLogic;
 }
 

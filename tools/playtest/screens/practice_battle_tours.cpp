@@ -1,18 +1,25 @@
+#include "engine/base/format.h"
 #include "engine/message/bus.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/text.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/records/player_info.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/scene_name.h"
+#include "game/data/attributes/attribute_sources.h"
 #include "game/data/save/player.h"
+#include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
 #include "game/hud/feedback/float_damage_text.h"
+#include "game/modes/practice/item_tips.h"
 #include "game/modes/practice/practice_battle.h"
+#include "game/modes/practice/practice_heamal_strans.h"
 #include "game/modes/practice/room_battle.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/monsters/room_monster.h"
 #include "game/targets/rooms/auto_rotation.h"
-#include "game/targets/zones/hp_manager.h"
+#include "game/ui/kit/language_label.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
@@ -62,16 +69,14 @@ void Fight(Session& game, Bot& bot, const std::function<void()>& onShot = {}) {
 
 int Dollars() { return corvane::Player::Instance().Dollars(); }
 
-/// The bot fires one burst at a time and waits for the gun in between, so it is given more life than a player needs.
-void Toughen() { BattlePlayer().MaxHp = BattlePlayer().curHp = 300; }
-
 const Tour kWon("Practice.Won", [](Session& game) {
   StartStage(game, 1);
-  Toughen();
   const int before = Dollars();
   game.RunSeconds(1.2f);
   game.Shot("practice_gates");
-  Expect(game.Sees("WAVE 1/3") && game.Sees("300/300"), "the wave and the player's life are shown");
+  Expect(game.Sees(engine::Format(Translated("WAVE {0}/{1}"), 1, 3)) &&
+             game.Sees(engine::Format("{0}/{0}", BattlePlayer().MaxHp)),
+         "the wave and the player's life are shown");
   game.RunSeconds(3);
   game.Shot("practice_walk");
   Bot bot(game);
@@ -84,7 +89,7 @@ const Tour kWon("Practice.Won", [](Session& game) {
   Fight(game, bot, [&] {
     for (int frame = 0; frame < 30 && damage.empty(); ++frame) {
       if (const auto text = engine::Scenes::FindFirst<FloatDamageText>()) {
-        damage = text->Object().Name();
+        damage = text->Object().GetInChildren<engine::Text>(engine::Inactive::Include)->text;
         game.RunSeconds(0.15f);
         game.Shot("practice_damage");
       }
@@ -108,7 +113,9 @@ const Tour kWon("Practice.Won", [](Session& game) {
     }
     if (!sawBar) {
       for (const auto& foe : Foes()) {
-        if (foe->hpManger && foe->hpManger->Object().IsActiveInScene()) {
+        const auto info = foe->m_objShape->GetInChildren<RoomMonster>(engine::Inactive::Include);
+        const auto bar = info ? info->lifebar : nullptr;
+        if (bar && bar->Object().Child("Bar")->IsActiveInScene() && bar->Front() < 1) {
           game.Shot("practice_hit");
           sawBar = true;
           break;
@@ -118,12 +125,16 @@ const Tour kWon("Practice.Won", [](Session& game) {
     if (!sawGold && RoomBattle::Current() && RoomBattle::Current()->Coins() > 0) {
       game.RunSeconds(0.2f);
       game.Shot("practice_gold");
-      sawGold = true;
+      sawGold = engine::Scenes::FindFirst<ItemTips>() != nullptr;
     }
   });
   Expect(sawBar, "a monster that is hit shows its life bar");
-  Expect(!damage.empty(), "a hit shows its damage over the monster");
-  Expect(sawGold, "a monster that dies bursts into gold and pays");
+  using Attribute = corvane::WeaponAttributeData::AttributeType;
+  const int power = static_cast<int>(
+      corvane::WeaponAttributeData::Instance().GetWeaponAttributeValue(UIManager::machineGunId, Attribute::Hurt));
+  Expect(power > 1 && (damage == std::to_string(power) || damage == std::to_string(2 * power)),
+         "a hit shows the gun's damage over the monster, twice as much on the head");
+  Expect(sawGold, "a monster that dies bursts into gold, which floats up as coins, and pays");
   Expect(sawPickup && buffs > 0, "a monster drops an item, which flies to the player and is collected");
   const int coins = RoomBattle::Current()->Coins();
   game.RunSeconds(0.5f);
@@ -155,7 +166,6 @@ const Tour kLost("Practice.Lost", [](Session& game) {
 
 const Tour kWasps("Practice.Wasps", [](Session& game) {
   StartStage(game, 2);
-  Toughen();
   game.RunSeconds(5);
   game.Shot("practice_wasps");
   const auto foes = Foes();

@@ -9,6 +9,7 @@
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/scene_name.h"
 #include "game/data/save/player.h"
+#include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/practice/cs_ad_manager.h"
 #include "game/modes/practice/cs_game_view.h"
@@ -257,6 +258,62 @@ const Tour kPlay("Practice.Play", [](Session& game) {
   game.Shot("practice_played_lost");
   Expect(Player::Instance().Dollars() == 2 * paid && !game.CanTap("Won/Double"), "a lost stage pays nothing");
   game.Tap("Lost/Next");
+  WaitForLobby(game);
+});
+
+const Tour kQuit("Practice.Quit", [](Session& game) {
+  OpenPractice(game, 0);
+  int ends = 0;
+  const auto ear = engine::SceneObject::Create("Ear");
+  ear->KeepAcrossScenes();
+  engine::Bus::Listen(PracticeBattle::kEndMessage, ear.Get(), [&](bool, int) { ++ends; });
+  game.Tap("Bottom/Enter");
+  WaitForBattle(game);
+  game.RunSeconds(2);
+  game.Shot("practice_quit_before");
+  game.RunSeconds(2);
+  Expect(RoomBattle::IsFighting() && UIManager::machineGunId == GunInUse(), "the battle is under way");
+  game.PressEscape();
+  game.RunSeconds(0.6f);
+  game.Shot("practice_quit_asked");
+  game.Tap("ShootQuit/Box/Home");
+  game.WaitForScene(SceneName::GameScene, 30);
+  WaitForLobby(game);
+  game.RunSeconds(1.5f);
+  game.Shot("practice_quit_lobby");
+  Expect(ends == 0 && !game.Sees("ROOM CLEARED") && !game.Sees("THE MONSTERS WON"),
+         "a battle that is left unfinished has no result");
+  Expect(!RoomBattle::Current() && UIManager::machineGunId == PracticeBattle::kDefaultGun,
+         "and leaves the other battles their usual machine gun");
+  Expect(Player::Instance().Dollars() == 0 && Qel::Data::PlayerProxy::Instance().maxLevelPractice() == 0,
+         "nothing is paid or passed");
+
+  CsGameView::Open();
+  game.WaitUntil("the practice panel", [] { return Panel() && !Panel()->Models().empty(); });
+  game.RunSeconds(1);
+  game.Tap("Bottom/Enter");
+  WaitForBattle(game);
+  Expect(Qel::Data::PlayerProxy::Instance().param.choosenFieldID == PracticeBattle::StageRow(1),
+         "Enter starts the first stage again");
+  Expect(UIManager::machineGunId == GunInUse(), "with the gun in use");
+  game.RunSeconds(3);
+  game.PressEscape();
+  game.RunSeconds(0.6f);
+  game.Tap("ShootQuit/Box/Replay");
+  game.WaitUntil("the room to be left", [] { return !RoomBattle::Current(); }, 30);
+  WaitForBattle(game);
+  game.RunSeconds(2);
+  game.Shot("practice_quit_replayed");
+  Expect(ends == 0 && RoomBattle::IsFighting() && RoomBattle::Current()->Wave() == 0 &&
+             Qel::Data::PlayerProxy::Instance().param.choosenFieldID == PracticeBattle::StageRow(1) &&
+             UIManager::machineGunId == GunInUse(),
+         "Replay starts the same stage afresh, with the same gun");
+  FightToTheEnd(game);
+  game.WaitForScene(SceneName::GameScene, 30);
+  game.WaitToSee("COINS");
+  Expect(ends == 1 && PracticeBattle::LastOutcome().won && Player::Instance().Dollars() > 0,
+         "and that battle ends and pays as usual");
+  game.Tap("Won/Next");
   WaitForLobby(game);
 });
 

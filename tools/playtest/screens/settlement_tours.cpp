@@ -16,6 +16,7 @@
 #include "game/hud/settlement/win_or_lose_panel.h"
 #include "game/hud/widgets/obstacle_info.h"
 #include "game/hud/widgets/scene_components.h"
+#include "game/lobby/entry/to_evaluate.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/rewards/gifts/giving_weapons_panel.h"
@@ -252,14 +253,19 @@ const Tour kKeyFlight("LobbyResult.KeyFlight", [](Session& game) {
   game.Boot();
   corvane::Player::Instance().SetKeys(2);
   ShowLobbyResult(game, 24, 25, 25, ShootPhase::Gold, true);
+  UIManager::rewardWeaponList = {16, 2, 17};
   game.RunSeconds(1.5f);
   game.Shot("lobby_result_key");
   game.RunSeconds(1.5f);
   game.Shot("lobby_result_keys_full");
   const auto machine = engine::Scenes::FindFirst<SlotMachineView>();
   Expect(corvane::Player::Instance().Keys() == 3 && machine, "the dropped key is added once, and three open the slots");
+  const auto gun = engine::Scenes::FindFirst<BattleResultPanel>()->curWeapon;
+  Expect(gun && machine->curWeapon == gun && !gun->IsActive(), "the slots hold the path's gun, hidden beneath them");
   machine->Object().Destroy();
   game.RunFrames(2);
+  game.Shot("lobby_result_after_slots");
+  Expect(gun->IsActive(), "closing the slots shows the gun again");
   game.Tap("Win/Next");
   game.WaitToSee("LEVEL 25", 5);
 });
@@ -459,6 +465,28 @@ const Tour kWinOrLoseWeapons("WinOrLose.Weapons", [](Session& game) {
   Expect(!game.Sees("LEVEL CLEARED"), "and then the panel");
 });
 
+const Tour kWinOrLoseBuy("WinOrLose.BuyFromTheCarousel", [](Session& game) {
+  constexpr int kKestrel = 31;
+  ShowWinOrLose(game, 13, ShootPhase::Gold, "0:31:1");
+  corvane::Player& player = corvane::Player::Instance();
+  player.SetDollars(1500, "playtest");
+  game.RunSeconds(3);
+  game.Shot("win_or_lose_for_sale");
+  Expect(game.Sees("Kestrel") && game.Sees("900") && game.Sees("1500"), "the carousel offers the level's weapon");
+  game.Tap("Panel/Buy");
+  game.RunSeconds(0.5f);
+  game.Shot("win_or_lose_bought");
+  Expect(player.Dollars() == 600 && player.IsWeaponOwn(kKestrel) && game.Sees("600") && !game.Sees("1500"),
+         "buying it charges once and the panel's balance follows");
+  game.Tap("CONTINUE");
+  game.RunSeconds(0.5f);
+  Expect(game.Sees("LEVEL CLEARED") && game.CanTap("Win/Next") && player.Dollars() == 600,
+         "leading on closes the carousel and charges nothing more");
+  game.Tap("Back");
+  game.RunSeconds(0.5f);
+  Expect(!game.Sees("LEVEL CLEARED"), "with the carousel gone, Back closes the panel");
+});
+
 const Tour kWinOrLoseGift("WinOrLose.GiftBeforeLevel25", [](Session& game) {
   ShowWinOrLose(game, 24, ShootPhase::Gold, "");
   game.RunSeconds(1.5f);
@@ -468,6 +496,30 @@ const Tour kWinOrLoseGift("WinOrLose.GiftBeforeLevel25", [](Session& game) {
   game.RunSeconds(1);
   game.Shot("win_or_lose_gift");
   Expect(Global::currLevel() == 25 && !game.Sees("LEVEL CLEARED"), "the next level's gift comes in place of its panel");
+});
+
+const Tour kWinOrLoseRatingGift("WinOrLose.GiftAtTheRating", [](Session& game) {
+  ShowWinOrLose(game, 6, ShootPhase::Gold, "");
+  corvane::Player& player = corvane::Player::Instance();
+  const int dollars = player.Dollars();
+  game.RunSeconds(1.5f);
+  game.Tap("Win/Next");
+  game.WaitUntil("the gift panel opens",
+                 [] { return static_cast<bool>(engine::Scenes::FindFirst<GivingWeaponsPanel>()); });
+  game.RunSeconds(1);
+  game.Shot("win_or_lose_rating_gift");
+  Expect(Global::currLevel() == 7 && game.Sees("GIFT") && !engine::Scenes::FindFirst<ToEvaluate>(),
+         "level 7 asks for a rating, and the money gift comes first");
+  game.Tap("Panel/Claim");
+  game.RunSeconds(2.2f);
+  game.TapTwice("Box/Claim");
+  game.RunSeconds(1.5f);
+  game.Shot("win_or_lose_rating_after_gift");
+  Expect(player.Dollars() - dollars == GivingWeaponsPanel::kCurrencyGift && engine::Scenes::FindFirst<ToEvaluate>(),
+         fmt::format("the gift pays 1000 once, not {}, and the rating prompt follows", player.Dollars() - dollars));
+  Expect(!engine::Scenes::FindFirst<GivingWeaponsPanel>() && game.CanTap("LATER"), "with the gift gone from over it");
+  game.Tap("LATER");
+  game.WaitToSee("LEVEL 7", 5);
 });
 
 const Tour kWinOrLoseLoss("WinOrLose.Loss", [](Session& game) {

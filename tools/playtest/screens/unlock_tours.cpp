@@ -109,6 +109,23 @@ const Tour kFlatUnlock("Unlocks.Flat", [](Session& game) {
   Expect(!engine::Scenes::FindFirst<UnlockPanel>(), "the list closes");
 });
 
+const Tour kFlatUnlockMoney("Unlocks.FlatMoney", [](Session& game) {
+  OpenCoveredLobby(game, 100);
+  const auto panel = engine::Spawn("UnPack/UnLockPanel")->Get<UnlockPanel>();
+  panel->RewardCurrency(400, 3);
+  game.RunSeconds(2.5f);
+  game.Shot("unlock_flat_money");
+  Expect(game.Sees("400") && Player::Instance().Dollars() == 100, "the amount counts up, paying nothing yet");
+  game.TapTwice("COLLECT");
+  game.RunSeconds(3);
+  game.Shot("unlock_flat_money_paid");
+  Expect(!game.CanTap("Box/Double") && !game.CanTap("COLLECT"), "once taken, neither button takes the amount again");
+  Expect(Player::Instance().Dollars() == 500 && Player::Instance().Diamonds() == 3,
+         fmt::format("the settlement pays 400 dollars and 3 diamonds once, not {} and {}",
+                     Player::Instance().Dollars() - 100, Player::Instance().Diamonds()));
+  Expect(!engine::Scenes::FindFirst<UnlockPanel>(), "and then closes the flat panel, which has no way on of its own");
+});
+
 const Tour kTrack("Unlocks.Track", [](Session& game) {
   OpenCoveredLobby(game, 0);
   const auto board = engine::Spawn("Unlock/ProgressTrack");

@@ -46,5 +46,25 @@ TEST(CsvTables, DropOnlyTheFaultyLines) {
   EXPECT_EQ(stops[9].name, "d");
 }
 
+TEST(CsvTables, GatherEachColumnFromTheDataLines) {
+  const std::vector<std::string> lines = {"id,name,", "Key,Name,", "1,a,", "", "2,b", "3"};
+  const auto columns = CSVHelper::ReadDataToDict(lines, CSVHelper::GetDataIndex());
+  ASSERT_EQ(columns.size(), 3u);
+  EXPECT_EQ(columns.at("id"), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(columns.at("name"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(columns.at(""), (std::vector<std::string>{""}));
+
+  EXPECT_TRUE(CSVHelper::ReadDataToDict(std::vector<std::string>{"id,"}, 2).empty());
+  EXPECT_TRUE(CSVHelper::ReadDataToDict({}, 0).empty());
+}
+
+TEST(CsvTables, ShortenTheNamesOfColumnTypes) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Int32", "int"},           {"Single", "float"},     {"Boolean", "bool"},      {"String", "string"},
+      {"Int32[]", "int[]"},       {"Single[]", "float[]"}, {"String[]", "string[]"}, {"Vector3[]", "Vector3[]"},
+      {"Boolean[]", "Boolean[]"}, {"int", "int"}};
+  for (const auto& [type, shortName] : cases) EXPECT_EQ(CSVHelper::GetTypeName(type), shortName) << type;
+}
+
 }  // namespace
 }  // namespace ludra
