@@ -7,6 +7,12 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
+#include "tools/fuzz/seed.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::PlantSeed(*argc, *argv, "preferences.txt", "i\tlevel\t3\nf\tvolume\t0.5\ns\tname\tA%09B%0A%25\n");
+  return 0;
+}
 
 // Whatever the file holds, the values read from it can be read and written again.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

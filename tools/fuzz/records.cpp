@@ -5,6 +5,7 @@
 
 #include "game/core/local_data/crypto.h"
 #include "game/core/local_data/local_user.h"
+#include "tools/fuzz/seed.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ void Read(std::string_view text) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  Qel::Data::LocalUserData record;
+  record.user = {1, 12, 3, 4, {{5, 2}}};
+  fuzz::PlantSeed(*argc, *argv, "usr.bin", Crypto::EncryptStringAES(record.ToJson(), kSecret));
+  return 0;
+}
 
 // An encrypted record: bytes as they are on disk, and the same bytes as the plain text of a record that was
 // encrypted properly, so that the reading behind the cipher is reached too.

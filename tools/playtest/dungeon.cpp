@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/pointer.h"
+#include "game/core/global.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
@@ -30,7 +32,11 @@ void OpenDungeon(Session& game) {
   PassLevelsUpTo(UIBookMarkPanel::DUNGEON_OPEN_LEVEL, ShootPhase::Gold);
   OpenLobby(game);
   game.Tap("BOTTOM/Dungeon");
-  game.WaitToSee("Expirte Time");
+  // The countdown's words, in English or the player's language.
+  const std::string countdown = engine::Device::SystemLanguage() == engine::Language::English
+                                    ? std::string("Expirte Time")
+                                    : Global::GetLanguage(45001).substr(0, Global::GetLanguage(45001).find("{0}"));
+  game.WaitToSee(countdown);
 }
 
 engine::Ref<DungonController> Screen() { return engine::Scenes::FindFirst<DungonController>(); }
@@ -50,7 +56,6 @@ void WaitForMap(Session& game, std::string_view picture) {
   game.RunSeconds(0.8f);
 }
 
-/// Drags the valley until the cell can be touched, and touches it.
 void TapCell(Session& game, int cell) {
   constexpr int kMostDrags = 12;
   const auto reachable = [&] {
@@ -66,7 +71,6 @@ void TapCell(Session& game, int cell) {
   game.TapObject(&Screen()->CellWidget(cell)->Object());
 }
 
-/// Plays the battle of a cell with the bot, and comes back to the map with whatever it won.
 bool PlayCell(Session& game, int cell, std::string_view picture) {
   TapCell(game, cell);
   game.WaitToSee("TARGET SCORE");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_fields.h"
 #include "game/core/local_data/device_info.h"
 #include "game/core/local_data/local_io_manager.h"
 
@@ -22,14 +23,16 @@ std::string LocalUserData::ToJson() const {
 
 void LocalUserData::FromJson(std::string_view text) {
   const Json fields = Json::parse(text).at("user");
-  user = {fields.value<int16_t>("mute", 0),
-          fields.value("level", 0),
-          fields.value("levelPractice", 0),
-          fields.value("maxlevelAnimal", 0),
-          {}};
+  using engine::IntegerField;
+  LocalUser read = {IntegerField<int16_t>(fields, "mute", 0),
+                    IntegerField(fields, "level", 0),
+                    IntegerField(fields, "levelPractice", 0),
+                    IntegerField(fields, "maxlevelAnimal", 0),
+                    {}};
   for (const Json& medal : fields.value("levelMedal", Json::array())) {
-    user.levelMedal.push_back({medal.value("ID", 0), medal.value<int16_t>("Medal", 0)});
+    read.levelMedal.push_back({IntegerField(medal, "ID", 0), IntegerField<int16_t>(medal, "Medal", 0)});
   }
+  user = std::move(read);
 }
 
 LocalUserManager::LocalUserManager() : ioMgr(LocalIOManager::getInstance(DeviceInfo::PersistRootPath())) {}

@@ -17,7 +17,7 @@ class QueuePool {
   explicit QueuePool(std::function<void(T&)> worker) : worker(std::move(worker)), WorkThread([this] { Run(); }) {}
   ~QueuePool() {
     QuitQueuePool();
-    WorkThread.join();
+    if (WorkThread.joinable()) WorkThread.join();
   }
 
   /// Once the thread has ended, the item is processed on the caller's.
@@ -38,10 +38,14 @@ class QueuePool {
     changed.notify_all();
   }
 
-  /// Blocks until every item so far has been processed. Not for the pool's own thread.
+  /// Blocks until every item so far has been processed and, once the pool is told to quit, until its thread has
+  /// ended, which it then joins. Not for the pool's own thread, and for one thread at a time.
   void WaitUntilIdle() {
     std::unique_lock lock(locker);
-    changed.wait(lock, [this] { return Pool.empty() && state == QueuePoolState::Eagering; });
+    changed.wait(lock, [this] { return ended || (Loop && Pool.empty() && state == QueuePoolState::Eagering); });
+    if (!ended) return;
+    lock.unlock();
+    if (WorkThread.joinable()) WorkThread.join();
   }
 
   QueuePoolState State() const {
@@ -60,6 +64,7 @@ class QueuePool {
       changed.notify_all();
     }
     ended = true;
+    changed.notify_all();
   }
 
   void ProcessNext(std::unique_lock<std::mutex>& lock) {

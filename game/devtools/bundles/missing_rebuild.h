@@ -36,6 +36,7 @@ struct IEnvironment_Missing_Rebuild {
   virtual std::vector<MissingFieldSuit> getMissing() const = 0;
 };
 
+/// Gives the objects of a loaded battlefield the shaders that its bundle lost.
 class Field_Missing {
  public:
   /// Gives each object of the battlefield's list that is in the scene its shader back; skips those that are not.
@@ -45,6 +46,7 @@ class Field_Missing {
   static std::unique_ptr<IField_Missing_Rebuild> getHandler(std::string_view fieldName);
 };
 
+/// Gives the parts of a weather effect the shaders that its bundle lost.
 class Env_Missing_Rebuild {
  public:
   static void MakeUp(std::string_view effectName, engine::SceneObject& effect);

@@ -36,8 +36,7 @@ void TestScript::OnFrame() {
 }
 
 std::filesystem::path UnzipTest::TargetFolder() {
-  // A relative folder lies in the data folder, so that the setting cannot be left empty by mistake into the working
-  // one.
+  // A relative folder is taken inside the data folder, so that an empty setting cannot unpack into the working folder.
   const std::filesystem::path folder = kUnzipFolder.Value();
   return folder.is_absolute() ? folder : engine::DataFolder() / folder;
 }

@@ -28,6 +28,7 @@ class TestDrawGizmos : public engine::Component {
   ENGINE_COMPONENT(TestDrawGizmos);
 };
 
+/// Kept so that old test scenes that carry it still load; it does nothing.
 class Md5Test : public engine::Component {
  public:
   void generateAbMd5() {}
@@ -36,6 +37,7 @@ class Md5Test : public engine::Component {
   ENGINE_COMPONENT(Md5Test);
 };
 
+/// Kept so that old test scenes that carry it still load; it does nothing.
 class EaseAimTest : public engine::Component {
  private:
   ENGINE_COMPONENT(EaseAimTest);

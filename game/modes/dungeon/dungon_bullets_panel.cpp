@@ -12,6 +12,7 @@
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/rewards/item_tips/ui_get_tips.h"
 #include "game/services/analytics/kpt_ext.h"
+#include "game/ui/animation/waiting_spin.h"
 #include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
 
@@ -22,7 +23,6 @@ using corvane::Player;
 namespace {
 
 constexpr int kHeading = 30002, kSupplyText = 30003, kAdvertText = 30007;
-constexpr float kSpinDegrees = -36000, kSpinSeconds = 100;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void DungonBulletsPanel::ShowWaiting(bool waiting) {
   spin.Cancel();
   BtnLoading->SetActive(waiting);
   if (mBtnImg) mBtnImg->SetActive(!waiting);
-  if (waiting) spin = engine::Tween::Spin(BtnLoading, engine::kForward, kSpinDegrees, kSpinSeconds);
+  if (waiting) spin = SpinWhileWaiting(BtnLoading);
 }
 
 void DungonBulletsPanel::OnClickBtn() {
@@ -63,8 +63,8 @@ void DungonBulletsPanel::OnClickBtn() {
     Qel::Sound::PlayClick();
     const int stand = Player::Instance().GetDungonStandInfoID();
     DungonManager::Instance().FinishBulletCell(mCellIndex);
-    engine::Bus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, stand);
-    engine::Bus::Broadcast("REFRESH_DUNGON_OWN_BULLETS");
+    engine::Bus::Broadcast(DungonManager::kRefreshCellMessage, mCellIndex, stand);
+    engine::Bus::Broadcast(DungonManager::kRefreshBulletsMessage);
     Object().Destroy();
     return;
   }
@@ -87,12 +87,7 @@ void DungonBulletsPanel::OnAdPalyComplete() {
   Player& save = Player::Instance();
   save.SetDungonBullet(curUseWeapon, 0);
   save.SetDungonAdCount(save.DungonAdCount() + 1);
-  if (endPos != engine::Vec3(0)) {
-    const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
-    tips->maxCount = 1;
-    tips->OnComplete = OnComplete;
-    tips->OnInIt({addCount, 0, GetItemType::AddBullet}, endPos, {}, {}, {});
-  }
+  if (endPos != engine::Vec3(0)) UIGetTips::FlyBullets(addCount, endPos, OnComplete);
   Object().Destroy();
 }
 

@@ -94,10 +94,7 @@ void DungonCellController::RefreshCell(const DungonCell* cell) {
   if (!cell) return;
   mCell = *cell;
   flagFlight.Cancel();
-  StopTweens();
-  selectEffect->SetActive(false);
-  standEffect->SetActive(false);
-  HideKindIcon();
+  HideCellInfo();
   const bool born = Type{cell->dungonType} == Type::Born;
   switch (cell->state) {
     case State::Stand:
@@ -154,7 +151,7 @@ void DungonCellController::OnPressOpenBtn() {
 
 void DungonCellController::OpenBulletBox() {
   const auto panel = engine::Spawn("Prefabs/UI/DungonBulletsPanel")->Get<DungonBulletsPanel>();
-  engine::Bus::Broadcast("SHOW_WEAPON_CONTENT");
+  engine::Bus::Broadcast(DungonManager::kShowGunsMessage);
   panel->OnInitBySupply(mCell->infoID, mCell->rowNum);
 }
 
@@ -174,10 +171,7 @@ void DungonCellController::EnterLevel() {
 void DungonCellController::BrokenCell() {
   mCell.reset();
   if (mCellMove) mCellMove->Stop();
-  StopTweens();
-  selectEffect->SetActive(false);
-  standEffect->SetActive(false);
-  HideKindIcon();
+  HideCellInfo();
   if (floorBg->Object().ChildCount() > 0) floorBg->Object().ChildAt(0)->SetActive(false);
   openBtn->interactable = false;
   if (meltMat) floorBg->material = meltMat;

@@ -40,10 +40,6 @@ using State = DungonCell::State;
 
 namespace {
 
-constexpr std::string_view kRefreshCell = "REFRESH_DUNGON_CELL";
-constexpr std::string_view kRefreshBullets = "REFRESH_DUNGON_OWN_BULLETS";
-constexpr std::string_view kAddGun = "ADD_DUNGON_OWN_GUN";
-constexpr std::string_view kShowGuns = "SHOW_WEAPON_CONTENT";
 constexpr int kTipsText = 30001, kCompleteText = 30005, kCountdownText = 45001;
 /// The first countdown text, before the language's own takes over.
 constexpr std::string_view kFirstCountdown = "Expirte Time：{0}";
@@ -82,17 +78,18 @@ void DungonController::OnCreate() {
   btnWeaponClose->Object().SetActive(false);
   flyCanvas->SetActive(false);
   btnTalent->Object().SetActive(false);
-  engine::Bus::ListenPermanently(kRefreshCell, this,
+  engine::Bus::ListenPermanently(DungonManager::kRefreshCellMessage, this,
                                  [this](int reached, int previous) { OnRefreshDungonCell(reached, previous); });
-  engine::Bus::ListenPermanently(kRefreshBullets, this, [this] { ResetOwnGunBullets(); });
-  engine::Bus::ListenPermanently(kAddGun, this, [this](int weaponID) { AddOwnGun(weaponID); });
-  engine::Bus::ListenPermanently(kShowGuns, this, [this] { ShowWeaponContent(); });
+  engine::Bus::ListenPermanently(DungonManager::kRefreshBulletsMessage, this, [this] { ResetOwnGunBullets(); });
+  engine::Bus::ListenPermanently(DungonManager::kAddGunMessage, this, [this](int weaponID) { AddOwnGun(weaponID); });
+  engine::Bus::ListenPermanently(DungonManager::kShowGunsMessage, this, [this] { ShowWeaponContent(); });
   mCostPoint = GetCostPoint();
   if (cloudTrans) cloudTransheight = engine::RectTransform::Of(*cloudTrans).Height();
 }
 
 void DungonController::OnDestroy() {
-  for (const std::string_view name : {kRefreshCell, kRefreshBullets, kAddGun, kShowGuns}) {
+  for (const std::string_view name : {DungonManager::kRefreshCellMessage, DungonManager::kRefreshBulletsMessage,
+                                      DungonManager::kAddGunMessage, DungonManager::kShowGunsMessage}) {
     engine::Bus::Remove(name, this);
   }
   cor1.Stop();
@@ -108,15 +105,8 @@ void DungonController::OnFirstFrame() {
   dungonTips->text = Global::GetLanguage(kTipsText);
   completeText->text = Global::GetLanguage(kCompleteText);
 
-  bool refresh = save.GetDungonRefreshTime() == 0;
-  mLeftTime = refresh ? DungonManager::DungonRefreshTime
-                      : save.GetDungonRefreshTime() - corvane::Utils::timestamp() + DungonManager::DungonRefreshTime;
-  if (mLeftTime <= 0) {
-    mLeftTime = DungonManager::DungonRefreshTime;
-    refresh = true;
-  }
+  const bool refresh = ReadLeftTime();
   dungeon.BuildDungon(refresh);
-
   const int waiting = save.GetLastDungonLevelCellInfoID();
   if (dungeon.IsPassFinalBoss()) {
     // Nothing waits on a map that is over, and leaving it set would bring the screen back after every battle.
@@ -124,26 +114,42 @@ void DungonController::OnFirstFrame() {
     ShowPassPanel();
     return;
   }
+  ShowMap();
+  textGolds->RefreshCurrency(save.Dollars());
+  textTalentPoint->RefreshCurrency(save.GetTalentPoint());
+  if (waiting > 0) ReturnFromBattle(waiting, refresh);
+}
 
-  standInfoID = save.GetDungonStandInfoID();
+bool DungonController::ReadLeftTime() {
+  const bool begun = Player::Instance().GetDungonRefreshTime() != 0;
+  mLeftTime = DungonManager::SecondsLeftInPeriod();
+  if (begun && mLeftTime > 0) return false;
+  mLeftTime = DungonManager::DungonRefreshTime;
+  return true;
+}
+
+void DungonController::ShowMap() {
+  standInfoID = Player::Instance().GetDungonStandInfoID();
+  ClearAllGun();
   ShowOwnGun();
-  Content().SetHeight(static_cast<float>(dungeon.bgHeight));
+  Content().SetHeight(static_cast<float>(DungonManager::Instance().bgHeight));
+  ClearCell();
   CreateCells();
   ShowCountdown(FirstCountdown());
   CaculateStandIndexPos();
-  textGolds->RefreshCurrency(save.Dollars());
-  textTalentPoint->RefreshCurrency(save.GetTalentPoint());
+}
 
-  if (waiting <= 0) return;
-  const int levelID = dungeon.GetLevelIDByInfoID(waiting);
-  const engine::Ref<DungonCellController> widget = CellWidget(waiting);
-  if (!refresh) {
-    dungeon.FinishBattleLevelCell(waiting);
-    OnRefreshDungonCell(waiting, standInfoID);
+void DungonController::ReturnFromBattle(int wonCell, bool mapIsNew) {
+  DungonManager& dungeon = DungonManager::Instance();
+  const int levelID = dungeon.GetLevelIDByInfoID(wonCell);
+  const engine::Ref<DungonCellController> widget = CellWidget(wonCell);
+  if (!mapIsNew) {
+    dungeon.FinishBattleLevelCell(wonCell);
+    OnRefreshDungonCell(wonCell, standInfoID);
   }
-  save.SetLastDungonLevelCellInfoID(0);
-  if (bossAward = dungeon.GenerateBossAward(waiting); bossAward) {
-    const DungonCell* boss = dungeon.GetDungonDict().Find(waiting);
+  Player::Instance().SetLastDungonLevelCellInfoID(0);
+  if (bossAward = dungeon.GenerateBossAward(wonCell); bossAward) {
+    const DungonCell* boss = dungeon.GetDungonDict().Find(wonCell);
     const int box = boss ? boss->boxIndex : 0;
     if (boxChest && box >= 1 && box <= std::ssize(boxPictures)) boxChest->sprite = boxPictures[box - 1];
     return OpenBoxCanvas();
@@ -185,23 +191,31 @@ engine::Ref<DungonCellController> DungonController::CellWidget(int infoID) const
 
 void DungonController::OnFrame() {
   const float delta = engine::Time::Delta();
-  const Player& save = Player::Instance();
-  if (save.GetTalentPoint() >= mCostPoint && !btnTalent->Object().IsActive()) btnTalent->Object().SetActive(true);
-
-  if (mLeftTime > 0 && engine::Time::Real() - mLastDelta >= 1) {
-    --mLeftTime;
-    ShowCountdown(Global::GetLanguage(kCountdownText, "Expirte Time:{0}"));
-    if (mLeftTime <= 0) RefreshAllUI();
+  if (Player::Instance().GetTalentPoint() >= mCostPoint && !btnTalent->Object().IsActive()) {
+    btnTalent->Object().SetActive(true);
   }
+  TickCountdown();
+  ScrollGuns(delta);
+  EaseMap(delta);
+}
 
+void DungonController::TickCountdown() {
+  if (mLeftTime <= 0 || engine::Time::Real() - mLastDelta < 1) return;
+  --mLeftTime;
+  ShowCountdown(Global::GetLanguage(kCountdownText, "Expirte Time:{0}"));
+  if (mLeftTime <= 0) RefreshAllUI();
+}
+
+void DungonController::ScrollGuns(float delta) {
+  if (!mIsScroll) return;
   auto& guns = engine::RectTransform::Of(*gunParent);
-  if (mIsScroll) {
-    const engine::Vec2 at = guns.AnchoredPosition();
-    const float x = engine::Lerp(at.x, mScrollTargetPosX, scrollSpeed * delta);
-    guns.SetAnchoredPosition({x, at.y});
-    if (std::abs(x - mScrollTargetPosX) < kNear) mIsScroll = false;
-  }
+  const engine::Vec2 at = guns.AnchoredPosition();
+  const float x = engine::Lerp(at.x, mScrollTargetPosX, scrollSpeed * delta);
+  guns.SetAnchoredPosition({x, at.y});
+  if (std::abs(x - mScrollTargetPosX) < kNear) mIsScroll = false;
+}
 
+void DungonController::EaseMap(float delta) {
   engine::RectTransform& content = Content();
   if (mIsDragBg) {
     const engine::Vec2 at = content.AnchoredPosition();
@@ -227,40 +241,31 @@ void DungonController::OnFrame() {
 }
 
 void DungonController::RefreshAllUI() {
-  DungonManager& dungeon = DungonManager::Instance();
-  dungeon.BuildDungon(true);
-  standInfoID = Player::Instance().GetDungonStandInfoID();
-  ClearAllGun();
-  ShowOwnGun();
-  Content().SetHeight(static_cast<float>(dungeon.bgHeight));
-  ClearCell();
-  CreateCells();
+  DungonManager::Instance().BuildDungon(true);
   mLeftTime = DungonManager::DungonRefreshTime;
-  ShowCountdown(FirstCountdown());
-  CaculateStandIndexPos();
+  ShowMap();
   bossAward.reset();
 }
 
 void DungonController::ShowOwnGun() {
   if (!ownGunPrefab) ownGunPrefab = LoadTemplate("Prefabs/UI/DungonOwnWeaponItem");
   if (!ownGunPrefab) return;
-  for (const auto& [weaponID, used] : Player::Instance().GetDungonBullets()) {
-    const auto item = ownGunPrefab->Instantiate(gunParent);
-    item->SetName(std::to_string(weaponID));
-    const auto controller = item->Get<DungonOwnWeaponItemCtrl>();
-    controller->InitData(weaponID);
-    ownGuns.push_back(controller);
-  }
+  for (const auto& [weaponID, used] : Player::Instance().GetDungonBullets()) ownGuns.push_back(MakeOwnGun(weaponID));
 }
 
 void DungonController::AddOwnGun(int weaponID) {
   if (!ownGunPrefab || !Tables().GetWeaponByid(weaponID)) return;
+  const auto gun = MakeOwnGun(weaponID);
+  gun->Object().SetAsFirstSibling();
+  ownGuns.insert(ownGuns.begin(), gun);
+}
+
+engine::Ref<DungonOwnWeaponItemCtrl> DungonController::MakeOwnGun(int weaponID) {
   const auto item = ownGunPrefab->Instantiate(gunParent);
   item->SetName(std::to_string(weaponID));
-  item->SetAsFirstSibling();
   const auto controller = item->Get<DungonOwnWeaponItemCtrl>();
   controller->InitData(weaponID);
-  ownGuns.insert(ownGuns.begin(), controller);
+  return controller;
 }
 
 void DungonController::ClearAllGun() {

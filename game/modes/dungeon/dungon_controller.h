@@ -87,6 +87,15 @@ class DungonController : public engine::Component, public engine::DragHandler {
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnDestroy() override;
+  /// Works out the seconds left of this map's period; true when the period is over and a new map is due.
+  bool ReadLeftTime();
+  void ShowMap();
+  /// Finishes the cell whose battle was just won and pays for it, with a boss box where one is due.
+  void ReturnFromBattle(int wonCell, bool mapIsNew);
+  void TickCountdown();
+  void ScrollGuns(float delta);
+  void EaseMap(float delta);
+  engine::Ref<DungonOwnWeaponItemCtrl> MakeOwnGun(int weaponID);
   void CreateCells();
   void ArriveInModel(std::span<const int> broken, std::span<const int> linked, std::span<const int> seen);
   void ShowPassPanel();

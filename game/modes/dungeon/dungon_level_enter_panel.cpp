@@ -9,14 +9,12 @@
 #include "engine/widget/button.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
-#include "game/battle/flow/static_object_manager.h"
 #include "game/core/global.h"
-#include "game/core/local_data/player_proxy.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/dungeon/dungon_level_awards.h"
 #include "game/modes/dungeon/dungon_manager.h"
+#include "game/modes/side_mode_battle.h"
 
 ENGINE_REGISTER(DungonLevelEnterPanel, OnClickEnter);
 
@@ -59,15 +57,6 @@ void DungonLevelEnterPanel::Close() {
 }
 
 void DungonLevelEnterPanel::OnClickEnter() {
-  constexpr int kArm = 1, kBow = 100, kCrosshair = 100, kArrow = 100;
-  constexpr int kMusicChannel = 0;
-  constexpr float kFadeSeconds = 1;
   Qel::Sound::PlayClick();
-  if (levelId == 0 || PrventMultipleCall::entry()) return;
-  auto& proxy = Qel::Data::PlayerProxy::Instance();
-  proxy.create(kArm, kBow, kCrosshair, kArrow, levelId, proxy.curHand(), GameMode::Play, GameType::TargetPractice, {},
-               false, mCellIndex);
-  Qel::Sound::SoundManager::Instance().FadeOutSound(kMusicChannel, kFadeSeconds);
-  DungonManager::Instance().IsDungon = true;
-  StaticObjectManager::LoadBattleField(levelId, GameType::TargetPractice);
+  if (levelId != 0) StartSideModeBattle(levelId, SideMode::Dungeon, mCellIndex);
 }

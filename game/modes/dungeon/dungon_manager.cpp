@@ -99,6 +99,11 @@ int DungonManager::NextMapID(int round) {
   return round <= kMapCount - 1 ? round + 1 : engine::Random::Range(kRepeatFromMap, kMapCount + 1);
 }
 
+int DungonManager::SecondsLeftInPeriod() {
+  const int start = Player::Instance().GetDungonRefreshTime();
+  return start == 0 ? DungonRefreshTime : start - corvane::Utils::timestamp() + DungonRefreshTime;
+}
+
 void DungonManager::RefreshDungon() {
   Player& save = Player::Instance();
   dungonDict.clear();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -63,6 +64,13 @@ class DungonManager : public Singleton<DungonManager> {
   using DungonCellState = DungonCell::State;
   using Map = engine::OrderedMap<int, DungonCell>;
 
+  /// What the cells' panels tell the map screen on the bus: a cell was finished (its id and the old stand cell's), the
+  /// carried guns were refilled, a gun was won (its id), and the carried guns should show.
+  static constexpr std::string_view kRefreshCellMessage = "REFRESH_DUNGON_CELL";
+  static constexpr std::string_view kRefreshBulletsMessage = "REFRESH_DUNGON_OWN_BULLETS";
+  static constexpr std::string_view kAddGunMessage = "ADD_DUNGON_OWN_GUN";
+  static constexpr std::string_view kShowGunsMessage = "SHOW_WEAPON_CONTENT";
+
   static constexpr int DungonRefreshTime = 172800;
   static constexpr int DungonBulletPerGun = 10;
   static constexpr int kBulletsPerWeapon = DungonBulletPerGun;
@@ -103,6 +111,8 @@ class DungonManager : public Singleton<DungonManager> {
   static int BulletsLeft(int weaponID);
   /// The map id that follows a period in `round`, which is that of the period before.
   static int NextMapID(int round);
+  /// The seconds until this period's map is replaced: the whole period while none has begun, 0 or less once it is over.
+  static int SecondsLeftInPeriod();
 
   /// From entering one of its levels until the lobby is back.
   bool IsDungon = false;

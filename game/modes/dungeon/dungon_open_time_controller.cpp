@@ -17,13 +17,8 @@ void DungonOpenTimeController::Show() {
 }
 
 void DungonOpenTimeController::OnFirstFrame() {
-  const int start = corvane::Player::Instance().GetDungonRefreshTime();
-  if (start == 0) {
-    mLeftTime = DungonManager::DungonRefreshTime;
-    DungonManager::Instance().BuildDungon(true);
-  } else {
-    mLeftTime = start - corvane::Utils::timestamp() + DungonManager::DungonRefreshTime;
-  }
+  mLeftTime = DungonManager::SecondsLeftInPeriod();
+  if (corvane::Player::Instance().GetDungonRefreshTime() == 0) DungonManager::Instance().BuildDungon(true);
   Show();
 }
 

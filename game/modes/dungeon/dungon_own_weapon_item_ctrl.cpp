@@ -16,6 +16,7 @@
 #include "game/modes/dungeon/dungon_pictures.h"
 #include "game/rewards/item_tips/ui_get_tips.h"
 #include "game/services/analytics/kpt_ext.h"
+#include "game/ui/animation/waiting_spin.h"
 #include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(DungonOwnWeaponItemCtrl, OnPressBtn);
@@ -23,7 +24,6 @@ ENGINE_REGISTER(DungonOwnWeaponItemCtrl, OnPressBtn);
 namespace {
 
 constexpr float kAdvertPatience = 3;
-constexpr float kSpinDegrees = -36000, kSpinSeconds = 100;
 constexpr float kFirstPause = 0.005f;
 
 std::string_view GradeName(GlobalTypes::WeaponGrade grade) {
@@ -96,7 +96,7 @@ void DungonOwnWeaponItemCtrl::ShowWaiting(bool waiting) {
   spin.Cancel();
   BtnLoading->SetActive(waiting);
   adSprite->SetActive(!waiting && bullets <= 0);
-  if (waiting) spin = engine::Tween::Spin(BtnLoading, engine::kForward, kSpinDegrees, kSpinSeconds);
+  if (waiting) spin = SpinWhileWaiting(BtnLoading);
 }
 
 void DungonOwnWeaponItemCtrl::OnPressBtn() {
@@ -117,8 +117,5 @@ void DungonOwnWeaponItemCtrl::OnAdPlayComplete() {
   corvane::Player::Instance().SetDungonBullet(mWeaponID, 0);
   ResetBullets();
   OnComplete();
-  if (endPos == engine::Vec3(0)) return;
-  const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
-  tips->maxCount = 1;
-  tips->OnInIt({DungonManager::DungonBulletPerGun, 0, GetItemType::AddBullet}, endPos, {}, {}, {});
+  if (endPos != engine::Vec3(0)) UIGetTips::FlyBullets(DungonManager::DungonBulletPerGun, endPos);
 }

@@ -38,7 +38,7 @@ void DungonSettlePanel::OnCreate() {
   transWin->SetActive(false);
   tranFail->SetActive(false);
   btnFailQuit->clicked.Add(this, [this] {
-    Qel::Sound::SoundManager::Instance().Play("UI_BUTTON");
+    Qel::Sound::PlayClick();
     Leave();
   });
 }

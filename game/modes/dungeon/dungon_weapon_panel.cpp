@@ -124,11 +124,11 @@ void DungonWeaponPanel::OnClickGet() {
     const int weaponID = curSelectItem->weaponID;
     const int stand = corvane::Player::Instance().GetDungonStandInfoID();
     DungonManager::Instance().FinishGunFactoryCell(weaponID, mCellIndex);
-    engine::Bus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, stand);
+    engine::Bus::Broadcast(DungonManager::kRefreshCellMessage, mCellIndex, stand);
     const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
     tips->maxCount = 1;
     tips->InitPos(1);
-    tips->OnComplete = {tips, [weaponID] { engine::Bus::Broadcast("ADD_DUNGON_OWN_GUN", weaponID); }};
+    tips->OnComplete = {tips, [weaponID] { engine::Bus::Broadcast(DungonManager::kAddGunMessage, weaponID); }};
     tips->OnInitWeapon({1, weaponID, GetItemType::Other});
   }
   Object().Destroy();

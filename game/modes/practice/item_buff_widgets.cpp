@@ -9,6 +9,7 @@
 #include "engine/widget/image.h"
 #include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
+#include "game/ui/kit/language_label.h"
 
 ENGINE_REGISTER(ItemBuffController, OnClickBtn);
 ENGINE_REGISTER(ItemTipsController, OnclickClose);
@@ -56,6 +57,11 @@ void ItemTipsController::ShowItemTips(int itemID, engine::Ref<engine::SceneObjec
   tip->ResetLocalPose();
   tip->SetLocalPosition(pos);
   tip->Get<ItemTipsController>()->SetItemDesc(itemID, itemBuff);
+}
+
+void ItemTipsController::SetItemDesc(int languageID, engine::Ref<ItemBuffController> itemBuff) {
+  mItemBuff = itemBuff;
+  if (itemBuff && !itemBuff->tip.empty() && message) message->text = Translated(itemBuff->tip);
 }
 
 void ItemTipsController::OnFirstFrame() {

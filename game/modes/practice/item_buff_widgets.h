@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -17,8 +19,11 @@ class ItemBuffController : public engine::Component {
   /// Once its tip has closed.
   void SetUsable(bool usable);
 
+  /// The English words of its tip, from the language table.
+  std::string tip;
+
  private:
-  ENGINE_COMPONENT(ItemBuffController, itemIcon, level1, level2, itemBtn, mTipsOffset_v);
+  ENGINE_COMPONENT(ItemBuffController, itemIcon, level1, level2, itemBtn, mTipsOffset_v, tip);
 
   void OnCreate() override;
 
@@ -37,7 +42,8 @@ class ItemTipsController : public engine::Component {
   static void ShowItemTips(int itemID, engine::Ref<engine::SceneObject> parentTrans, engine::Vec3 pos,
                            engine::Ref<ItemBuffController> itemBuff);
   void OnclickClose();
-  void SetItemDesc(int languageID, engine::Ref<ItemBuffController> itemBuff) { mItemBuff = itemBuff; }
+  /// Keeps the item widget and shows its words.
+  void SetItemDesc(int languageID, engine::Ref<ItemBuffController> itemBuff);
 
  private:
   ENGINE_COMPONENT(ItemTipsController, maskBtn, bg, message);

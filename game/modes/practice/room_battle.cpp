@@ -16,6 +16,7 @@
 #include "game/battle/view/shoot_view.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/data/state/ui_manager.h"
+#include "game/modes/practice/item_buff_widgets.h"
 #include "game/modes/practice/item_tips.h"
 #include "game/modes/practice/player_hp_bar_ctrl.h"
 #include "game/modes/practice/practice_battle.h"
@@ -144,9 +145,8 @@ void RoomBattle::HurtPlayer(int damage) {
 }
 
 void RoomBattle::OnMonsterDied(TargetObject& monster) {
-  const auto info =
-      monster.m_objShape ? monster.m_objShape->GetInChildren<RoomMonster>(engine::Inactive::Include) : nullptr;
-  if (!info) return;
+  const auto info = RoomMonster::Of(monster);
+  if (!info || info->WentOffAtPlayer()) return;
   coins += info->coins;
   if (info->coins > 0) {
     ItemTips::ShowItemTips(ItemTips::TipsType::Gold, info->coins,
@@ -181,7 +181,17 @@ void RoomBattle::ApplyBuff(int itemID) {
     ItemTips::ShowItemTipsInUI(ItemTips::TipsType::Gold, coinBag, Under("Top/Coins"), Canvas());
   }
   Qel::Sound::SoundManager::Instance().Play("SE_PICKUP");
+  ShowItem(itemID);
   ShowPlayer();
+}
+
+void RoomBattle::ShowItem(int itemID) {
+  // The icon shows the first pickup of its kind, and the mark under it says once or more.
+  const auto slot = hud ? hud->Find(itemID == kHeartItem ? "Items/Heart" : "Items/Bag") : nullptr;
+  if (!slot || (itemID != kHeartItem && itemID != kCoinBagItem)) return;
+  slot->SetActive(true);
+  const int times = ++collected[itemID];
+  slot->Get<ItemBuffController>()->InitData(itemID, itemID == kHeartItem ? "heart" : "coins", std::min(times, 2), true);
 }
 
 void RoomBattle::End(bool won) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -50,6 +52,7 @@ class RoomBattle : public engine::Component {
   void ShowWave();
   void Punch(std::string_view widget);
   void DropItem(TargetObject& monster, int itemID);
+  void ShowItem(int itemID);
   engine::Ref<engine::Canvas> Canvas() const;
   /// A point of the HUD's canvas just below one of its widgets.
   engine::Vec3 Under(std::string_view widget) const;
@@ -61,6 +64,7 @@ class RoomBattle : public engine::Component {
   engine::Ref<engine::Text> hpText, waveText, coinText;
   int coins = 0;
   int wave = 0;
+  std::map<int, int> collected;
   bool fighting = false;
   bool changingWave = false;
   bool ended = false;

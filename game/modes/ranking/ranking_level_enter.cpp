@@ -10,17 +10,15 @@
 #include "engine/widget/graphic.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
-#include "game/battle/flow/static_object_manager.h"
 #include "game/core/game.h"
 #include "game/core/global.h"
-#include "game/core/local_data/player_proxy.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/utils/corvane_utils.h"
-#include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/stamina/physical_contrl.h"
 #include "game/modes/ranking/ranking_manager.h"
+#include "game/modes/side_mode_battle.h"
 #include "game/services/analytics/kpt_ext.h"
 
 using corvane::Player;
@@ -35,18 +33,6 @@ constexpr std::string_view kEnterClip = "RankingLeveLEnterBtnAni", kCloseClip = 
 void DimButton(engine::Button& button) {
   button.interactable = false;
   button.Object().GetOrAdd<engine::GroupAlpha>()->alpha = kPressedOpacity;
-}
-
-void EnterBattle(int stageId) {
-  constexpr int kUsualArms = 1, kUsualGear = 100, kMusicLayer = 0;
-  constexpr float kMusicFadeSeconds = 1;
-  if (PrventMultipleCall::entry()) return;
-  RankingManager::Instance().IsRanking = true;
-  auto& proxy = Qel::Data::PlayerProxy::Instance();
-  proxy.create(kUsualArms, kUsualGear, kUsualGear, kUsualGear, stageId, proxy.curHand(), GameMode::Play,
-               GameType::TargetPractice, {}, true, 0);
-  Qel::Sound::SoundManager::Instance().FadeOutSound(kMusicLayer, kMusicFadeSeconds);
-  StaticObjectManager::LoadBattleField(stageId, GameType::TargetPractice);
 }
 
 }  // namespace
@@ -74,21 +60,14 @@ void RankingLevelEnter::OnInit(int serNum, int lvId) {
   lvSerNum->text = std::to_string(serNum);
   targetScore->text = std::to_string(level ? level->rankTargetScore : 0);
   if (Player::Instance().IsStartCurRank()) {
-    corTimer = Start(StartTimer());
+    corTimer = Start(RankingManager::ShowRunTime(
+        textTime, [this] { return curConsumeTime = RankingManager::SecondsSinceRunStart(); }));
   } else {
     textTime->text = RankingManager::strTip();
   }
   const bool rested = PhysicalContrl::physicalVaule > 0;
   (rested ? goEnterInfo : goPowerInfo)->SetActive(true);
   (rested ? btnEnter : btnAd)->Object().SetActive(true);
-}
-
-engine::Routine RankingLevelEnter::StartTimer() {
-  while (true) {
-    curConsumeTime = corvane::Utils::timestamp() - Player::Instance().StartRankTime();
-    textTime->text = RankingManager::ParseTimeSeconds(curConsumeTime, true);
-    co_await engine::Seconds(1);
-  }
 }
 
 void RankingLevelEnter::OnClickEnter() {
@@ -105,7 +84,7 @@ void RankingLevelEnter::EnterStep() {
     player.SetStartRankTime(corvane::Utils::timestamp());
   }
   Qel::Sound::PlayClick();
-  EnterBattle(stageId);
+  StartSideModeBattle(stageId, SideMode::Ranking);
   OnPhysiclValueChange();
 }
 

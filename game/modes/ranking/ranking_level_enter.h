@@ -27,7 +27,6 @@ class RankingLevelEnter : public engine::Component {
   /// The round ended while the panel was open.
   void OnActRefresh(engine::Action<> callBack);
   static void OnPhysiclValueChange();
-  engine::Routine StartTimer();
 
   int stageId = 0;
   int serNum = 0;

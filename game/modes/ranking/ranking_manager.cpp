@@ -5,10 +5,12 @@
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/widget/text.h"
 #include "game/core/global.h"
 #include "game/core/utils/corvane_utils.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/ui/kit/language_label.h"
 #include "proto/PlayerInfo.pb.h"
 
 using corvane::Player;
@@ -22,7 +24,10 @@ constexpr int kPlayTimeTrialText = 44001;
 constexpr float kSerialShare = 0.3f;
 
 /// A rival's time wobbles a few seconds either way each time it is set.
-int Jitter() { return engine::Random::Range(-5, 5); }
+int Jitter() {
+  constexpr int kWobbleSeconds = 5;
+  return engine::Random::Range(-kWobbleSeconds, kWobbleSeconds);
+}
 
 std::string Padded(int n) { return corvane::Utils::TimeSupply0(n); }
 
@@ -40,25 +45,44 @@ int RankingManager::AwardForPlace(int place) {
   return 0;
 }
 
+int RankingManager::PayRoundPrize() {
+  Player& player = Player::Instance();
+  const int award = AwardForPlace(player.RankingOrder());
+  if (award > 0) player.SetDollars(player.Dollars() + award, "ranking gold");
+  player.SetRankOrder(0);
+  player.SetRankingLv(0);
+  return award;
+}
+
 std::string RankingManager::ParseTimeSeconds(int t, bool hasSec) {
   t = std::max(t, 0);
   const int d = t / kSecondsPerDay, r = t % kSecondsPerDay;
   const int h = r / kSecondsPerHour, m = r % kSecondsPerHour / kSecondsPerMinute, s = r % kSecondsPerMinute;
   if (!hasSec) {
-    if (d > 0) return engine::Format("{0}d {1}h", d, Padded(CeilDiv(r, kSecondsPerHour)));
-    return engine::Format("{0}h {1}min ", h, Padded(CeilDiv(r % kSecondsPerHour, kSecondsPerMinute)));
+    if (d > 0) return engine::Format(Translated("{0}d {1}h"), d, Padded(CeilDiv(r, kSecondsPerHour)));
+    return engine::Format(Translated("{0}h {1}min "), h, Padded(CeilDiv(r % kSecondsPerHour, kSecondsPerMinute)));
   }
-  if (d > 0) return engine::Format("{0}d {1}h {2}min {3}s", d, Padded(h), Padded(m), Padded(s));
-  if (h > 0) return engine::Format("{0}h {1}min {2}s", h, Padded(m), Padded(s));
-  if (m > 0) return engine::Format("{0}min {1}s", m, Padded(s));
-  if (s > 0) return engine::Format("{0}s", s);
+  if (d > 0) return engine::Format(Translated("{0}d {1}h {2}min {3}s"), d, Padded(h), Padded(m), Padded(s));
+  if (h > 0) return engine::Format(Translated("{0}h {1}min {2}s"), h, Padded(m), Padded(s));
+  if (m > 0) return engine::Format(Translated("{0}min {1}s"), m, Padded(s));
+  if (s > 0) return engine::Format(Translated("{0}s"), s);
   return strTip();
 }
 
 int RankingManager::RunSeconds() {
   const Player& player = Player::Instance();
   if (player.RankingLv() >= RankingLevelCount && player.MRankData()) return player.MRankData()->consumetime();
-  return corvane::Utils::timestamp() - player.StartRankTime();
+  return SecondsSinceRunStart();
+}
+
+int RankingManager::SecondsSinceRunStart() { return corvane::Utils::timestamp() - Player::Instance().StartRankTime(); }
+
+engine::Routine RankingManager::ShowRunTime(engine::Ref<engine::Text> label, std::function<int()> seconds,
+                                            bool realTime) {
+  while (true) {
+    label->text = ParseTimeSeconds(seconds(), true);
+    co_await (realTime ? engine::RealSeconds(1) : engine::Seconds(1));
+  }
 }
 
 bool RankingManager::IsRoundOver() {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/lifetime.h"
+#include "engine/routine/routine.h"
 #include "game/core/singleton.h"
 
 namespace corvane {
@@ -13,6 +15,9 @@ namespace data {
 class RankData;
 }
 }  // namespace corvane
+namespace engine {
+class Text;
+}
 
 /// The ranking race: a time trial over twenty levels, run in rounds of three days, against a leaderboard of rivals
 /// whose times improve while the board is watched.
@@ -34,15 +39,25 @@ class RankingManager : public Singleton<RankingManager> {
   static constexpr int RankingResetCost = 300;
   static constexpr int RankingLevelCount = 20;
   static constexpr std::string_view DefaultUserCountryCode = "COUNTRY_UN";
+  /// Put before the player's drawn number to make the name that the leaderboard shows.
+  static constexpr std::string_view kPlayerNamePrefix = "ID:";
 
   /// Shown wherever a run has no time yet.
   static std::string strTip();
   /// The dollars that a place earns when its round ends.
   static int AwardForPlace(int place);
+  /// Pays the dollars of the place that the ended round left the player, and clears the place and the levels won.
+  /// Returns what was paid.
+  static int PayRoundPrize();
   /// A run time ("1h 02min 05s") or, without seconds, the time left in a round ("2d 01h").
   static std::string ParseTimeSeconds(int t, bool hasSec);
   /// The player's run so far, or the finished run's time.
   static int RunSeconds();
+  /// The seconds since the player's run began, also once it has ended.
+  static int SecondsSinceRunStart();
+  /// Shows on `label` the run time that `seconds` gives, again every second for as long as the routine runs.
+  static engine::Routine ShowRunTime(engine::Ref<engine::Text> label, std::function<int()> seconds,
+                                     bool realTime = false);
   /// Whether the round that the save holds has run its three days (or never began).
   static bool IsRoundOver();
   /// Starts the next round with fresh rivals; the old place still waits to be paid.

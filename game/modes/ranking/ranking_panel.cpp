@@ -21,6 +21,7 @@
 #include "game/modes/ranking/ranking_manager.h"
 #include "game/modes/ranking/ranking_reward_panel.h"
 #include "game/modes/ranking/top50_controller.h"
+#include "game/modes/ranking/user_rank_info_panel.h"
 #include "game/services/telemetry/kpt.h"
 #include "proto/PlayerInfo.pb.h"
 
@@ -33,7 +34,6 @@ ENGINE_REGISTER(RankMapCtrl);
 namespace {
 
 constexpr int kCodeDigits = 8;
-constexpr std::string_view kNamePrefix = "ID:";
 
 int SecondsLeftInRound() {
   return Player::Instance().RankActRefreshTime() - corvane::Utils::timestamp() + RankingManager::RANK_TIME;
@@ -70,12 +70,7 @@ void RankingPanel::OnDestroy() {
 // A round's reward that waited for the leaderboard to close must not be lost when the tab is left first.
 void RankingPanel::PayDeferredReward() {
   if (!mTop50Controller || !mTop50Controller->IsRoundRest()) return;
-  Player& player = Player::Instance();
-  if (const int award = RankingManager::AwardForPlace(player.RankingOrder()); award > 0) {
-    player.SetDollars(player.Dollars() + award, "ranking gold");
-  }
-  player.SetRankOrder(0);
-  player.SetRankingLv(0);
+  RankingManager::PayRoundPrize();
 }
 
 void RankingPanel::HandleTextShow() {
@@ -119,7 +114,7 @@ void RankingPanel::OnInit() {
     if (code.empty()) return;
     auto entry = std::make_shared<corvane::data::RankData>();
     entry->set_robotid(0);
-    entry->set_rankingsernum(std::string(kNamePrefix) + code);
+    entry->set_rankingsernum(std::string(RankingManager::kPlayerNamePrefix) + code);
     entry->set_consumetime(0);
     Player::Instance().InitMRankData(std::move(entry));
   }
@@ -138,7 +133,7 @@ std::string RankingPanel::HandleRoleInfo() {
   // Rivals' serials may be written with the prefix that the player's name gets, or without it.
   const auto taken = [](const std::string& code) {
     return std::ranges::any_of(Tables().RankRobot, [&](const auto& row) {
-      return row.robotSerNum == code || row.robotSerNum == std::string(kNamePrefix) + code;
+      return row.robotSerNum == code || row.robotSerNum == std::string(RankingManager::kPlayerNamePrefix) + code;
     });
   };
   std::string code;
@@ -261,7 +256,8 @@ void RankMapCtrl::OnSetProgress() {
   const int won = Player::Instance().RankingLv();
   goFlag->SetActive(won < RankingManager::RankingLevelCount);
   goMial->SetActive(won >= RankingManager::RankingLevelCount);
-  const int k = std::clamp(won / 5, 0, 4);
+  constexpr int kStagesPerMarker = 5;
+  const int k = std::clamp(won / kStagesPerMarker, 0, static_cast<int>(std::size(mSliderConfig)) - 1);
   if (k < goPoints->ChildCount()) goMarker->SetPosition(goPoints->ChildAt(k)->Position());
   imgSlider->fillAmount = mSliderConfig[k];
 }

@@ -7,11 +7,4 @@
 
 ENGINE_REGISTER(RankingRunClock);
 
-void RankingRunClock::OnEnable() { Start(Tick()); }
-
-engine::Routine RankingRunClock::Tick() {
-  while (true) {
-    label->text = RankingManager::ParseTimeSeconds(RankingManager::RunSeconds(), true);
-    co_await engine::RealSeconds(1);
-  }
-}
+void RankingRunClock::OnEnable() { Start(RankingManager::ShowRunTime(label, RankingManager::RunSeconds, true)); }

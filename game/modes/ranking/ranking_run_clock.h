@@ -12,7 +12,6 @@ class RankingRunClock : public engine::Component {
   ENGINE_COMPONENT(RankingRunClock, label);
 
   void OnEnable() override;
-  engine::Routine Tick();
 
   engine::Ref<engine::Text> label;
 };

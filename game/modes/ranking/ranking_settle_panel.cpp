@@ -19,6 +19,7 @@ ENGINE_REGISTER(RankingSettlePanel);
 namespace {
 
 constexpr float kFailDelay = 0.2f, kAfterWinClip = 2;
+constexpr std::string_view kWinClip = "DungonSettleAni";
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void RankingSettlePanel::OnCreate() {
   goWin->SetActive(false);
   goFail->SetActive(false);
   btnFailQuit->clicked.Add(this, [this] {
-    Qel::Sound::SoundManager::Instance().Play("UI_BUTTON");
+    Qel::Sound::PlayClick();
     if (const auto job = std::exchange(doJob, {})) job();
   });
 }
@@ -43,9 +44,9 @@ void RankingSettlePanel::ShowWinOrFail(PlayerInfo& CurPlayer, bool isWin, engine
   score->text = std::to_string(CurPlayer.CurScore());
   OnChangeRankLevel();
   RankingManager::Instance().curLv = 0;
-  corTimer = Start(StartTimer());
+  corTimer = Start(RankingManager::ShowRunTime(textTime, RankingManager::SecondsSinceRunStart));
   const auto clips = goWin->Get<engine::ClipPlayer>();
-  const float clipSeconds = clips ? clips->Play("DungonSettleAni") : 0;
+  const float clipSeconds = clips ? clips->Play(kWinClip) : 0;
   const auto leave = [this] {
     if (const auto job = std::exchange(doJob, {})) job();
   };
@@ -66,12 +67,4 @@ void RankingSettlePanel::PlayFx() {
   go_Fx = goFx->Instantiate(fxTrans);
   go_Fx->SetLocalPosition({0, 0, 0});
   go_Fx->SetActive(true);
-}
-
-engine::Routine RankingSettlePanel::StartTimer() {
-  while (true) {
-    textTime->text =
-        RankingManager::ParseTimeSeconds(corvane::Utils::timestamp() - Player::Instance().StartRankTime(), true);
-    co_await engine::Seconds(1);
-  }
 }

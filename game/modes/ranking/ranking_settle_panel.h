@@ -16,7 +16,6 @@ class RankingSettlePanel : public engine::Component {
   void ShowWinOrFail(PlayerInfo& CurPlayer, bool isWin, engine::Action<> callBack);
   static void OnChangeRankLevel();
   void PlayFx();
-  engine::Routine StartTimer();
 
  private:
   ENGINE_COMPONENT(RankingSettlePanel, goWin, goFail, btnFailQuit, score, textTime, goFx, fxTrans);

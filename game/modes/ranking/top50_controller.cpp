@@ -17,6 +17,7 @@
 #include "game/data/save/player.h"
 #include "game/modes/ranking/ranking_manager.h"
 #include "game/modes/ranking/ranking_panel.h"
+#include "game/modes/ranking/ranking_rest_panel.h"
 #include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
 #include "proto/PlayerInfo.pb.h"
@@ -25,7 +26,6 @@ using corvane::Player;
 
 ENGINE_REGISTER(Top50Controller, OnPressResetBtn, OnPressCloseBtn, OnPressOpenTipsBtn, OnPressCloseTipsBtn);
 ENGINE_REGISTER(RankingCellController);
-ENGINE_REGISTER(RankingRestPanel, OnClickGet, OnClickClose);
 
 namespace {
 
@@ -73,18 +73,11 @@ void Top50Controller::OnEnable() {
   if (player.RankingLv() >= RankingManager::RankingLevelCount) {
     textTime->text = RankingManager::ParseTimeSeconds(RankingManager::RunSeconds(), true);
   } else {
-    corTimer = Start(CountRunTime());
+    corTimer = Start(RankingManager::ShowRunTime(textTime, RankingManager::RunSeconds));
   }
 }
 
 void Top50Controller::OnDisable() { corTimer.Stop(); }
-
-engine::Routine Top50Controller::CountRunTime() {
-  while (true) {
-    textTime->text = RankingManager::ParseTimeSeconds(RankingManager::RunSeconds(), true);
-    co_await engine::Seconds(1);
-  }
-}
 
 void Top50Controller::OpenRanking() {
   const int now = corvane::Utils::timestamp();
@@ -207,27 +200,4 @@ void RankingCellController::SetSelfInfo() {
   }
   textPlace->text = std::to_string(place);
   textTime->text = RankingManager::ParseTimeSeconds(entry ? entry->consumetime() : 0, true);
-}
-
-void RankingRestPanel::OnCreate() {
-  textPrice->text = std::to_string(RankingManager::RankingResetCost);
-  Qel::Sound::SoundManager::Instance().Play("UI_TURN_OUT");
-}
-
-void RankingRestPanel::OnFrame() {
-  if (mTop50Ctrl) textTime->text = mTop50Ctrl->TimeText()->text;
-}
-
-void RankingRestPanel::OnClickClose() {
-  Qel::Sound::PlayClick();
-  Object().Destroy();
-}
-
-void RankingRestPanel::OnClickGet() {
-  Qel::Sound::PlayClick();
-  Player& player = Player::Instance();
-  player.SetDollars(player.Dollars() - RankingManager::RankingResetCost, "ranking gold");
-  if (mTop50Ctrl) mTop50Ctrl->OnRankReset();
-  engine::Bus::Broadcast(RankingPanel::kCurrencyMessage);
-  Object().Destroy();
 }

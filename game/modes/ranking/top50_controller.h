@@ -52,7 +52,6 @@ class Top50Controller : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void DisableReset();
-  engine::Routine CountRunTime();
 
   engine::Ref<engine::SceneObject> rankPrefab, rowParent, goTip;
   engine::Ref<RankingCellController> mRankingCell;
@@ -83,21 +82,4 @@ class RankingCellController : public engine::Component {
   engine::Ref<engine::SceneObject> goGold, goSilver, goCopper, selectBg;
   engine::Ref<engine::Text> textPlace, textName, textTime;
   engine::Ref<engine::Image> imgFlag;
-};
-
-/// Asks whether to start the run again, for a price.
-class RankingRestPanel : public engine::Component {
- public:
-  void OnClickGet();
-  void OnClickClose();
-
-  engine::Ref<Top50Controller> mTop50Ctrl;
-
- private:
-  ENGINE_COMPONENT(RankingRestPanel, textPrice, textTime);
-
-  void OnCreate() override;
-  void OnFrame() override;
-
-  engine::Ref<engine::Text> textPrice, textTime;
 };

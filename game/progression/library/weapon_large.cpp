@@ -14,6 +14,7 @@
 #include "game/rewards/draw/draw_widgets.h"
 #include "game/services/adverts/ad_manager.h"
 #include "game/services/analytics/kpt_ext.h"
+#include "game/ui/animation/waiting_spin.h"
 #include "game/ui/effects/delay_disable.h"
 #include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
@@ -185,11 +186,10 @@ void WeaponLarge::OpenAD(std::function<void()> onSuccess) {
 }
 
 void WeaponLarge::ShowAdWait(bool waiting) {
-  constexpr float kSpinDegrees = -36000, kSpinSeconds = 100;
   adLoading->SetActive(waiting);
   m_updateAttribute->interactable = !waiting;
   Tween::CancelOn(adLoading);
-  if (waiting) Tween::Spin(adLoading, engine::kForward, kSpinDegrees, kSpinSeconds);
+  if (waiting) SpinWhileWaiting(adLoading);
 }
 
 void WeaponLarge::OpenGuide(GuideType type) {

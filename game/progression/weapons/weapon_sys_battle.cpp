@@ -20,6 +20,22 @@ void UpdateDungeonCounter(bool closed) {
   if (Qel::Data::PlayerProxy::Instance().param.cellIndex != 0) engine::Bus::Broadcast("ON_UPDATE_BULLET_COUNT", closed);
 }
 
+/// Shortens the panel around a list of fewer guns than it has room for, keeping the list where it is.
+void FitPanel(engine::SceneObject& list, int count) {
+  constexpr int kRowsShown = 4;
+  constexpr float kRowHeight = 144;
+  const auto box = list.Parent();
+  const auto title = box ? box->Find("Title") : nullptr;
+  if (!title || count <= 0 || count >= kRowsShown) return;
+  const float spare = static_cast<float>(kRowsShown - count) * kRowHeight;
+  auto& boxRect = engine::RectTransform::Of(*box);
+  auto& listRect = engine::RectTransform::Of(list);
+  auto& titleRect = engine::RectTransform::Of(*title);
+  boxRect.SetHeight(boxRect.Height() - spare);
+  listRect.SetHeight(listRect.Height() - spare);
+  titleRect.SetAnchoredPosition(titleRect.AnchoredPosition() - engine::Vec2(0, spare / 2));
+}
+
 }  // namespace
 
 ENGINE_REGISTER(WeaponSysBattle, OnClose);
@@ -39,6 +55,7 @@ void WeaponSysBattle::OnFirstFrame() {
   const std::vector<int>& offered = WeaponSystermEnter::owendWeaponList;
   rows->Init();
   rows->InitializeWithData(std::vector<std::any>(offered.begin(), offered.end()));
+  FitPanel(rows->Object(), static_cast<int>(offered.size()));
 }
 
 void WeaponSysBattle::OnClose() {

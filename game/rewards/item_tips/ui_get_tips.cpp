@@ -4,6 +4,7 @@
 #include "engine/asset/resources.h"
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/tween/tween.h"
 #include "engine/widget/canvas.h"
@@ -47,6 +48,13 @@ void ShowPicture(engine::SceneObject& card, const UIGetItem& item) {
 }  // namespace
 
 ENGINE_REGISTER(UIGetTips);
+
+void UIGetTips::FlyBullets(int count, Vec3 to, engine::Action<> then) {
+  const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
+  tips->maxCount = 1;
+  tips->OnComplete = std::move(then);
+  tips->OnInIt({count, 0, GetItemType::AddBullet}, to, {}, {}, {});
+}
 
 void UIGetTips::OnCreate() {
   for (const Card& card : {goBulletItem, goWeaponItem, goMateItem, goWeapon}) card->SetActive(false);

@@ -7,6 +7,9 @@
 /// arrived.
 class UIGetTips : public engine::Component {
  public:
+  /// Shows `count` bullets arriving and flies them to the screen point `to`; `then` runs once they have landed.
+  static void FlyBullets(int count, engine::Vec3 to, engine::Action<> then = {});
+
   /// Lays out the slots that all cards but the bullets' need.
   void InitPos(int count);
   /// Starts one card, which flies to the screen point for its type.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_fields.h"
 #include "engine/platform/files.h"
 #include "game/core/local_data/local_io_manager.h"
 #include "game/services/act_requests/http_request.h"
@@ -17,10 +18,11 @@ std::string HttpData_No::ToJson() const {
 }
 
 void HttpData_No::FromJson(std::string_view text) {
-  httpNo.clear();
+  std::vector<HttpDataNoElement> read;
   for (const Json& record : Json::parse(text).value("httpNo", Json::array())) {
-    httpNo.push_back({.no = record.value("no", 0), .act = record.value("act", 0)});
+    read.push_back({.no = engine::IntegerField(record, "no", 0), .act = engine::IntegerField(record, "act", 0)});
   }
+  httpNo = std::move(read);
 }
 
 void HttpDataMgr::load(const Data::LocalIOManager& store, std::map<int, int>& numbers) {
@@ -28,7 +30,10 @@ void HttpDataMgr::load(const Data::LocalIOManager& store, std::map<int, int>& nu
   if (!engine::FileExists(store.generatePath(HttpData_No()))) return;
   const auto stored = store.ReadFromLocalFileSystem<HttpData_No>(HttpData_No::AES_ENCRYPT);
   if (!stored) return;
-  for (const HttpDataNoElement& record : stored->httpNo) numbers[record.act] = record.no;
+  for (const HttpDataNoElement& record : stored->httpNo) {
+    // A number that the counter could never have reached would overflow on its next step.
+    if (record.no >= 0 && record.no < HttpData_Completeness::MAX_NO) numbers[record.act] = record.no;
+  }
 }
 
 void HttpDataMgr::save(const Data::LocalIOManager& store, const std::vector<HttpDataNoElement>& records) {

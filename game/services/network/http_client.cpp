@@ -1,5 +1,6 @@
 #include "game/services/network/http_client.h"
 
+#include "engine/base/json_fields.h"
 #include "engine/platform/http.h"
 
 namespace corvane {
@@ -44,7 +45,7 @@ engine::Routine HttpClient::PostJson(std::string uri, std::string data, TextCall
 
 HttpResponse<HttpClient::Json> HttpClient::OpenEnvelope(const std::string& json) {
   const Json document = Json::parse(json);
-  return {document.value("ecode", 0), document.value("data", Json())};
+  return {engine::IntegerField(document, "ecode", 0), document.value("data", Json())};
 }
 
 std::string HttpClient::TextOf(const Json& data) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
+
 #include "game/core/component_singleton.h"
 
 namespace corvane {
@@ -57,7 +59,7 @@ class HttpClient : public PersistentSingleton<HttpClient> {
       } else if (!envelope.data.is_null()) {
         response.data = envelope.data.template get<T>();
       }
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
       response.ecode = kUnreadableAnswer;
       failure = json;
     }

@@ -25,6 +25,7 @@
 #include "game/targets/conditions/condition_manager.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/targets/monsters/room_monster.h"
 #include "game/targets/zones/hp_manager.h"
 #include "game/ui/effects/delay_disable.h"
 #include "game/ui/framework/global_constans.h"
@@ -107,7 +108,11 @@ void TargetObject::MultiOnCollider(Shot data, Result sr, int sequence, int attac
   if (kind == GlobalTypes::GameType::CS) {
     // Room monsters lose what the shot deals: the gun's power by the zone, or what a blast or a kill was given.
     data->hitDamage = std::max({attack, data->hitDamage, 1});
-    HandleDamage(*sr, data->hitDamage);
+    // A monster behind its defences takes nothing until they are shot down.
+    const auto monster = RoomMonster::Of(*this);
+    const bool shielded = monster && monster->IsShielded();
+    if (shielded) data->isDodge = true;
+    HandleDamage(*sr, shielded ? 0 : data->hitDamage);
   } else {
     HandleDamage(*sr, kind == GlobalTypes::GameType::Animal ? attack : 1);
   }

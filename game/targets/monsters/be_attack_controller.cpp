@@ -27,6 +27,7 @@
 #include "game/targets/monsters/room_monster.h"
 #include "game/targets/monsters/skill_bullet_controller.h"
 #include "game/targets/monsters/skill_controller.h"
+#include "game/targets/rooms/buff_manager.h"
 #include "game/targets/zones/hp_manager.h"
 #include "game/targets/zones/lifebar_manager.h"
 #include "game/ui/kit/kit_utils.h"
@@ -61,13 +62,19 @@ void BeAttackController::CloseMonster(TargetObject& target) {
   if (target.EnemyCtrl) target.EnemyCtrl->OnDie();
   if (const auto skills = target.SkillCtrl.As<SkillController>()) skills->DestroyAll();
   if (target.blastTipCtrl) target.blastTipCtrl->OnExplode();
+  if (target.BuffMgr) target.BuffMgr->DestroyAll();
 }
 
 float BeAttackController::death(Result sr, Shot data) {
   constexpr float kResult = 2;
   if (!targetObj || targetObj->TcType() != TargetObject::ObstacleType::CSMonster) return kResult;
   CloseMonster(*targetObj);
-  ludra::Utils::PlayEffectWithName(kGoldEffect, Object().Position(), 0);
+  const auto info = RoomMonster::Of(*targetObj);
+  if (info && info->IsBlasting()) info->GoOff(false);
+  if (info) info->LeaveCloud();
+  DestroyChildShield(targetObj->mShootRound);
+  // A monster that blew itself up at the player leaves no gold.
+  if (!info || !info->WentOffAtPlayer()) ludra::Utils::PlayEffectWithName(kGoldEffect, Object().Position(), 0);
   if (sr && data) {
     if (data->hitDamage <= 0) data->hitDamage = std::max(TargetObject::GetAttackDamage(*data), 1);
     LifebarManager::CreatFloatText(sr, data, targetObj);

@@ -101,8 +101,19 @@ void N2Controller::OnFrame() {
 }
 
 bool N2Controller::FindMonster() {
-  if (mTargetMgr) mTargetMgr->GetRemainEnemyList(mRound);
-  return false;
+  // The cloud settles on the nearest monster within its reach.
+  mTarget = nullptr;
+  if (!mTargetMgr) return false;
+  float nearest = mAttackRadius;
+  for (const auto& monster : mTargetMgr->GetRemainEnemyList(mRound)) {
+    if (!monster || monster->IsDead() || !monster->BuffMgr || !monster->m_trans) continue;
+    const float distance = glm::distance(monster->getWorldPos(), Object().Position());
+    if (distance <= nearest) {
+      nearest = distance;
+      mTarget = monster;
+    }
+  }
+  return static_cast<bool>(mTarget);
 }
 
 void N2Controller::StopSound() {

@@ -43,6 +43,7 @@ class N2Controller : public engine::Component {
  public:
   void InitData(engine::Ref<TargetManager> targetMgr, float radius, int buffID, int round);
   void PlayEffect();
+  /// Picks the monster that it buffs next; false when none is within its reach.
   bool FindMonster();
   void StopSound();
 

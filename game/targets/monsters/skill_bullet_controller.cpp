@@ -68,7 +68,28 @@ void SkillBulletController::Throw(engine::Vec3 playerPos, int damage) {
   PlayFlySound();
 }
 
+void SkillBulletController::Guard(engine::Ref<TargetObject> father, float radius, float startDegrees, int defence) {
+  guarded = father;
+  guardRadius = radius;
+  guardDegrees = startDegrees;
+  BulletObj.bulletDefanceList = {defence};
+  mBulletUpdate = false;
+  Circle();
+}
+
+void SkillBulletController::Circle() {
+  constexpr float kBob = 0.25f;
+  const auto centre = guarded->ModelCenter ? guarded->ModelCenter : guarded->m_objShape;
+  if (!centre) return;
+  guardDegrees += guardSpeed * engine::Time::Delta();
+  const float around = glm::radians(guardDegrees);
+  const engine::Vec3 offset{std::cos(around) * guardRadius, kBob * std::sin(2 * around),
+                            std::sin(around) * guardRadius};
+  Object().SetPosition(centre->Position() + offset);
+}
+
 void SkillBulletController::OnFrame() {
+  if (guarded && !mHasExploded) return Circle();
   if (!mBulletUpdate || mHasExploded) return;
   t = std::min((engine::Time::Now() - start_time) / flySeconds, 1.0f);
   const Qel::Util::Bezier curve{mStartPos, mMidPos, BulletObj.TargetPlayerPos};

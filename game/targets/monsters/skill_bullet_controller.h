@@ -33,9 +33,12 @@ class SkillBulletController : public AnimationPlayer {
 
   /// Sends the bullet from where it is to the player along a curve.
   void Throw(engine::Vec3 playerPos, int damage);
+  /// Makes the bullet a defence of `father` instead: it circles the monster `radius` away from `startDegrees` on, and
+  /// the monster takes no harm while one of its defences is left.
+  void Guard(engine::Ref<TargetObject> father, float radius, float startDegrees, int defence);
   void FlyBullet(int damage) {}
   int Dead(int round, int gunDamage, int baseDamage) { return 0; }
-  bool IsDefenceBullet() const { return false; }
+  bool IsDefenceBullet() const { return BulletObj.GetMaxDefence() > 0; }
   void PlayFlySound();
   void HiddenBulletEffect(const std::string& soundName, const std::string& effectName, const std::string& attachName,
                           engine::Ref<engine::SceneObject> targetTrans);
@@ -46,15 +49,18 @@ class SkillBulletController : public AnimationPlayer {
   SkillBulletObj BulletObj;
   /// Units a second along the curve.
   float flySpeed = 9;
+  /// Degrees a second around the monster that it defends.
+  float guardSpeed = 90;
   std::string hitEffect = "BulletSplat";
 
  private:
   ENGINE_COMPONENT(SkillBulletController, bulletStats, partsOuterRoot, partsInnerRoot, splashSounds, hitSounds,
-                   flySounds, defaultExplosionForce, flySpeed, hitEffect);
+                   flySounds, defaultExplosionForce, flySpeed, guardSpeed, hitEffect);
 
   void OnCreate() override;
   void OnFrame() override;
   void Arrive();
+  void Circle();
 
   bool mBulletUpdate = false;
   std::vector<engine::Ref<engine::SceneObject>> bulletStats;
@@ -68,4 +74,6 @@ class SkillBulletController : public AnimationPlayer {
   engine::Vec3 mStartPos{0}, mMidPos{0};
   float t = 0, start_time = 0, flySeconds = 1;
   bool mIsAutoDestroy = false;
+  engine::Ref<TargetObject> guarded;
+  float guardRadius = 0, guardDegrees = 0;
 };

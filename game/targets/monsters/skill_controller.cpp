@@ -18,6 +18,7 @@
 #include "game/targets/model/target_object.h"
 #include "game/targets/monsters/enemy_controller.h"
 #include "game/targets/monsters/monster_anim_controller.h"
+#include "game/targets/monsters/room_monster.h"
 #include "game/targets/monsters/skill_bullet_controller.h"
 
 ENGINE_REGISTER(SkillController, PlaySkillSound);
@@ -107,6 +108,7 @@ void SkillController::PlaySkillSound(const std::string& soundName) {
 }
 
 void SkillController::EmitBullet() {
+  if (const auto info = RoomMonster::Of(*mMonster); info && info->IsBlasting()) return info->GoOff(true);
   const corvane::TargetDataDefine* row = bulletRow > 0 ? Tables().GetTargetDataByID(bulletRow) : nullptr;
   const engine::Ref<TargetManager> targets = mMonster->GetTargetMgr();
   if (!row || !targets) {

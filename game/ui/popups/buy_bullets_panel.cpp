@@ -40,10 +40,7 @@ void BuyBulletsPanel::OnClickBuy() {
   player.OnBulletsRestore(curWeapon->id, corvane::Utils::timestamp());
   Object().Destroy();
   OnComplete();
-
-  const auto tips = engine::Spawn("UnPack/UIGetTips")->Get<UIGetTips>();
-  tips->maxCount = 1;
-  tips->OnInIt({addCount, 0, GetItemType::AddBullet}, endPos, {}, {}, {});
+  UIGetTips::FlyBullets(addCount, endPos);
 }
 
 void BuyBulletsPanel::OnClickClose() {

@@ -23,13 +23,11 @@
 #include "game/core/scene_name.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/utils/orrin_anim_utility.h"
-#include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/state/global_data_source.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/dungeon/dungon_manager.h"
 #include "game/modes/practice/practice_battle.h"
-#include "game/modes/ranking/ranking_manager.h"
+#include "game/modes/side_mode_battle.h"
 #include "game/ui/kit/language_label.h"
 #include "game/ui/steps/step_working_class.h"
 
@@ -180,19 +178,11 @@ void QuitView::Replay() {
 }
 
 void QuitView::worker(int id) {
-  constexpr int kUsualArms = 1, kUsualGear = 100, kMusicLayer = 0;
-  constexpr float kMusicFadeSeconds = 1;
   // A practice stage is fought again as the room battle it was, with the same gun.
   if (PracticeBattle::IsStageRow(id)) return PracticeBattle::Replay();
-  if (PrventMultipleCall::entry()) return engine::Bus::Broadcast("ENTER_LEVEL_CS");
-  auto& proxy = Qel::Data::PlayerProxy::Instance();
-  const bool ranked = proxy.param.isRankLv;
-  proxy.create(kUsualArms, kUsualGear, kUsualGear, kUsualGear, id, proxy.curHand(), GameMode::Play,
-               GameType::TargetPractice, {}, ranked, ranked ? 0 : proxy.param.cellIndex);
-  if (ranked) RankingManager::Instance().IsRanking = true;
-  Qel::Sound::SoundManager::Instance().FadeOutSound(kMusicLayer, kMusicFadeSeconds);
-  if (proxy.param.cellIndex != 0) DungonManager::Instance().IsDungon = true;
-  StaticObjectManager::LoadBattleField(id, GameType::TargetPractice);
+  const auto& param = Qel::Data::PlayerProxy::Instance().param;
+  const SideMode mode = param.isRankLv ? SideMode::Ranking : param.cellIndex != 0 ? SideMode::Dungeon : SideMode::None;
+  if (!StartSideModeBattle(id, mode, param.cellIndex)) engine::Bus::Broadcast("ENTER_LEVEL_CS");
 }
 
 void QuitView::Quit(const Clips& ani, std::string_view clipName) {

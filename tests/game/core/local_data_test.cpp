@@ -7,6 +7,7 @@
 #include "game/core/install/ab_version.h"
 #include "game/core/install/zip_class.h"
 #include "game/core/local_data/crypto.h"
+#include "game/core/local_data/local_user.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/tasks/async_task.h"
 #include "game/data/state/battle_data_source.h"
@@ -121,6 +122,35 @@ TEST_F(LocalData, AnUnreadableRecordIsLoggedAndStartsAfresh) {
     const ExpectedError error(message);
     EXPECT_EQ(PlayerProxy().maxlevel(), 0);
   }
+}
+
+TEST_F(LocalData, ANumberThatDoesNotFitItsFieldRefusesTheRecordAndKeepsTheOldOne) {
+  const std::pair<std::string, std::string> refused[] = {
+      {R"({"user":{"level":1e20}})", "level is out of range"},
+      {R"({"user":{"level":-3000000000}})", "level"},
+      {R"({"user":{"mute":70000}})", "mute"},
+      {R"({"user":{"levelPractice":"3"}})", "levelPractice must be a number"},
+      {R"({"user":{"levelMedal":[{"ID":1,"Medal":18446744073709551615}]}})", "Medal is too large"},
+      {R"({"user":{"levelMedal":[7]}})", "A record must be an object"},
+  };
+  for (const auto& [text, message] : refused) {
+    LocalUserData record;
+    record.user.level = 7;
+    try {
+      record.FromJson(text);
+      ADD_FAILURE() << text;
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(message)) << text;
+    }
+    EXPECT_EQ(record.user.level, 7) << text;
+
+    engine::WriteFile(file, Crypto::EncryptStringAES(text, "PARSNIPCOW"));
+    const ExpectedError logged("Could not read");
+    EXPECT_EQ(PlayerProxy().maxlevel(), 0);
+  }
+  LocalUserData whole;
+  whole.FromJson(R"({"user":{"level":12.0,"mute":-2,"levelMedal":[{"ID":4,"Medal":3}]}})");
+  EXPECT_EQ(std::tuple(whole.user.level, whole.user.mute, whole.user.levelMedal.at(0).Medal), std::tuple(12, -2, 3));
 }
 
 TEST_F(LocalData, UnpackingSkipsEntriesThatWouldLeaveTheFolder) {

@@ -5,7 +5,6 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/core/loading/res_loader_mgr.h"
-#include "game/devtools/bundles/destroy_test.h"
 #include "game/devtools/bundles/missing_rebuild.h"
 #include "game/devtools/bundles/read_assetbundles.h"
 #include "tests/support/expected_error.h"
@@ -82,19 +81,6 @@ kind: scene
   const auto board = engine::Scenes::Find("Archery/Archery/Archery_alpha");
   ASSERT_TRUE(board);
   EXPECT_EQ(board->Get<engine::ModelRenderer>()->GivenMaterial()->ShaderName(), "ETC+Alpha/Unlit/Transparent Cutout");
-}
-
-TEST(DestroyTest, TheLateCallFindsTheObjectGoneAndDoesNothing) {
-  const auto watched = engine::SceneObject::Create("Watched");
-  watched->SetPosition({3, 4, 5});
-  const auto manager = engine::SceneObject::Create("Manager")->Add<DestoryTestManager>();
-  manager->pObj = watched->Add<PluginDestoryObject>();
-  RunSeconds(2.9f);
-  EXPECT_TRUE(watched);
-  RunSeconds(0.2f);
-  EXPECT_FALSE(watched);
-  RunSeconds(2.5f);
-  manager->Call();
 }
 
 }  // namespace

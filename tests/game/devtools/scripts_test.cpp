@@ -8,6 +8,7 @@
 #include "engine/widget/slider.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/devtools/scripts/animation_tests.h"
+#include "game/devtools/scripts/destory_test_manager.h"
 #include "game/devtools/scripts/widget_tests.h"
 #include "game/progression/shop/weapon_shop_data.h"
 #include "tests/support/expected_error.h"
@@ -132,6 +133,19 @@ TEST_F(ShopLog, ListsTheWeaponsTheCurrentOneAndItsNextUpgrade) {
   EXPECT_THAT(lines[1], testing::MatchesRegex("index=0//name=.+//cost\\[coin:[0-9]+,diamond:[0-9]+\\]"));
   EXPECT_THAT(lines, testing::Contains(testing::StartsWith("当前装备的枪械：index=")));
   EXPECT_THAT(lines.back(), testing::AnyOf(testing::EndsWith("升级项满级"), "输出--当前武器属性升级差异完毕"));
+}
+
+TEST(DestroyTest, TheLateCallFindsTheObjectGoneAndDoesNothing) {
+  const auto watched = engine::SceneObject::Create("Watched");
+  watched->SetPosition({3, 4, 5});
+  const auto manager = engine::SceneObject::Create("Manager")->Add<Qel::Test::DestoryTestManager>();
+  manager->pObj = watched->Add<Qel::Test::PluginDestoryObject>();
+  RunSeconds(2.9f);
+  EXPECT_TRUE(watched);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(watched);
+  RunSeconds(2.5f);
+  manager->Call();
 }
 
 }  // namespace

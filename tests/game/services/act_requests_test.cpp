@@ -70,6 +70,13 @@ TEST_F(ActRequests, CountersComeBackFromTheirFileAndWrapRound) {
   EXPECT_EQ(counters.getHttpRequestNo(request), 0);
   counters.OnUnregister();
   EXPECT_EQ(counters.getHttpRequestNo(request), 1);
+
+  // A damaged file's numbers never reach a request.
+  HttpDataMgr::save(store, {{.no = 2147483647, .act = 5}, {.no = -4, .act = 6}, {.no = 17, .act = 7}});
+  HttpData_Completeness damaged(store);
+  EXPECT_EQ(damaged.getHttpRequestNo(request), 1);
+  EXPECT_EQ(damaged.getHttpRequestNo(HttpRequest(6, 1, "")), 1);
+  EXPECT_EQ(damaged.getHttpRequestNo(HttpRequest(7, 1, "")), 17);
 }
 
 TEST(HttpUtil, EncodesUtf16UnitsAndParsesPairs) {

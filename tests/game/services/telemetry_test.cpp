@@ -174,6 +174,7 @@ TEST_F(Telemetry, APostedFormIsAnsweredOnceWhateverComesBack) {
       {R"({"ecode": 3, "data": "busy"})", {3, "busy", {}}},
       {R"({"ecode": 0, "data": "x"})", {-1, R"({"ecode": 0, "data": "x"})", {}}},
       {"<html>", {-1, "<html>", {}}},
+      {R"({"ecode": 1e30, "data": "busy"})", {-1, R"({"ecode": 1e30, "data": "busy"})", {}}},
   };
   for (const auto& [answer, expected] : cases) {
     server.Answer("/form", answer);

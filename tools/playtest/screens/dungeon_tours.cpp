@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/platform/device.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
@@ -98,14 +99,18 @@ const Tour kMap("Dungeon.Map", [](Session& game) {
   game.Shot("dungeon_lobby_button");
   Expect(game.Sees("47:59:5"), "the lobby's button counts down to the next map");
   game.Tap("BOTTOM/Dungeon");
-  game.WaitToSee("Expirte Time");
+  // English opens with the first countdown's own words; every other language with its own from the start.
+  const std::string words = Global::GetLanguage(45001);
+  const std::string first = engine::Device::SystemLanguage() == engine::Language::English
+                                ? std::string("Expirte Time：")
+                                : words.substr(0, words.find("{0}"));
+  game.WaitToSee(first);
   game.RunSeconds(0.5f);
   game.Shot("dungeon_map");
-  Expect(game.Sees("Expirte Time：47:59:5"), "the map goes on with the lobby's countdown");
+  Expect(game.Sees(first + "47:59:5"), "the map goes on with the lobby's countdown");
   Expect(Player::Instance().GetDungonMapID() == 1 && Player::Instance().GetDungonRound() == 1,
          "the first map is map 1");
   game.RunSeconds(1.2f);
-  const std::string words = Global::GetLanguage(45001);
   Expect(game.Sees(words.substr(0, words.find("{0}")) + "47:59:5"), "the countdown runs in the language's own words");
   game.Tap("GUNS");
   game.RunSeconds(0.5f);

@@ -11,6 +11,7 @@
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
 #include "game/hud/feedback/float_damage_text.h"
+#include "game/modes/practice/blasting_prompt_ctrl.h"
 #include "game/modes/practice/item_tips.h"
 #include "game/modes/practice/practice_battle.h"
 #include "game/modes/practice/practice_heamal_strans.h"
@@ -19,6 +20,7 @@
 #include "game/targets/model/target_object.h"
 #include "game/targets/monsters/room_monster.h"
 #include "game/targets/rooms/auto_rotation.h"
+#include "game/targets/rooms/buff_manager.h"
 #include "game/ui/kit/language_label.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -140,6 +142,17 @@ const Tour kWon("Practice.Won", [](Session& game) {
   game.RunSeconds(0.5f);
   game.Shot("practice_cleared");
   Expect(game.Sees("ROOM CLEARED"), "the last wave's fall clears the room");
+  const std::string item = game.CanTap("Items/Heart") ? "Items/Heart" : "Items/Bag";
+  Expect(game.CanTap(item), "what was picked up shows by the coins");
+  game.Tap(item);
+  game.RunSeconds(0.3f);
+  game.Shot("practice_item_tip");
+  Expect(game.Sees(item == "Items/Heart" ? "A heart gives you back 30 life."
+                                         : "A bag of coins adds 25 coins to what you take home."),
+         "and a touch on it says what it does");
+  game.Tap("ItemTips(Clone)/Mask");
+  game.RunSeconds(0.3f);
+  Expect(!game.CanTap("ItemTips(Clone)/Mask"), "a touch anywhere closes the tip");
   game.WaitForScene(SceneName::GameScene, 30);
   game.RunSeconds(1);
   Expect(PracticeBattle::LastOutcome().won, "the battle is reported won");
@@ -172,7 +185,139 @@ const Tour kWasps("Practice.Wasps", [](Session& game) {
   const auto wasp =
       std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Stinger"; });
   Expect(wasp != foes.end() && (*wasp)->getWorldPos().y > 1.5f, "a wasp flies in above the yard");
+  const auto hasted = [] {
+    return std::ranges::any_of(Foes(), [](const auto& foe) { return foe->BuffMgr && foe->BuffMgr->IsHasted(); });
+  };
+  game.WaitUntil("its swarm to hasten the others", hasted, 5);
+  Expect(engine::Scenes::Find("HornetSwarm(Clone)") != nullptr, "the wasp lets a swarm loose");
+  game.Shot("practice_swarm");
   Bot bot(game);
+  bool sawCloud = false;
+  Fight(game, bot, [&] {
+    if (!sawCloud && engine::Scenes::Find("MendCloud(Clone)")) {
+      game.Shot("practice_mend_cloud");
+      sawCloud = true;
+    }
+  });
+  Expect(sawCloud, "a toad leaves a mending cloud where it dies");
+  Expect(!RoomBattle::IsFighting(), "the stage ends");
+});
+
+/// The goblin of the wave that carries a powder keg.
+engine::Ref<TargetObject> Bomber() {
+  for (const auto& foe : Foes()) {
+    if (foe->m_targetData->ResourceName == "Bomber") return foe;
+  }
+  return nullptr;
+}
+
+const Tour kBomber("Practice.Bomber", [](Session& game) {
+  StartStage(game, 3);
+  engine::Ref<TargetObject> bomber;
+  game.WaitUntil(
+      "a goblin with its warning",
+      [&] {
+        bomber = Bomber();
+        const auto warning = bomber ? bomber->blastTipCtrl : nullptr;
+        return warning && warning->Object().Child("Root")->IsActiveInScene();
+      },
+      20);
+  game.RunSeconds(0.6f);
+  game.Shot("practice_bomber");
+  const int lifeBefore = BattlePlayer().curHp, coinsBefore = RoomBattle::Current()->Coins();
+  game.WaitUntil("the goblin to blow itself up", [&] { return !bomber || bomber->IsDead(); }, 40);
+  game.RunSeconds(0.15f);
+  game.Shot("practice_bomber_blast");
+  const auto info = RoomMonster::Of(*bomber);
+  Expect(info->WentOffAtPlayer() && BattlePlayer().curHp <= lifeBefore - info->blastDamage,
+         "a goblin that gets through blows up at the player and takes its share of life");
+  Expect(!bomber->blastTipCtrl && !engine::Scenes::FindFirst<BlastingPromptCtrl>(), "its warning goes with it");
+  Expect(RoomBattle::Current()->Coins() == coinsBefore, "and it pays nothing");
+});
+
+const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
+  StartStage(game, 3);
+  engine::Ref<TargetObject> bomber;
+  game.WaitUntil("a goblin in the yard", [&] { return (bomber = Bomber()) && bomber->getWorldPos().z < 32; }, 20);
+  const auto info = RoomMonster::Of(*bomber);
+  // What the blast does to those beside the goblin is seen on the frame that it goes off.
+  std::vector<std::pair<engine::Ref<TargetObject>, int>> lives;
+  bool splashed = false, anyWithin = false;
+  int framesDead = 0;
+  game.afterFrame = [&] {
+    if (!bomber->IsDead()) {
+      lives.clear();
+      for (const auto& foe : Foes()) {
+        if (foe != bomber) lives.emplace_back(foe, foe->Life());
+      }
+      return;
+    }
+    if (++framesDead == 1) {
+      for (const auto& [foe, life] : lives) {
+        if (glm::distance(foe->getWorldPos(), bomber->getWorldPos()) >= info->blastRadius) continue;
+        anyWithin = true;
+        splashed = splashed || foe->IsDead() || foe->Life() <= life - info->splashDamage;
+      }
+    }
+    if (framesDead == 6) game.Shot("practice_bomber_shot");
+  };
+  Bot bot(game);
+  for (int shots = 0; shots < 60 && !bomber->IsDead(); ++shots) {
+    const auto aim = bomber->ModelCenter ? bomber->ModelCenter : bomber->transCenter;
+    bot.ShootNear(aim->Position());
+  }
+  game.RunSeconds(0.2f);
+  game.afterFrame = nullptr;
+  Expect(bomber->IsDead() && !info->WentOffAtPlayer() && !bomber->blastTipCtrl, "a goblin shot down goes off");
+  Expect(splashed || !anyWithin, "and hurts any monster beside it");
+  Fight(game, bot);
+  Expect(!RoomBattle::IsFighting(), "the stage ends");
+});
+
+engine::Vec3 AimAt(const TargetObject& foe) {
+  const auto aim = foe.ModelCenter ? foe.ModelCenter : foe.transCenter;
+  return aim ? aim->Position() : foe.getWorldPos();
+}
+
+const Tour kWarlord("Practice.Warlord", [](Session& game) {
+  StartStage(game, 3);
+  Bot bot(game);
+  const auto wave = [] { return RoomBattle::Current() ? RoomBattle::Current()->Wave() : -1; };
+  for (int shots = 0; shots < 300 && wave() < 2 && !Ended(); ++shots) {
+    const auto foes = Foes();
+    if (foes.empty())
+      game.RunSeconds(0.25f);
+    else
+      bot.ShootNear(AimAt(*foes.front()));
+  }
+  engine::Ref<TargetObject> warlord;
+  game.WaitUntil(
+      "the warlord behind its charms",
+      [&] {
+        const auto foes = Foes();
+        const auto found =
+            std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Warlord"; });
+        warlord = found != foes.end() ? *found : nullptr;
+        return warlord && warlord->getWorldPos().z < 30;
+      },
+      20);
+  const auto info = RoomMonster::Of(*warlord);
+  game.Shot("practice_warlord");
+  const int life = warlord->Life();
+  for (int shots = 0; shots < 3; ++shots) bot.ShootNear(AimAt(*warlord));
+  Expect(info->IsShielded() && warlord->Life() == life, "the warlord takes no harm while a charm circles it");
+  const auto charms = [&] {
+    std::vector<engine::Ref<TargetObject>> left;
+    for (const auto& foe : Foes()) {
+      if (foe->m_targetData->ResourceName == "ShieldOrb") left.push_back(foe);
+    }
+    return left;
+  };
+  Expect(charms().size() == 3, "three charms circle it");
+  for (int shots = 0; shots < 80 && !charms().empty(); ++shots) bot.ShootNear(AimAt(*charms().front()));
+  game.Shot("practice_warlord_bare");
+  for (int shots = 0; shots < 10 && warlord->Life() == life && !Ended(); ++shots) bot.ShootNear(AimAt(*warlord));
+  Expect(!info->IsShielded() && warlord->Life() < life, "once they are shot down, it can be hurt");
   Fight(game, bot);
   Expect(!RoomBattle::IsFighting(), "the stage ends");
 });

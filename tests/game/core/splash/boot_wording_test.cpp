@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/device.h"
+#include "game/data/tables/data_manager.h"
+#include "game/ui/kit/language_label.h"
+
 namespace {
 
 using engine::Language;
@@ -21,6 +25,15 @@ TEST(BootWording, SpeaksTheShippedLanguagesOnly) {
       {"play", Language::German, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(BootWording(c.english, c.language), c.wording) << c.english;
+}
+
+TEST(BootWording, StandsInForTheTablesUntilTheyAreLoaded) {
+  auto tables = std::exchange(DataManager::Instance().csvData, nullptr);
+  const Language before = std::exchange(engine::Device::Facts().language, Language::German);
+  EXPECT_EQ(Translated("LOADING..."), "LÄDT...");
+  EXPECT_EQ(FindTranslation("Kestrel"), std::nullopt);
+  engine::Device::Facts().language = before;
+  DataManager::Instance().csvData = std::move(tables);
 }
 
 }  // namespace

@@ -52,11 +52,21 @@ TEST_F(SaveDurability, AKilledGameFindsTheOldSaveOrTheNewOneWhole) {
   std::mt19937 chance(7);
   int last = player().Dollars();
   for (int kill = 0; kill < kKills; ++kill) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-      for (int dollars = last + 1;; ++dollars) player().SetDollars(dollars, "test");
+      // A slow machine may take longer to start the writer than the longest wait below: the clock runs from its
+      // first whole save on.
+      player().SetDollars(last + 1, "test");
+      (void)!write(started[1], "!", 1);
+      for (int dollars = last + 2;; ++dollars) player().SetDollars(dollars, "test");
     }
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    close(started[0]);
+    close(started[1]);
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20000)(chance)));
     ::kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
@@ -66,7 +76,7 @@ TEST_F(SaveDurability, AKilledGameFindsTheOldSaveOrTheNewOneWhole) {
     ASSERT_TRUE(IsWhole(restarted)) << "after kill " << kill;
     last = restarted.Dollars();
   }
-  EXPECT_GT(last, kKills) << "the writer was killed while it wrote, not before";
+  EXPECT_GE(last, kKills) << "each writer saved once before it was killed";
   EXPECT_EQ(LeftOver(), std::vector<fs::path>{});
 }
 

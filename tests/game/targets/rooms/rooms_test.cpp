@@ -3,6 +3,7 @@
 #include "engine/asset/resources.h"
 #include "engine/message/bus.h"
 #include "engine/scene/object_template.h"
+#include "game/targets/model/target_object.h"
 #include "game/targets/monsters/enemy_controller.h"
 #include "game/targets/rooms/auto_rotation.h"
 #include "game/targets/rooms/base_room_info.h"
@@ -132,10 +133,41 @@ TEST(AutoRotation, WithoutItsEffectItNeverShows) {
   EXPECT_EQ(item->LocalScale().x, 1);
 }
 
-TEST(BuffHooks, AcceptEveryBuffAndPassNone) {
-  EXPECT_FALSE(BuffAttachManager::Instance().AttachBuff(1, {}, nullptr, 10));
-  const auto buffs = engine::SceneObject::Create("Monster")->Add<BuffManager>();
-  EXPECT_TRUE(buffs->AddBuff(1, 10));
+TEST(Buffs, HasteSpeedsTheOthersUpForAWhileAndMendingGivesLifeBack) {
+  const auto monster = [](float speed) {
+    const auto shape =
+        engine::SpawnFromText(R"(BuffManager: {hasteFactor: 2, hasteSeconds: 1, hasteEffect: "", mendEffect: ""})");
+    auto target = std::make_shared<TargetObject>();
+    target->m_objShape = target->m_trans = shape;
+    target->MoveSpeed = speed;
+    target->MaxLife = 100;
+    target->m_life = 40;
+    target->BuffMgr = shape->Get<BuffManager>();
+    target->BuffMgr->Init(target);
+    return target;
+  };
+  const auto emitter = monster(3), other = monster(3);
+  const std::vector<engine::Ref<TargetObject>> wave = {emitter, other};
+  EXPECT_FALSE(BuffAttachManager::Instance().AttachBuff(BuffManager::kHaste, {emitter}, emitter, 0));
+  EXPECT_TRUE(BuffAttachManager::Instance().AttachBuff(BuffManager::kHaste, wave, emitter, 0));
+  EXPECT_EQ(other->MoveSpeed, 6);
+  EXPECT_EQ(emitter->MoveSpeed, 3);
+  RunSeconds(0.6f);
+  // Another buff keeps it up, and does not make it faster still.
+  EXPECT_TRUE(other->BuffMgr->AddBuff(BuffManager::kHaste, 0));
+  RunSeconds(0.7f);
+  EXPECT_EQ(other->MoveSpeed, 6);
+  RunSeconds(0.5f);
+  EXPECT_EQ(other->MoveSpeed, 3);
+  EXPECT_FALSE(other->BuffMgr->IsHasted());
+
+  for (const int life : {65, 90, 100, 100}) {
+    EXPECT_TRUE(other->BuffMgr->AddBuff(BuffManager::kMend, 0));
+    EXPECT_EQ(other->Life(), life);
+  }
+  EXPECT_FALSE(other->BuffMgr->AddBuff(99, 0));
+  other->SetIsDead(true);
+  EXPECT_FALSE(BuffAttachManager::Instance().AttachBuff(BuffManager::kHaste, wave, emitter, 0));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/devtools/bundles/destroy_test.h"
+#include "game/devtools/scripts/destory_test_manager.h"
 
 #include "engine/scene/registration.h"
 #include "game/core/game.h"
