@@ -34,9 +34,19 @@ void Monkey::PlayFor(float seconds) {
 
 void Monkey::ReturnToLobby() {
   // What leads back, in the order a player tries it: out of a battle, away from the question whether to leave the
-  // game, and past whatever a screen holds up.
+  // game, past whatever a screen holds up (a prize before the card that shows it), and from another tab to the lobby's
+  // own.
   static constexpr std::string_view kWaysBack[] = {
-      "ShootQuit/Box/Home", "GameQuit/Box/Stay", "NewGuidePanel", "Skip", "Claim", "Box/Close", "BackBtn", "Back",
+      "ShootQuit/Box/Home",
+      "GameQuit/Box/Stay",
+      "NewGuidePanel",
+      "Skip",
+      "Claim",
+      "Collect",
+      "Box/Close",
+      "BackBtn",
+      "Back",
+      "BtnTargetPractice",
   };
   constexpr float kLongestWay = 120;
   game.WaitUntil(

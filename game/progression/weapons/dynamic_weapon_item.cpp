@@ -173,8 +173,10 @@ void DynamicWeaponItem::DungonPopUpBuyBulletsPanel() {
 }
 
 engine::Action<> DynamicWeaponItem::SwitchAfterRefill() {
-  return {this, [this] {
-            InitBulletsData();
-            OnComplete();
+  // The bullets are the player's either way; only a row that still shows that weapon takes it up.
+  return {this, [self = engine::Ref<DynamicWeaponItem>(this), refilled = weaponId] {
+            if (!self || self->weaponId != refilled) return;
+            self->InitBulletsData();
+            self->OnComplete();
           }};
 }

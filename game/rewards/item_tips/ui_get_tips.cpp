@@ -109,7 +109,7 @@ void UIGetTips::Launch(Card card, Vec3 screenPoint, Flight flight) {
     if (flight.spin > 0) Tween::Spin(card, engine::kForward, kHundredTurns, flight.spin).Loop();
     if (flight.shrink > 0) Tween::Scale(card, 0.0f, flight.shrink);
     Tween::MoveLocal(card, target, flight.move).Then(this, [=, this] { OnArrived(card); });
-  });
+  }).On(card);  // A card that went with its screen before it flew has nowhere to go.
 }
 
 void UIGetTips::OnArrived(Card card) {

@@ -13,7 +13,7 @@ std::vector<Run> Plan(const std::vector<std::string>& arguments) {
   const auto seconds = arguments.size() == 1 ? engine::ParseFloat(arguments.front()) : std::nullopt;
   Expect(seconds.has_value(), "a number of seconds is given");
   std::vector<Run> runs;
-  for (const int passed : {0, 12, 24, 47}) {
+  for (const int passed : {0, 12, 24, 47, 55}) {
     runs.push_back({fmt::format("monkey after level {}", passed), [=](Session& game) {
                       game.Boot();
                       if (passed > 0) PassLevelsUpTo(passed, ShootPhase::Silver);
