@@ -1,4 +1,6 @@
 #include "engine/widget/image.h"
+#include "engine/widget/rect_transform.h"
+#include "engine/widget/text.h"
 #include "game/core/global.h"
 #include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
@@ -27,8 +29,12 @@ class WeaponMainUIPanel : public ShopPanel {
 
 void WeaponMainUIPanel::Init(engine::Ref<engine::SceneObject> root) {
   constexpr int kLinkText = 60018;
+  constexpr float kLineThickness = 3;
   ShopPanel::Init(root);
   SetText("WeaponBtn/Label", Global::GetLanguage(kLinkText));
+  // The underline spans the words, whatever their length in the player's language.
+  const float width = Find<engine::Text>("WeaponBtn/Label")->PreferredWidth();
+  engine::RectTransform::Of(*Child("WeaponBtn/Line")).SetSize({width, kLineThickness});
   BindPurchase(kPrices);
   OnClick("ShootingSniperBtn", [] { Shop().EnterPanel(PanelState::BossSniper); });
   OnClick("ShootingShotBtn", [] { Shop().EnterPanel(PanelState::BossShotGun); });

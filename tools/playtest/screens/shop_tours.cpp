@@ -1,6 +1,8 @@
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/rect_transform.h"
+#include "engine/widget/text.h"
 #include "game/data/attributes/attribute_sources.h"
 #include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
@@ -31,6 +33,10 @@ void OpenShop(Session& game, int dollars) {
 const Tour kBuy("Shop.Buy", [](Session& game) {
   OpenShop(game, 0);
   game.Shot("shop_front");
+  const auto link = engine::Scenes::Find("WeaponBtn");
+  const float words = link->Child("Label")->Get<engine::Text>()->PreferredWidth();
+  const float line = engine::RectTransform::Of(*link->Child("Line")).Width();
+  Expect(words > 0 && std::abs(line - words) < 1, "the underline spans the link's words");
   game.Tap("RIFLES");
   const WeaponData& rifle = *Shop().GetWeaponDataList().at(1);
   const int price = rifle.PriceToPay(Currency::Gold);
