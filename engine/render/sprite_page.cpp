@@ -3,6 +3,8 @@
 #include <malloc.h>
 #include <stb_image.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/asset/resources.h"
@@ -18,6 +20,8 @@ namespace fs = std::filesystem;
 
 /// The folder of the pages that every scene draws from.
 constexpr std::string_view kCommonFolder = "kit";
+/// The folders of pages that are only drawn on screen at about their own size, which need no smaller levels.
+constexpr std::array<std::string_view, 4> kScreenSizedFolders = {kCommonFolder, "hud", "battle", "rewards"};
 
 std::map<fs::path, std::shared_ptr<SpritePage>> pages;
 
@@ -53,7 +57,9 @@ void SpritePage::Preload(std::string_view topic) {
 }
 
 SpritePage::SpritePage(fs::path file, glm::ivec2 size) : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)) {
-  filter = TextureFilter::Mipmapped;
+  const fs::path folder = this->file.parent_path().filename();
+  const bool screenSized = std::ranges::find(kScreenSizedFolders, folder.string()) != kScreenSizedFolders.end();
+  filter = screenSized ? TextureFilter::Smooth : TextureFilter::Mipmapped;
 }
 
 std::shared_ptr<Texture> SpritePage::Decode() const {
