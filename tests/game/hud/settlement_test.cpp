@@ -6,6 +6,7 @@
 #include "game/data/state/ui_manager.h"
 #include "game/hud/settlement/countdown_settlement.h"
 #include "game/hud/settlement/settlement_steps.h"
+#include "game/hud/settlement/win_or_lose_panel.h"
 #include "game/rewards/draw/reward_random_info.h"
 #include "tests/support/playthrough.h"
 #include "tests/support/sdk_calls.h"
@@ -13,6 +14,13 @@
 namespace {
 
 using Qel::Data::ShootPhase;
+
+TEST(WinOrLose, StepsTheTrackSevenFramesForEachLevelOfItsBlock) {
+  const struct {
+    int level, first;
+  } cases[] = {{1, 0}, {13, 14}, {20, 63}, {21, 0}, {40, 133}, {41, 0}};
+  for (const auto& c : cases) EXPECT_EQ(WinOrLosePanel::CuttingStart(c.level), c.first) << c.level;
+}
 
 class Settlements : public Playthrough {
  protected:
