@@ -27,6 +27,7 @@ std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::pa
   sprite->size = pair("size");
   sprite->border = {pair("border"), pair("border", 2)};
   sprite->pivot = pair("pivot");
+  if (entry.contains("reach")) sprite->reach = pair("reach");
   sprite->makeTexture = [file = folder / entry["page"].get<std::string>()] { return SpritePage::At(file); };
   return sprite;
 }

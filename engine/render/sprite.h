@@ -32,6 +32,9 @@ class Sprite : public Resource {
   /// The margins that keep their size when the picture is stretched: left, bottom, right, top, in design units.
   Vec4 border;
   Vec2 pivot{0.5f, 0.5f};
+  /// How near to and how far from its middle the picture shows anything, in halves of its width and height. Outside
+  /// that band it is wholly transparent, whatever the size at which it is drawn. The default claims nothing.
+  Vec2 reach{0, 2};
   std::function<std::shared_ptr<Texture>()> makeTexture;
 
  private:

@@ -198,7 +198,12 @@ void Particles::AddFlake(const Particle& particle, const Viewpoint& view, Vec3 f
     up = turn * kUp;
   }
   if (flutter > 0) extent.y *= std::cos(kPi * (particle.age * flutter + particle.tumbleAxis.x));
-  AddSprite(triangles, sprite.Get(), particle.position, right * extent.x, up * extent.y, particle.colour);
+  // A flake that fills much of the view costs more than the rest of the frame, so it covers only what its picture
+  // shows. Drawn this large, its picture is read at full size, where that band is exact.
+  constexpr float kLargeFlake = 0.1f;
+  const bool large = view.eye && glm::length(extent) > kLargeFlake * glm::distance(*view.eye, particle.position);
+  (large ? AddSpriteShape : AddSprite)(triangles, sprite.Get(), particle.position, right * extent.x, up * extent.y,
+                                       particle.colour);
 }
 
 void Particles::AddChunk(const Particle& particle, const Viewpoint& view) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/asset/resources.h"
 #include "engine/render/effects/line.h"
 #include "engine/render/effects/particles.h"
+#include "engine/render/effects/sprite_quads.h"
 #include "engine/render/effects/viewpoint.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_page.h"
 #include "engine/scene/object_template.h"
 #include "tests/support/frames.h"
 
@@ -53,6 +57,82 @@ TEST(Particles, WorldParticlesStartWhereTheEffectWasPutAndStayThere) {
   effect->SetPosition({9, 0, 0});
   RunFrames(1);
   EXPECT_FLOAT_EQ(MiddleOfFirst(*effect->Get<Particles>(), Mat4(1)).x, 5);
+}
+
+/// The middles of the sprite's texels that show anything, from its middle in halves of its width and height.
+std::vector<Vec2> ShownTexels(const Sprite& sprite) {
+  const auto page = std::dynamic_pointer_cast<SpritePage>(sprite.GetTexture());
+  const std::shared_ptr<Texture> pixels = page->Decode();
+  const glm::ivec2 size = glm::round(glm::abs(sprite.uv.Size()) * pixels->Size());
+  std::vector<Vec2> shown;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Vec2 fraction = (Vec2(x, y) + 0.5f) / Vec2(size);
+      const glm::ivec2 texel = sprite.UvAt(fraction) * pixels->Size();
+      if (pixels->PixelAt(texel.x, texel.y).a > 0) shown.push_back(fraction * 2.0f - 1.0f);
+    }
+  }
+  return shown;
+}
+
+bool Covers(const DrawList& list, Vec2 point) {
+  const auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+  for (size_t i = 0; i < list.indices.size(); i += 3) {
+    const Vec2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
+               c = list.vertices[list.indices[i + 2]].position;
+    const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+  }
+  return false;
+}
+
+float AreaOf(const DrawList& list) {
+  float area = 0;
+  for (size_t i = 0; i < list.indices.size(); i += 3) {
+    const Vec2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
+               c = list.vertices[list.indices[i + 2]].position;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return area;
+}
+
+TEST(SpriteShape, CoversEveryTexelThatASpriteShowsAndLeavesOutWhatItDoesNot) {
+  struct Case {
+    std::string_view sprite;
+    float mostArea;
+  };
+  // Out of the quad's 4: a ring leaves out its middle and corners, round drawings their corners.
+  for (const auto& [name, mostArea] : {Case{"fx_ring", 1.6f}, Case{"fx_glow", 3.7f}, Case{"fx_puff", 3.5f}}) {
+    SCOPED_TRACE(name);
+    const auto sprite = Resources::Require<Sprite>(name);
+    DrawList list;
+    AddSpriteShape(list, sprite.Get(), Vec3(0), kRight, kUp, kWhite);
+    for (const Vec2& point : ShownTexels(*sprite)) {
+      const float distance = glm::length(point);
+      ASSERT_TRUE(distance >= sprite->reach.x && distance <= sprite->reach.y) << point.x << ", " << point.y;
+      ASSERT_TRUE(Covers(list, point)) << point.x << ", " << point.y;
+    }
+    for (const Vertex& corner : list.vertices) {
+      const Vec2 point = corner.position;
+      EXPECT_LE(std::max(std::abs(point.x), std::abs(point.y)), 1 + 1e-5f);
+      EXPECT_LT(glm::distance(corner.uv, sprite->UvAt(point * 0.5f + 0.5f)), 1e-5f);
+    }
+    EXPECT_LT(AreaOf(list), mostArea);
+  }
+  DrawList ring;
+  AddSpriteShape(ring, Resources::Require<Sprite>("fx_ring").Get(), Vec3(0), kRight, kUp, kWhite);
+  EXPECT_FALSE(Covers(ring, Vec2(0)));
+}
+
+TEST(SpriteShape, IsTheWholeQuadForASpriteThatFillsItOrMakesNoClaim) {
+  for (const std::string_view name : {"PANEL", "fx_beam"}) {
+    DrawList list;
+    AddSpriteShape(list, Resources::Require<Sprite>(name).Get(), Vec3(0), kRight, kUp, kWhite);
+    EXPECT_EQ(list.vertices.size(), 4) << name;
+  }
+  DrawList plain;
+  AddSpriteShape(plain, nullptr, Vec3(0), kRight, kUp, kWhite);
+  EXPECT_EQ(plain.vertices.size(), 4);
 }
 
 TEST(Trail, ReachesBackAsFarAsItsSeconds) {

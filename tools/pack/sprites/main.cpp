@@ -1,7 +1,9 @@
 // Turns content/sprites/ into texture pages and an index of them: pack_sprites CONTENT OUTPUT CACHE
 
 #include <atomic>
+#include <cmath>
 #include <future>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -27,8 +29,36 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
   for (auto& worker : workers) worker.get();
 }
 
+/// Bumped when the index gains facts, so that older indexes are packed anew.
+constexpr int kIndexVersion = 2;
+
+/// How near to and how far from its middle a picture shows anything, in halves of its width and height. Each visible
+/// texel counts as widened by the texels that smooth sampling and the next smaller level blend into its neighbours.
+std::array<float, 2> ReachOf(const Picture& picture) {
+  constexpr float kBlendedTexels = 4;
+  const float halfWidth = picture.width / 2.0f, halfHeight = picture.height / 2.0f;
+  float nearest = std::numeric_limits<float>::max(), farthest = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y)[3] == 0) continue;
+      const float left = (x - kBlendedTexels - halfWidth) / halfWidth;
+      const float right = (x + 1 + kBlendedTexels - halfWidth) / halfWidth;
+      const float top = (y - kBlendedTexels - halfHeight) / halfHeight;
+      const float bottom = (y + 1 + kBlendedTexels - halfHeight) / halfHeight;
+      const float acrossX = std::max(std::abs(left), std::abs(right));
+      const float acrossY = std::max(std::abs(top), std::abs(bottom));
+      farthest = std::max(farthest, std::hypot(acrossX, acrossY));
+      const float nearX = left <= 0 && right >= 0 ? 0 : std::min(std::abs(left), std::abs(right));
+      const float nearY = top <= 0 && bottom >= 0 ? 0 : std::min(std::abs(top), std::abs(bottom));
+      nearest = std::min(nearest, std::hypot(nearX, nearY));
+    }
+  }
+  if (farthest == 0) return {0, 0};
+  return {nearest, farthest};
+}
+
 std::string DigestOfAll(const std::vector<Drawing>& drawings) {
-  Json facts;
+  Json facts = {kIndexVersion};
   for (const Drawing& drawing : drawings) {
     facts.push_back({drawing.name, DigestOf(drawing), drawing.border, drawing.pivot});
   }
@@ -66,7 +96,8 @@ void PackTopic(const std::vector<Drawing>& drawings, const fs::path& folder, con
                                           {"pixels", {place.x, place.y, pictures[i].width, pictures[i].height}},
                                           {"size", drawings[i].size},
                                           {"border", drawings[i].border},
-                                          {"pivot", drawings[i].pivot}};
+                                          {"pivot", drawings[i].pivot},
+                                          {"reach", ReachOf(pictures[i])}};
   }
   if (!engine::WriteFile(folder / "index.json", index.dump())) {
     throw std::runtime_error(folder.string() + ": cannot be written");
