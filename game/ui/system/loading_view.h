@@ -10,6 +10,8 @@ class LoadingView : public engine::Component {
   void OnShowBanner();
   void OnHideBanner();
   bool IsShowing() const { return m_IsUpdate; }
+  /// Whether it shows and what it covers is still loading.
+  bool IsWaitingForLoad() const { return m_IsUpdate && !m_CloseHide; }
   /// The real seconds for which the overlay will still cover a battle that has loaded.
   static float SecondsLeft();
 

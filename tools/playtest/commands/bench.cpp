@@ -5,6 +5,9 @@
 
 #include "engine/base/format.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+#include "game/ui/framework/global_constans.h"
+#include "game/ui/system/loading_view.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
@@ -73,6 +76,30 @@ bool Measure(Session& game, std::string_view name, const std::function<void()>& 
   return median / unit <= kMostDrawing && worst <= kWorstFrame && thinking <= kMostLogic;
 }
 
+/// Enters the level with every frame drawn, as the player sees the loading screen, and returns whether the loading
+/// fits in the screen's fixed time and no frame under it stalls the screen's movement.
+bool MeasureLoading(Session& game, std::string_view name, int level) {
+  constexpr double kLongestCoveredFrame = 50, kShortestFrame = 1000.0 / 60;
+  double loading = 0, longest = 0;
+  game.afterFrame = [&] {
+    const auto overlay = engine::Scenes::FindFirst<LoadingView>();
+    if (!overlay || !overlay->IsShowing()) return;
+    const auto start = Clock::now();
+    Graphics::DrawFrame();
+    Graphics::Finish();
+    const double frame =
+        game.lastFrameMilliseconds + std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    longest = std::max(longest, frame);
+    if (overlay->IsWaitingForLoad()) loading += std::max(frame, kShortestFrame);
+  };
+  EnterLevel(game, level);
+  game.afterFrame = nullptr;
+  const double shown = Ludra::GlobalConstans::LoadingDuring;
+  fmt::print("{} loading: {:.2f} s of the loading screen's {:.0f} s; its longest frame {:.0f} ms (target {:.0f} ms)\n",
+             name, loading / 1000, shown, longest, kLongestCoveredFrame);
+  return loading / 1000 <= shown && longest <= kLongestCoveredFrame;
+}
+
 std::string Bench(Session& game) {
   game.options.drawEveryFrame = true;
   const auto since = [](Clock::time_point start) {
@@ -96,10 +123,10 @@ std::string Bench(Session& game) {
   PassLevelsUpTo(kHeaviestLevel - 1, ShootPhase::Gold);
   OpenLobby(game);
   bool fast = Measure(game, "lobby", [&] { game.RunSeconds(4); });
-  EnterLevel(game, kHeaviestLevel);
+  fast &= MeasureLoading(game, "range", kHeaviestLevel);
   fast &= Measure(game, "range", [&] { Bot(game).PlayToWin(); });
   WaitForResult(game);
-  EnterLevel(game, kHeaviestHunt);
+  fast &= MeasureLoading(game, "hunt", kHeaviestHunt);
   fast &= Measure(game, "hunt", [&] { Bot(game).PlayToWin(); });
 
   const std::string memory = fmt::format("peak memory {:.0f} MB", PeakMegabytes());
