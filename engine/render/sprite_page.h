@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 
 #include "engine/render/texture.h"
 
@@ -12,16 +13,28 @@ class SpritePage : public Texture {
  public:
   /// The one page of that file.
   static std::shared_ptr<SpritePage> At(const std::filesystem::path& file);
-  /// Sends the pages of a topic to the device now, so that their first use does not hold up a frame.
+  /// Reads the pages of a topic on other threads and sends them to the device one a frame, so that neither their
+  /// reading nor their first use holds up a frame for long.
   static void Preload(std::string_view topic);
+  /// Whether pages that were preloaded are still to be sent.
+  static bool IsSending();
+  /// Waits for the page that is being read, for runs that must not depend on the speed of other threads.
+  static void FinishReading();
 
   SpritePage(std::filesystem::path file, glm::ivec2 size);
 
   /// Reads the file anew.
   std::shared_ptr<Texture> Decode() const;
+  /// What the device is to be sent: the picture read ahead, waiting for it if need be, or else the file read now.
+  std::shared_ptr<Texture> TakeDecoded() const;
+  /// Starts reading the file on another thread, unless that has begun.
+  void ReadAhead();
+  /// Whether a picture that is being read ahead is ready.
+  bool IsReadAhead() const;
 
  private:
   std::filesystem::path file;
+  mutable std::future<std::shared_ptr<Texture>> ahead;
 };
 
 }  // namespace engine

@@ -92,6 +92,32 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const uint8_
 
 namespace engine {
 
+void Texture::MakeSmallerLevels() {
+  smallerLevels.clear();
+  smallerLevels.reserve(std::bit_width(static_cast<unsigned>(std::max(width, height))));
+  const int bytes = BytesPerPixel();
+  const std::vector<uint8_t>* source = &pixels;
+  for (glm::ivec2 from(width, height); from.x > 1 || from.y > 1;) {
+    const glm::ivec2 to = glm::max(from / 2, glm::ivec2(1));
+    std::vector<uint8_t>& level = smallerLevels.emplace_back(static_cast<size_t>(to.x) * to.y * bytes);
+    for (int y = 0; y < to.y; ++y) {
+      const int top = std::min(2 * y, from.y - 1), bottom = std::min(2 * y + 1, from.y - 1);
+      for (int x = 0; x < to.x; ++x) {
+        const int left = std::min(2 * x, from.x - 1), right = std::min(2 * x + 1, from.x - 1);
+        for (int channel = 0; channel < bytes; ++channel) {
+          const auto at = [&](int column, int row) {
+            return (*source)[(static_cast<size_t>(row) * from.x + column) * bytes + channel];
+          };
+          const int sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
+          level[(static_cast<size_t>(y) * to.x + x) * bytes + channel] = static_cast<uint8_t>((sum + 2) / 4);
+        }
+      }
+    }
+    source = &level;
+    from = to;
+  }
+}
+
 int64_t Texture::MemoryBytes() const {
   const int64_t level = int64_t{width} * height * BytesPerPixel();
   const int64_t onDevice = filter == TextureFilter::Mipmapped ? level * 4 / 3 : level;

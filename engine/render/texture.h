@@ -42,6 +42,10 @@ class Texture : public Resource {
 
   /// Replaces a rectangle by tightly packed rows.
   void Update(int x, int y, int columns, int rows, std::span<const uint8_t> replacement);
+  /// Works out the smaller levels of a mipmapped picture here, each from the last by averaging squares of four pixels,
+  /// so that the device is sent them in place of making them while a frame waits. Any thread may do it.
+  void MakeSmallerLevels();
+  const std::vector<std::vector<uint8_t>>& SmallerLevels() const { return smallerLevels; }
 
   /// Both count when the texture is first drawn.
   TextureFilter filter = TextureFilter::Smooth;
@@ -55,6 +59,8 @@ class Texture : public Resource {
   int width = 0, height = 0;
   PixelFormat format = PixelFormat::Rgba;
   std::vector<uint8_t> pixels;
+  /// Half the size each, down to a pixel, when made ahead; sent with the whole picture.
+  std::vector<std::vector<uint8_t>> smallerLevels;
   /// The rows that the device has not seen yet.
   mutable int staleFrom = 0, staleTo = 0;
   mutable GpuHandle gpu;

@@ -14,6 +14,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
@@ -197,6 +198,7 @@ void Session::RunFrames(int count) {
     engine::Application::RunFrame(kFrameSeconds);
     lastFrameMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (booted) Qel::Util::AsyncTask::Instance().WaitUntilIdle();  // Or runs would differ by the worker's speed.
+    engine::SpritePage::FinishReading();
     if (afterFrame) afterFrame();
   }
 }

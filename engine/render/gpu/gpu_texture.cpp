@@ -1,6 +1,7 @@
 #include "engine/render/gpu/gpu_texture.h"
 
 #include "engine/render/sprite_page.h"
+#include "engine/routine/time.h"
 
 namespace engine {
 namespace {
@@ -64,7 +65,7 @@ void Framebuffer::CopyTo(const Framebuffer& other, GLbitfield parts) const {
 
 GpuTexture::GpuTexture(const Texture& texture) {
   const auto* page = dynamic_cast<const SpritePage*>(&texture);
-  const std::shared_ptr<Texture> decoded = page ? page->Decode() : nullptr;
+  const std::shared_ptr<Texture> decoded = page ? page->TakeDecoded() : nullptr;
   const bool alphaOnly = texture.format == PixelFormat::Alpha;
   id = CreateTexture(texture.Size(), alphaOnly ? GL_R8 : GL_RGBA8, texture.filter, texture.repeats);
   if (alphaOnly) {
@@ -83,10 +84,21 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::SendStaleRows(const Texture& texture) {
+  const GLenum format = texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
   const size_t start = static_cast<size_t>(texture.staleFrom) * texture.width * texture.BytesPerPixel();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleFrom, texture.width, texture.staleTo - texture.staleFrom,
-                  texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture.pixels[start]);
-  if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleFrom, texture.width, texture.staleTo - texture.staleFrom, format,
+                  GL_UNSIGNED_BYTE, &texture.pixels[start]);
+  const bool whole = texture.staleFrom == 0 && texture.staleTo == texture.height;
+  if (texture.filter == TextureFilter::Mipmapped && whole && !texture.smallerLevels.empty()) {
+    glm::ivec2 size = texture.Size();
+    for (size_t level = 0; level < texture.smallerLevels.size(); ++level) {
+      size = glm::max(size / 2, glm::ivec2(1));
+      glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE,
+                      texture.smallerLevels[level].data());
+    }
+  } else if (texture.filter == TextureFilter::Mipmapped) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
   texture.staleFrom = texture.staleTo = 0;
 }
 
@@ -95,9 +107,18 @@ GpuTexture& GpuTexture::Bind(const Texture* texture) {
   static const auto white = Texture::FromPixels(1, 1, PixelFormat::Rgba, kWhitePixel);
   if (!texture) texture = white.get();
   auto& onDevice = OnDevice<GpuTexture>(texture->gpu, *texture);
+  onDevice.drawnInFrame = Time::Frame();
   glBindTexture(GL_TEXTURE_2D, onDevice.id);
   if (texture->staleFrom != texture->staleTo) SendStaleRows(*texture);
   return onDevice;
+}
+
+bool GpuTexture::IsOnDevice(const Texture& texture) {
+  return texture.gpu && static_cast<const GpuTexture*>(texture.gpu.get())->IsCurrent();
+}
+
+bool GpuTexture::WasDrawnLastFrame(const Texture& texture) {
+  return IsOnDevice(texture) && static_cast<const GpuTexture*>(texture.gpu.get())->drawnInFrame >= Time::Frame() - 1;
 }
 
 Framebuffer& GpuTexture::TargetOf(const Texture& texture) {

@@ -32,6 +32,9 @@ class GpuTexture : public GpuObject {
   static Framebuffer& TargetOf(const Texture& texture);
   /// Frees what the device holds of a texture. It is sent again when next drawn.
   static void Release(const Texture& texture) { texture.gpu = nullptr; }
+  static bool IsOnDevice(const Texture& texture);
+  /// Whether it was drawn from in this frame or the last.
+  static bool WasDrawnLastFrame(const Texture& texture);
 
   explicit GpuTexture(const Texture& texture);
   ~GpuTexture();
@@ -41,6 +44,7 @@ class GpuTexture : public GpuObject {
 
   GLuint id = 0;
   std::unique_ptr<Framebuffer> target;
+  int drawnInFrame = -1;
 };
 
 }  // namespace engine

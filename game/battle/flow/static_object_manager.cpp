@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_page.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/aiming/aim_controller.h"
 #include "game/battle/camera/local_move_camera.h"
@@ -231,6 +232,8 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
                                                               const corvane::LevelDefine* curLevel) {
   cacheStatus = CacheStatus::Create;
   co_await PreLoadField(loadMethod, shapeRscName);
+  // Once the field has replaced the last scene, whose pages are then let go.
+  ShootView::PreloadPages();
   LoadArmAndHolder();
   co_await engine::NextFrame();
   const engine::Ref<ArmController> arm = MakeWeapon(ArmController::GetWeaponSrc(weaponId));
@@ -238,7 +241,8 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
   arm->LoadMuzzleEffect(weaponInUse);
   CopyCrosshairPlacement(*arm, curLevel->fov == kWideLevelFov);
   ReplaceCrosshair(CrosshairName(weaponType, arm->crosshairName));
-  co_await engine::Until(EquipmentIsLoaded);
+  // The battle is drawn under the loading screen from the rig on, so its pages are sent first, a frame each.
+  co_await engine::Until([] { return EquipmentIsLoaded() && !engine::SpritePage::IsSending(); });
 
   const engine::Ref<Shooter> shooter = MakeRig("UnPack/ShootSceneHasHands", *curLevel);
   Link(*shooter, *arm);

@@ -118,11 +118,15 @@ void ShootView::OnDestroy() {
   StaticObjectManager::muzzleBulletEffectDic.clear();
 }
 
+void ShootView::PreloadPages() {
+  for (const char* topic : {"hud", "aiming", "effects", "battle", "rewards"}) engine::SpritePage::Preload(topic);
+}
+
 void ShootView::StartLoad(engine::Action<> finished, const corvane::ChallengeDataDefine& challengeCfg,
                           const corvane::FieldDataDefine& fieldCfg,
                           const corvane::FieldShapeDataDefine& fieldShapeCfg) {
   constexpr int kWindValues = 50;
-  for (const char* topic : {"hud", "aiming", "effects"}) engine::SpritePage::Preload(topic);
+  PreloadPages();
   proChallengData = &challengeCfg;
   fieldMgr = FieldManager::Create();
   WindManager::Instance().Init(kWindValues);

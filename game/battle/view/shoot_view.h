@@ -47,6 +47,8 @@ class ShootView : public BaseShootView {
   static constexpr bool isFixedWindVersion = true;
 
   // Loading.
+  /// Starts reading the sprite pages that every battle draws from, so that they are on the device by its first frame.
+  static void PreloadPages();
   void StartLoad(engine::Action<> finished, const corvane::ChallengeDataDefine& challengeCfg,
                  const corvane::FieldDataDefine& fieldCfg, const corvane::FieldShapeDataDefine& fieldShapeCfg) override;
   void loadUI(const corvane::ChallengeDataDefine& challengeCfg) override;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/asset/resources.h"
+#include "engine/platform/window.h"
 #include "engine/render/sprite_page.h"
+#include "tests/support/frames.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,34 @@ TEST(Sprite, ADrawingIsPackedUprightWithItsSizeAndBorders) {
   EXPECT_EQ(ColourAt(*panel, {0.5f, 0.5f}), Color::FromHex(0xfff7e3));
   EXPECT_EQ(ColourAt(*panel, {0.5f, 0.04f}), Color::FromHex(0xd9c79b));
   EXPECT_EQ(ColourAt(*panel, {0.01f, 0.01f}).a, 0);
+}
+
+TEST(Texture, EachSmallerLevelAveragesSquaresOfFourDownToOnePixel) {
+  // Two columns of grey: 0 and 40, then 80 and 120, over rows of 0 and 200 alpha; an odd last column of its own.
+  const std::vector<uint8_t> rows = {0, 0, 0, 0,   40, 40, 40, 0,   200, 200, 200, 255,
+                                     0, 0, 0, 200, 40, 40, 40, 200, 200, 200, 200, 255};
+  const auto picture = Texture::FromPixels(3, 2, PixelFormat::Rgba, rows);
+  picture->MakeSmallerLevels();
+  // 3 x 2 halves to 1 x 1, the first square, the odd column being left out.
+  EXPECT_EQ(picture->SmallerLevels(), (std::vector<std::vector<uint8_t>>{{20, 20, 20, 100}}));
+
+  const auto tall = Texture::FromPixels(2, 8, PixelFormat::Alpha, std::vector<uint8_t>(16, 9));
+  tall->MakeSmallerLevels();
+  std::vector<size_t> sizes;
+  for (const auto& level : tall->SmallerLevels()) sizes.push_back(level.size());
+  EXPECT_EQ(sizes, (std::vector<size_t>{4, 2, 1}));
+  EXPECT_EQ(tall->SmallerLevels().back(), std::vector<uint8_t>{9});
+}
+
+TEST(SpritePage, APreloadedTopicIsSentWithinAFewFrames) {
+  Window window{{.width = 32, .height = 32, .offscreen = true}};
+  SpritePage::Preload("effects");
+  EXPECT_TRUE(SpritePage::IsSending());
+  for (int frame = 0; frame < 10 && SpritePage::IsSending(); ++frame) {
+    SpritePage::FinishReading();
+    RunFrames(1);
+  }
+  EXPECT_FALSE(SpritePage::IsSending());
 }
 
 TEST(Atlas, GivesListedThenOwnThenPlainSprites) {

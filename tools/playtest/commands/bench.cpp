@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/base/format.h"
 #include "engine/render/graphics.h"
@@ -80,23 +81,34 @@ bool Measure(Session& game, std::string_view name, const std::function<void()>& 
 /// fits in the screen's fixed time and no frame under it stalls the screen's movement.
 bool MeasureLoading(Session& game, std::string_view name, int level) {
   constexpr double kLongestCoveredFrame = 50, kShortestFrame = 1000.0 / 60;
-  double loading = 0, longest = 0;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  // The frame that puts the screen up is spent before it shows, so it is counted apart.
+  double loading = 0, putUp = 0, longest = 0;
+  std::optional<Clock::time_point> lastFrameEnd;
   game.afterFrame = [&] {
     const auto overlay = engine::Scenes::FindFirst<LoadingView>();
-    if (!overlay || !overlay->IsShowing()) return;
+    if (!overlay || !overlay->IsShowing()) return lastFrameEnd.reset();
     const auto start = Clock::now();
     Graphics::DrawFrame();
     Graphics::Finish();
-    const double frame =
-        game.lastFrameMilliseconds + std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    longest = std::max(longest, frame);
-    if (overlay->IsWaitingForLoad()) loading += std::max(frame, kShortestFrame);
+    // Other threads work on while the screen moves, but the loading waits for them.
+    const double frame = game.lastFrameMilliseconds + since(start);
+    const double withOtherThreads = lastFrameEnd ? since(*lastFrameEnd) : frame;
+    double& worst = lastFrameEnd ? longest : putUp;
+    worst = std::max(worst, frame);
+    lastFrameEnd = Clock::now();
+    if (overlay->IsWaitingForLoad()) loading += std::max(withOtherThreads, kShortestFrame);
   };
   EnterLevel(game, level);
   game.afterFrame = nullptr;
   const double shown = Ludra::GlobalConstans::LoadingDuring;
-  fmt::print("{} loading: {:.2f} s of the loading screen's {:.0f} s; its longest frame {:.0f} ms (target {:.0f} ms)\n",
-             name, loading / 1000, shown, longest, kLongestCoveredFrame);
+  fmt::print(
+      "{} loading: {:.2f} s of the loading screen's {:.0f} s; putting it up {:.0f} ms, then its longest frame {:.0f} "
+      "ms "
+      "(target {:.0f} ms)\n",
+      name, loading / 1000, shown, putUp, longest, kLongestCoveredFrame);
   return loading / 1000 <= shown && longest <= kLongestCoveredFrame;
 }
 
