@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_page.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/aiming/aim_controller.h"
 #include "game/battle/camera/local_move_camera.h"
@@ -232,7 +231,7 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
                                                               const corvane::LevelDefine* curLevel) {
   cacheStatus = CacheStatus::Create;
   co_await PreLoadField(loadMethod, shapeRscName);
-  // Once the field has replaced the last scene, whose pages are then let go.
+  // Once the field has replaced the last scene, whose pages are then let go. They are read while the rest loads.
   ShootView::PreloadPages();
   LoadArmAndHolder();
   co_await engine::NextFrame();
@@ -241,8 +240,7 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
   arm->LoadMuzzleEffect(weaponInUse);
   CopyCrosshairPlacement(*arm, curLevel->fov == kWideLevelFov);
   ReplaceCrosshair(CrosshairName(weaponType, arm->crosshairName));
-  // The battle is drawn under the loading screen from the rig on, so its pages are sent first, a frame each.
-  co_await engine::Until([] { return EquipmentIsLoaded() && !engine::SpritePage::IsSending(); });
+  co_await engine::Until(EquipmentIsLoaded);
 
   const engine::Ref<Shooter> shooter = MakeRig("UnPack/ShootSceneHasHands", *curLevel);
   Link(*shooter, *arm);
