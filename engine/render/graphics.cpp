@@ -22,6 +22,7 @@ struct {
   std::string deviceName;
   bool software = false;
   bool drawsEveryFrame = true;
+  bool covered = false;
   int quality = Graphics::kQualityLevels - 1;
   std::shared_ptr<Texture> picture;
   std::unique_ptr<Framebuffer> samples;
@@ -53,7 +54,7 @@ void Draw(bool smooth) {
   screen.Bind();
   ClearTo(kBlack);
   for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen); });
+    if (camera && !state.covered) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen); });
   }
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
@@ -92,6 +93,8 @@ bool Graphics::IsStarted() { return GpuDevice::context != 0; }
 const std::string& Graphics::DeviceName() { return state.deviceName; }
 
 void Graphics::SetDrawsEveryFrame(bool draws) { state.drawsEveryFrame = draws; }
+
+void Graphics::SetCoveredByOverlay(bool covered) { state.covered = covered; }
 
 // Several samples a pixel cost a software rasteriser more than the rest of the frame.
 void Graphics::DrawFrame() { Draw(state.quality >= kSmoothQuality && !state.software); }

@@ -30,6 +30,8 @@ class Graphics {
 
   /// Whether every frame is drawn, as it is by default, or only those of which a picture is taken.
   static void SetDrawsEveryFrame(bool draws);
+  /// While the overlay hides the whole screen, what the cameras see need not be drawn.
+  static void SetCoveredByOverlay(bool covered);
   static void DrawFrame();
   /// Copies the last picture into that part of the window, with bars round it.
   static void Present(Rect area);

@@ -139,6 +139,20 @@ void Text::Paint(Brush& brush) {
   paint({.colour = colour, .followsTags = true});
 }
 
+int Text::DrawGlyphsAhead(int most) {
+  if (text.empty()) return 0;
+  int drawn = 0;
+  for (const ShapedCharacter& character : Shaped().characters) {
+    for (const ShapedGlyph& glyph : character.glyphs) {
+      if (drawn == most) return drawn;
+      if (character.font->HasPicture(glyph.id)) continue;
+      character.font->Picture(glyph.id);
+      ++drawn;
+    }
+  }
+  return drawn;
+}
+
 Text::Cache& Text::Shaped() {
   if (!cache || cache->text != text || cache->weight != weight || cache->tags != tags) {
     cache = std::make_shared<Cache>(Cache{text, weight, tags, Shape(ReadMarkup(text, tags), weight)});

@@ -39,6 +39,9 @@ class Text : public Graphic {
   std::vector<GlyphBox> GlyphBoxes();
 
   void Paint(Brush& brush) override;
+  /// Draws up to `most` of the glyphs that its text needs and that no text has needed yet, so that its first showing
+  /// does not wait for them. Returns how many it drew.
+  int DrawGlyphsAhead(int most);
 
   std::string text;
   float size = 32;

@@ -38,6 +38,7 @@ class Font {
   hb_font_t* Shaper() const { return shaper; }
   float UnitsPerEm() const;
   const GlyphPicture& Picture(uint32_t glyph);
+  bool HasPicture(uint32_t glyph) const { return pictures.contains(glyph); }
 
  private:
   GlyphPicture Render(uint32_t glyph) const;

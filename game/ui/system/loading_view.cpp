@@ -1,9 +1,13 @@
 #include "game/ui/system/loading_view.h"
 
 #include "engine/message/bus.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/graphic.h"
+#include "engine/widget/text.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/core/mediator_plug.h"
 #include "game/core/orrin_facade.h"
@@ -45,13 +49,33 @@ void LoadingView::GetProgress(bool show) {
 }
 
 void LoadingView::OnFrame() {
+  ReadyUnderCover();
   if (!m_IsUpdate || !m_CloseHide) return;
   if (engine::Time::Real() - m_LastUpdateTime <= Ludra::GlobalConstans::LoadingDuring) return;
   OnHideBanner();
   OrrinAnimUtility::SafeStop(Get<engine::ClipPlayer>());
   m_IsUpdate = false;
   goCanvas->SetActive(false);
+  engine::Graphics::SetCoveredByOverlay(false);
   StaticObjectManager::CanAllowSceneActivation();
+}
+
+// The battle is drawn under the cover once its pages are on the device, so that drawing it never waits for one, and
+// its texts' glyphs are drawn a few a frame before that: each costs milliseconds, and a frame that waits for many
+// would stop the cover's movement.
+void LoadingView::ReadyUnderCover() {
+  constexpr int kGlyphsPerFrame = 2;
+  const auto group = goCanvas->Get<engine::GroupAlpha>();
+  const bool covers = m_IsUpdate && goCanvas->IsActive() && (!group || group->alpha >= 1);
+  if (!covers) glyphsReady = false;
+  if (covers && m_CloseHide && !glyphsReady) {
+    int left = kGlyphsPerFrame;
+    for (const auto& text : engine::Scenes::FindAll<engine::Text>(engine::Inactive::Include)) {
+      if ((left -= text->DrawGlyphsAhead(left)) == 0) break;
+    }
+    glyphsReady = left > 0;
+  }
+  engine::Graphics::SetCoveredByOverlay(covers && (!m_CloseHide || !glyphsReady || engine::SpritePage::IsSending()));
 }
 
 float LoadingView::SecondsLeft() {

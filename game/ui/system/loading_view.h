@@ -20,10 +20,14 @@ class LoadingView : public engine::Component {
 
   void OnCreate() override;
   void OnFrame() override;
+  /// Readies, behind the whole cover, what the battle shows first.
+  void ReadyUnderCover();
 
   /// Shown by the clip "LoadingFadeIn".
   engine::Ref<engine::SceneObject> goCanvas;
   bool m_CloseHide = false;
   double m_LastUpdateTime = 0;
   bool m_IsUpdate = false;
+  /// Whether every text has had its glyphs drawn.
+  bool glyphsReady = false;
 };

@@ -29,6 +29,21 @@ TEST_F(WidgetDrawing, AModelShowsBetweenTwoCanvases) {
   EXPECT_EQ(SeenAt(-319, 567), kBlue);
 }
 
+TEST_F(WidgetDrawing, WhileTheOverlayCoversTheScreenOnlyItIsDrawn) {
+  SpawnFromText(R"(
+/Eye: {Camera: {}}
+/Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
+)");
+  Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
+  Graphics::SetCoveredByOverlay(true);
+  picture = Graphics::Capture();
+  EXPECT_EQ(SeenAt(0, 0), kRed);
+  EXPECT_EQ(SeenAt(100, 0), kBlack);
+  Graphics::SetCoveredByOverlay(false);
+  picture = Graphics::Capture();
+  EXPECT_EQ(SeenAt(100, 0), kBlue);
+}
+
 TEST_F(WidgetDrawing, MasksFillsGroupsAndOutlinesShow) {
   Show(R"(
 Image: {colour: black}

@@ -16,6 +16,14 @@ class Typesetting : public WidgetFixture {
   }
 };
 
+TEST_F(Typesetting, DrawsItsGlyphsAheadAFewAtATimeAndEachOnce) {
+  Text& label = Label("ŽŽŴŵ", {200, 90});
+  EXPECT_EQ(label.DrawGlyphsAhead(2), 2);
+  EXPECT_EQ(label.DrawGlyphsAhead(5), 1);
+  EXPECT_EQ(label.DrawGlyphsAhead(5), 0);
+  EXPECT_EQ(Label("ŵŴ", {200, 90}).DrawGlyphsAhead(5), 0);
+}
+
 TEST_F(Typesetting, ShrinksAnyScriptUntilItLiesInItsRectangle) {
   for (const char* text :
        {"A paragraph that is far too long for its box", "Достопримечательность",
