@@ -30,6 +30,7 @@ std::map<fs::path, std::shared_ptr<SpritePage>> pages;
 std::deque<std::shared_ptr<SpritePage>> sending;
 /// Pages that the last scene drew from, and that are let go once a frame is drawn without them.
 std::vector<std::shared_ptr<SpritePage>> leaving;
+bool keepsPagesInUse = false;
 
 glm::ivec2 SizeOf(const fs::path& file) {
   glm::ivec2 size;
@@ -64,7 +65,10 @@ void ReleasePages(const std::string&, SceneMode mode) {
   for (const auto& [file, page] : pages) {
     if (file.parent_path().filename() != kCommonFolder && GpuTexture::IsOnDevice(*page)) leaving.push_back(page);
   }
-  // What outlives the scene, such as the loading screen, may still be drawing from some of them.
+  if (!keepsPagesInUse) {
+    for (const std::shared_ptr<SpritePage>& page : leaving) GpuTexture::Release(*page);
+    leaving.clear();
+  }
   ReleaseUnlessDrawn(leaving);
   // The allocator would otherwise keep what the last scene used.
   malloc_trim(0);
@@ -89,6 +93,8 @@ void SpritePage::Preload(std::string_view topic) {
   }
   if (!sending.empty()) sending.front()->ReadAhead();
 }
+
+void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }
 
 bool SpritePage::IsSending() {
   return std::ranges::any_of(sending, [](const auto& page) { return !GpuTexture::IsOnDevice(*page); });

@@ -16,6 +16,9 @@ class SpritePage : public Texture {
   /// Reads the pages of a topic on other threads and sends them to the device one a frame, so that neither their
   /// reading nor their first use holds up a frame for long.
   static void Preload(std::string_view topic);
+  /// While set, replacing a scene keeps those of its pages that were drawn in the last frame, such as those of a
+  /// loading screen over it, until a frame passes without them.
+  static void KeepPagesInUse(bool keep);
   /// Whether pages that were preloaded are still to be sent.
   static bool IsSending();
   /// Waits for the page that is being read, for runs that must not depend on the speed of other threads.

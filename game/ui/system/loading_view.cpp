@@ -43,6 +43,8 @@ void LoadingView::GetProgress(bool show) {
   m_CloseHide = !show;
   if (!show) return;
   OrrinAnimUtility::SafePlay(Get<engine::ClipPlayer>(), "LoadingFadeIn");
+  // The cover outlives the scene that it hides, and would otherwise read its pages again.
+  engine::SpritePage::KeepPagesInUse(true);
   m_LastUpdateTime = engine::Time::Real();
   m_IsUpdate = true;
   OnShowBanner();
@@ -57,6 +59,7 @@ void LoadingView::OnFrame() {
   m_IsUpdate = false;
   goCanvas->SetActive(false);
   engine::Graphics::SetCoveredByOverlay(false);
+  engine::SpritePage::KeepPagesInUse(false);
   StaticObjectManager::CanAllowSceneActivation();
 }
 
