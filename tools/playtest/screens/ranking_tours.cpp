@@ -3,6 +3,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/image.h"
+#include "game/core/global.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
@@ -107,10 +108,11 @@ const Tour kRace("Ranking.Race", [](Session& game) {
   game.RunSeconds(0.5f);
   game.Shot("ranking_board");
   Expect(game.Sees(name), "the board shows the player's row");
+  constexpr int kRaceTipText = 30006;
   game.Tap("Help");
   game.RunSeconds(0.3f);
   game.Shot("ranking_board_tip");
-  Expect(game.Sees("Play the 20 levels in order"), "the tip explains the race");
+  Expect(game.Sees(Global::GetLanguage(kRaceTipText)), "the tip explains the race");
   game.Tap("Tip/Box/Ok");
 
   const int before = player.RankDatas().front()->consumetime();

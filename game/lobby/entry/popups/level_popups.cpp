@@ -33,7 +33,7 @@ ENGINE_REGISTER(PopNormalLevelPanel);
 void LevelPopup::OnEnter() {
   constexpr float kLongestWait = 1, kCheckInterval = 0.02f;
   const corvane::LevelDefine& level = CurrentLevel();
-  levelName->text = engine::Format("{0} {1}", Global::GetLanguage(TitleText()), level.realID);
+  levelName->text = engine::Format(Global::GetLanguage(TitleText()), level.realID);
   useWeaponType = GlobalTypes::WeaponType{level.fittedWeapon};
   corvane::WeaponAttributeData::Instance().currentUseWeaponType = useWeaponType;
   ShowLevel(level);
