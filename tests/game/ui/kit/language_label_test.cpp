@@ -61,6 +61,21 @@ TEST_F(LanguageLabels, ComposedTextsAreWordedAsTheRowTheyFillWithNumbers) {
   }
 }
 
+TEST_F(LanguageLabels, EveryScreensWordingOfTheSameWordsIsFound) {
+  Speak(Language::German);
+  const std::vector<std::string> wordings = FindTranslations("EQUIPPED");
+  EXPECT_NE(std::ranges::find(wordings, "AUSGERÜSTET"), wordings.end());
+  EXPECT_NE(std::ranges::find(wordings, "DABEI"), wordings.end());
+  EXPECT_EQ(FindTranslations("Task complete: Win level 5"),
+            std::vector<std::string>{"Aufgabe erfüllt: Gewinne Level 5"});
+  EXPECT_TRUE(FindTranslations("Nagelneue Wörter").empty());
+
+  EXPECT_TRUE(ReadsAs("Aufgabe erfüllt: Gewinne Level 5", "Aufgabe erfüllt: {0}"));
+  EXPECT_TRUE(ReadsAs("3 Std. 04 Min. 59 Sek.", "{0} Std. {1} Min. {2} Sek."));
+  EXPECT_FALSE(ReadsAs("Aufgabe erfüllt: ", "Aufgabe erfüllt: {0}"));
+  EXPECT_FALSE(ReadsAs("3 Std. 59 Sek.", "{0} Std. {1} Min. {2} Sek."));
+}
+
 TEST_F(LanguageLabels, ACopiedLabelInThePlayersLanguageIsNoMissingRow) {
   Speak(Language::German);
   EXPECT_TRUE(WarningsOfALabel("6 Min. 54 Sek.").empty());
