@@ -93,7 +93,8 @@ std::string Filled(std::string_view row, const std::map<int, std::string>& filli
 /// clock, which stays as it is, or a shorter text that has a translation of its own ("Task complete: Win level 5").
 std::optional<std::string> FindComposedTranslation(std::string_view english) {
   for (const corvane::LanguageDefine& row : Tables().Language | std::views::reverse) {
-    if (!engine::Contains(row.en, "{")) continue;
+    const size_t brace = row.en.find('{');
+    if (brace == std::string::npos || !english.starts_with(std::string_view(row.en).substr(0, brace))) continue;
     auto fillings = Fillings(row.en, english);
     const auto translate = [&](auto& filling) {
       if (IsNumber(filling.second)) return true;
