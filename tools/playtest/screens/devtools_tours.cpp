@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/asset/resources.h"
+#include "engine/debug/debug_lines.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -190,6 +191,13 @@ const Tour kLayoutCamera("DevTools.LayoutCamera", [](Session& game) {
   game.Shot("devtools_layout_field");
 
   const engine::Vec3 start = camera->Position();
+  engine::InputFeed::KeyChange(Key{'w'}, true);
+  game.RunFrames();
+  const auto& lines = engine::DebugLines::Showing();
+  Expect(lines.size() == 1 && lines[0].from.y > 1.5f && lines[0].to.y == camera->Position().y &&
+             lines[0].colour == engine::Color(1, 0, 0, 1),
+         "a red line is drawn from the flying camera down to where it lands");
+  game.Shot("devtools_layout_ground_line");
   Hold(game, {Key{'w'}, Key::Up}, 0.5f);
   Expect(camera->Position().z > start.z + 8 && std::abs(camera->LocalEuler().x) < 0.01f &&
              std::abs(camera->Position().y) < 0.1f,
