@@ -252,6 +252,18 @@ const Tour kTestScripts("DevTools.TestScripts", [](Session& game) {
   game.RunFrames(2);
   game.Shot("devtools_test_scripts");
 
+  const auto girl = Scenes::Find("Girl")->Get<engine::Animator>();
+  const auto flash = [&](std::string_view arm) {
+    return girl->Object().Find("Body/" + std::string(arm) + "/Gun/Flash");
+  };
+  game.WaitUntil("the left hand's shot", [&] { return flash("ArmL")->IsActiveInScene(); }, 1);
+  Expect(girl->CurrentState(testGirl::kLeftHandLayer).Is("leftFire") && girl->IsIn("idle") &&
+             !flash("ArmR")->IsActiveInScene(),
+         "the left hand fires in its own layer while the body goes on breathing");
+  game.Shot("devtools_test_scripts_left_hand");
+  game.WaitUntil("the right hand's shot", [&] { return flash("ArmR")->IsActiveInScene(); }, 1);
+  Expect(girl->CurrentState(testGirl::kRightHandLayer).Is("rightFire"), "and then the right hand in its layer");
+
   const auto bar = Scenes::FindFirst<engine::Slider>();
   game.Tap("Stop4");
   game.RunSeconds(1.5f);
