@@ -286,6 +286,49 @@ const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
   Expect(!RoomBattle::IsFighting(), "the stage ends");
 });
 
+const Tour kFrostFort("Practice.FrostFort", [](Session& game) {
+  StartStage(game, 2);
+  game.RunSeconds(1.2f);
+  game.Shot("practice_frost");
+  Expect(engine::Scenes::IsLoaded(SceneName::Bake_PracticeFrost), "the second stage is fought in the fort in the snow");
+  const engine::Vec3 pond = engine::Scenes::Find("Pond")->Position();
+  bool onIce = false;
+  game.afterFrame = [&] {
+    for (const auto& foe : Foes()) {
+      const engine::Vec3 at = foe->getWorldPos();
+      onIce = onIce || (at.y < 0.5f && glm::distance(engine::Vec2(at.x, at.z), engine::Vec2(pond.x, pond.z)) < 3.5f);
+    }
+  };
+  const auto walkerByThePond = [] {
+    return std::ranges::any_of(Foes(), [](const auto& foe) {
+      return foe->m_targetData->ResourceName != "Stinger" && foe->getWorldPos().z < 16;
+    });
+  };
+  game.WaitUntil("a walker by the pond", walkerByThePond, 20);
+  game.Shot("practice_frost_pond");
+  Bot bot(game);
+  Fight(game, bot);
+  game.afterFrame = nullptr;
+  Expect(!onIce, "the walkers go round the frozen pond");
+  Expect(!RoomBattle::IsFighting() && RoomBattle::Current() && game.Sees("ROOM CLEARED"), "and the fort is cleared");
+});
+
+const Tour kTempleCourt("Practice.TempleCourt", [](Session& game) {
+  StartStage(game, 4);
+  game.RunSeconds(1.2f);
+  game.Shot("practice_ruins");
+  Expect(engine::Scenes::IsLoaded(SceneName::Bake_PracticeRuins), "the fourth stage is fought in the temple court");
+  game.RunSeconds(6);
+  game.Shot("practice_ruins_columns");
+  Bot bot(game);
+  Fight(game, bot);
+  Expect(!RoomBattle::IsFighting() && RoomBattle::Current() && game.Sees("ROOM CLEARED"),
+         "every wave comes through the court to the player, and the last one's fall clears it");
+  game.WaitForScene(SceneName::GameScene, 30);
+  game.RunSeconds(1);
+  Expect(PracticeBattle::LastOutcome().won, "the battle is reported won");
+});
+
 engine::Vec3 AimAt(const TargetObject& foe) {
   const auto aim = foe.ModelCenter ? foe.ModelCenter : foe.transCenter;
   return aim ? aim->Position() : foe.getWorldPos();
