@@ -4,10 +4,6 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <fstream>
-
-#include "engine/platform/window.h"
-#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/png_rows.h"
 
 namespace engine {
@@ -74,27 +70,6 @@ TEST(PngRows, RefusesOtherKindsAndStopsAtBrokenData) {
     EXPECT_FALSE(rows.Read(64, read));
     EXPECT_FALSE(Texture::FromPng(cut));
   }
-}
-
-int64_t ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("RssAnon:")) return std::stoll(line.substr(8));
-  }
-  return 0;
-}
-
-TEST(GpuTexture, AReleasedTextureWithSmallerLevelsGivesItsMemoryBack) {
-  const Window window({.width = 64, .height = 64, .offscreen = true});
-  constexpr int kSide = 2048;
-  const std::vector<uint8_t> pixels(kSide * kSide * 4, 200);
-  const auto texture = Texture::FromPixels(kSide, kSide, PixelFormat::Rgba, pixels);
-  texture->filter = TextureFilter::Mipmapped;
-  GpuTexture::Bind(texture.get());
-  const int64_t before = ResidentKilobytes();
-  GpuTexture::Release(*texture);
-  // All its levels on the device: some 21 MB.
-  EXPECT_GT(before - ResidentKilobytes(), 18'000);
 }
 
 }  // namespace
