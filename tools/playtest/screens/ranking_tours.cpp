@@ -1,7 +1,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
@@ -11,6 +13,7 @@
 #include "game/modes/ranking/ranking_level_enter.h"
 #include "game/modes/ranking/ranking_manager.h"
 #include "game/modes/ranking/ranking_run_clock.h"
+#include "game/modes/ranking/ranking_settle_panel.h"
 #include "game/services/local_sdk/local_sdk.h"
 #include "proto/PlayerInfo.pb.h"
 #include "tools/playtest/battle.h"
@@ -191,6 +194,11 @@ const Tour kLoss("Ranking.Loss", [](Session& game) {
   game.WaitToSee("NOT THIS TIME", 30);
   game.RunSeconds(0.5f);
   game.Shot("ranking_lost");
+  const auto result = engine::Scenes::FindFirst<RankingSettlePanel>();
+  const auto camera = result->Get<engine::Canvas>()->ViewCamera();
+  Expect(camera && &camera->Object() == result->CanvasCamera().Get() && camera->orthographic &&
+             camera->orthographicSize == RankingSettlePanel::kCameraSize,
+         "the result is drawn through a camera of its own");
   game.Tap("Fail/Quit");
   game.WaitForScene("Game", 30);
   game.WaitToSee("TIME TRIAL", 20);
