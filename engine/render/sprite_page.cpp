@@ -11,12 +11,16 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/png_rows.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Half a megabyte for the widest page.
+constexpr int kStripRows = 64;
 
 /// The folder of the pages that every scene draws from.
 constexpr std::string_view kCommonFolder = "kit";
@@ -67,6 +71,23 @@ std::shared_ptr<Texture> SpritePage::Decode() const {
   if (!picture || picture->Size() != Size()) throw ContentError(file.string() + ": not a picture");
   picture->filter = filter;
   return picture;
+}
+
+void SpritePage::DecodeInStrips(
+    const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const {
+  const std::string bytes = ReadFile(file).value_or("");
+  PngRows rows(bytes);
+  if (!rows.Open()) {
+    const std::shared_ptr<Texture> picture = Decode();
+    return take(0, picture->Height(), picture->Pixels());
+  }
+  if (rows.Size() != glm::ivec2(Size())) throw ContentError(file.string() + ": not a picture");
+  std::vector<uint8_t> strip(static_cast<size_t>(Width()) * 4 * std::min(kStripRows, Height()));
+  for (int first = 0; first < Height(); first += kStripRows) {
+    const int count = std::min(kStripRows, Height() - first);
+    if (!rows.Read(count, strip)) throw ContentError(file.string() + ": not a picture");
+    take(first, count, std::span(strip).first(static_cast<size_t>(Width()) * 4 * count));
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/asset/fields.h"
 #include "engine/asset/resources.h"
+#include "engine/render/png_rows.h"
 #include "engine/render/vertex.h"
 
 namespace engine {
@@ -42,6 +43,14 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, PixelFormat 
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
+  // Straight into the texture's own pixels, for the kinds of picture that our packer writes.
+  if (PngRows rows(bytes); rows.Open()) {
+    auto texture = RenderTarget(rows.Size().x, rows.Size().y);
+    texture->pixels.resize(static_cast<size_t>(texture->width) * texture->height * 4);
+    if (!rows.Read(texture->height, texture->pixels)) return nullptr;
+    texture->staleTo = texture->height;
+    return texture;
+  }
   int width = 0, height = 0;
   const std::unique_ptr<uint8_t, void (*)(void*)> decoded(
       stbi_load_from_memory(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), &width,
