@@ -70,6 +70,13 @@ TEST(PngRows, RefusesOtherKindsAndStopsAtBrokenData) {
     EXPECT_FALSE(rows.Read(64, read));
     EXPECT_FALSE(Texture::FromPng(cut));
   }
+
+  // A few bytes that claim a picture of thousands of pixels a side are refused before anything is decoded.
+  std::string huge = Encode(4, 4, 1, 0);
+  huge.replace(16, 8, std::string("\x00\x01\x00\x00\x00\x01\x00\x00", 8));
+  EXPECT_FALSE(Texture::FromPng(huge));
+  constexpr uint8_t kTargaHeader[] = {0x89, 0, 10, 10, 15, 15, 15, 15, 15, 15, 15, 15, 15, 255, 255, 15, 15, 15};
+  EXPECT_FALSE(Texture::FromPng({reinterpret_cast<const char*>(kTargaHeader), sizeof kTargaHeader}));
 }
 
 }  // namespace
