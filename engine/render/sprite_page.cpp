@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/png_rows.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 
@@ -19,6 +20,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Half a megabyte for the widest page.
+constexpr int kStripRows = 64;
 
 /// The folder of the pages that every scene draws from.
 constexpr std::string_view kCommonFolder = "kit";
@@ -118,7 +122,7 @@ bool SpritePage::IsReadAhead() const {
   return ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::shared_ptr<Texture> SpritePage::TakeDecoded() const { return ahead.valid() ? ahead.get() : Decode(); }
+std::shared_ptr<Texture> SpritePage::TakeReadAhead() const { return ahead.valid() ? ahead.get() : nullptr; }
 
 std::shared_ptr<Texture> SpritePage::Decode() const {
   const std::shared_ptr<Texture> picture = FromPng(ReadFile(file).value_or(""));
@@ -126,6 +130,23 @@ std::shared_ptr<Texture> SpritePage::Decode() const {
   picture->filter = filter;
   if (filter == TextureFilter::Mipmapped) picture->MakeSmallerLevels();
   return picture;
+}
+
+void SpritePage::DecodeInStrips(
+    const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const {
+  const std::string bytes = ReadFile(file).value_or("");
+  PngRows rows(bytes);
+  if (!rows.Open()) {
+    const std::shared_ptr<Texture> picture = Decode();
+    return take(0, picture->Height(), picture->Pixels());
+  }
+  if (rows.Size() != glm::ivec2(Size())) throw ContentError(file.string() + ": not a picture");
+  std::vector<uint8_t> strip(static_cast<size_t>(Width()) * 4 * std::min(kStripRows, Height()));
+  for (int first = 0; first < Height(); first += kStripRows) {
+    const int count = std::min(kStripRows, Height() - first);
+    if (!rows.Read(count, strip)) throw ContentError(file.string() + ": not a picture");
+    take(first, count, std::span(strip).first(static_cast<size_t>(Width()) * 4 * count));
+  }
 }
 
 }  // namespace engine

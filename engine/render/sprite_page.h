@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include "engine/render/texture.h"
@@ -28,8 +29,11 @@ class SpritePage : public Texture {
 
   /// Reads the file anew.
   std::shared_ptr<Texture> Decode() const;
-  /// What the device is to be sent: the picture read ahead, waiting for it if need be, or else the file read now.
-  std::shared_ptr<Texture> TakeDecoded() const;
+  /// Reads the file anew and hands its pixels to `take` a strip of rows at a time, from the top, so that the page is
+  /// never decoded whole beside its copy on the device.
+  void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const;
+  /// The picture that was read ahead on another thread, waiting for it if need be; null when none was.
+  std::shared_ptr<Texture> TakeReadAhead() const;
   /// Starts reading the file on another thread, unless that has begun.
   void ReadAhead();
   /// Whether a picture that is being read ahead is ready.

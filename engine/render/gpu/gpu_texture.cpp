@@ -22,6 +22,27 @@ GLuint CreateTexture(glm::ivec2 size, GLenum format, TextureFilter filter, bool 
   return id;
 }
 
+/// Whose levels are made again after each texture's: 16 x 16 pixels and four smaller levels.
+class TinyTexture : public GpuObject {
+ public:
+  TinyTexture() {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexStorage2D(GL_TEXTURE_2D, 5, GL_RGBA8, 16, 16);
+  }
+  ~TinyTexture() {
+    if (IsCurrent()) glDeleteTextures(1, &id);
+  }
+
+  void MakeLevels() const {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+
+ private:
+  GLuint id = 0;
+};
+
 }  // namespace
 
 Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size(size) {
@@ -64,8 +85,6 @@ void Framebuffer::CopyTo(const Framebuffer& other, GLbitfield parts) const {
 }
 
 GpuTexture::GpuTexture(const Texture& texture) {
-  const auto* page = dynamic_cast<const SpritePage*>(&texture);
-  const std::shared_ptr<Texture> decoded = page ? page->TakeDecoded() : nullptr;
   const bool alphaOnly = texture.format == PixelFormat::Alpha;
   id = CreateTexture(texture.Size(), alphaOnly ? GL_R8 : GL_RGBA8, texture.filter, texture.repeats);
   if (alphaOnly) {
@@ -76,7 +95,22 @@ GpuTexture::GpuTexture(const Texture& texture) {
   }
   texture.staleFrom = 0;
   texture.staleTo = texture.pixels.empty() ? 0 : texture.height;
-  if (decoded) SendStaleRows(*decoded);
+  const auto* page = dynamic_cast<const SpritePage*>(&texture);
+  if (!page) return;
+  // A page that was read ahead on another thread is sent whole, with its smaller levels; else it is read here.
+  if (const std::shared_ptr<Texture> read = page->TakeReadAhead()) {
+    SendStaleRows(*read);
+    return;
+  }
+  try {
+    page->DecodeInStrips([&](int firstRow, int rows, std::span<const uint8_t> pixels) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    });
+  } catch (...) {
+    glDeleteTextures(1, &id);
+    throw;
+  }
+  if (texture.filter == TextureFilter::Mipmapped) MakeSmallerLevels();
 }
 
 GpuTexture::~GpuTexture() {
@@ -97,9 +131,18 @@ void GpuTexture::SendStaleRows(const Texture& texture) {
                       texture.smallerLevels[level].data());
     }
   } else if (texture.filter == TextureFilter::Mipmapped) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MakeSmallerLevels();
   }
   texture.staleFrom = texture.staleTo = 0;
+}
+
+void GpuTexture::MakeSmallerLevels() const {
+  glGenerateMipmap(GL_TEXTURE_2D);
+  // The rasteriser holds on to the textures whose levels it made last, deleted or not, until it makes others'. So a
+  // tiny texture's levels follow, or a released page would stay in memory beside the next scene's pages.
+  static GpuHandle tiny;
+  OnDevice<TinyTexture>(tiny).MakeLevels();
+  glBindTexture(GL_TEXTURE_2D, id);
 }
 
 GpuTexture& GpuTexture::Bind(const Texture* texture) {
@@ -109,7 +152,7 @@ GpuTexture& GpuTexture::Bind(const Texture* texture) {
   auto& onDevice = OnDevice<GpuTexture>(texture->gpu, *texture);
   onDevice.drawnInFrame = Time::Frame();
   glBindTexture(GL_TEXTURE_2D, onDevice.id);
-  if (texture->staleFrom != texture->staleTo) SendStaleRows(*texture);
+  if (texture->staleFrom != texture->staleTo) onDevice.SendStaleRows(*texture);
   return onDevice;
 }
 

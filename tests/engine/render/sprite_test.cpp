@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/asset/resources.h"
 #include "engine/platform/window.h"
 #include "engine/render/sprite_page.h"
+#include "engine/scene/scenes.h"
 #include "tests/support/frames.h"
 
 namespace engine {
@@ -80,6 +83,28 @@ model: [{box: [1, 1, 2], colour: "#ff0000", glow: 1}]
   EXPECT_EQ(ColourAt(*icon, {0.75f, 0.5f}), Color::FromHex(0x0000ff));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.63f}), Color::FromHex(0x1d2b4a));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.8f}).a, 0);
+}
+
+int64_t ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssAnon:")) return std::stoll(line.substr(8));
+  }
+  return 0;
+}
+
+TEST(SpritePage, PagesWithSmallerLevelsGiveTheirMemoryBackWhenTheSceneIsReplaced) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Empty, kind: scene}");
+  SpritePage::Preload("map");
+  for (int frame = 0; frame < 10 && SpritePage::IsSending(); ++frame) {
+    SpritePage::FinishReading();
+    RunFrames(1);
+  }
+  const int64_t before = ResidentKilobytes();
+  Scenes::LoadNow("Test/Empty");
+  // Both pages of the map with all their levels: some 27 MB.
+  EXPECT_GT(before - ResidentKilobytes(), 24'000);
 }
 
 }  // namespace
