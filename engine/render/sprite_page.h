@@ -16,16 +16,31 @@ class SpritePage : public Texture {
   /// Sends the pages of a topic to the device now, so that their first use does not hold up a frame.
   static void Preload(std::string_view topic);
 
-  SpritePage(std::filesystem::path file, glm::ivec2 size);
+  /// Pixels a design unit that the window shows, as its outermost canvas is scaled. Until a canvas has been fitted
+  /// to the window, pages are sent whole.
+  static float ScreenDensity();
+  static void SetScreenDensity(float unitPixels);
+
+  /// `density` is the pixels a design unit of a screen that shows the whole detail of the page.
+  SpritePage(std::filesystem::path file, glm::ivec2 size, float density = 0);
+
+  /// How often the page can be halved for a window that shows `unitPixels` pixels a design unit, so that it keeps at
+  /// least as much detail as the window shows: at most twice.
+  int HalvingsFor(float unitPixels) const;
+  /// Its size when halved that often, counting a last odd row or column as a whole one.
+  glm::ivec2 SizeHalved(int halvings) const;
 
   /// Reads the file anew.
   std::shared_ptr<Texture> Decode() const;
   /// Reads the file anew and hands its pixels to `take` a strip of rows at a time, from the top, so that the page is
-  /// never decoded whole beside its copy on the device.
-  void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const;
+  /// never decoded whole beside its copy on the device. When halved, each pixel is the average of the square of
+  /// pixels that it stands for, and the rows are `SizeHalved(halvings).x` wide.
+  void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take,
+                      int halvings = 0) const;
 
  private:
   std::filesystem::path file;
+  float density = 0;
 };
 
 }  // namespace engine
