@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/asset/resources.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/window.h"
 #include "engine/render/sprite_page.h"
 #include "engine/scene/scenes.h"
@@ -54,6 +57,28 @@ model: [{box: [1, 1, 2], colour: "#ff0000", glow: 1}]
   EXPECT_EQ(ColourAt(*icon, {0.75f, 0.5f}), Color::FromHex(0x0000ff));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.63f}), Color::FromHex(0x1d2b4a));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.8f}).a, 0);
+}
+
+TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
+  int drawings = 0;
+  for (const std::filesystem::path& file : ListFiles(AssetsFolder() / "sprites", Subfolders::Include)) {
+    if (file.filename() != "index.json") continue;
+    const auto index = nlohmann::json::parse(*ReadFile(file));
+    for (const auto& [name, entry] : index["sprites"].items()) {
+      const auto page = SpritePage::At(file.parent_path() / entry["page"].get<std::string>());
+      const float density = std::min(entry["pixels"][2].get<float>() / entry["size"][0].get<float>(),
+                                     entry["pixels"][3].get<float>() / entry["size"][1].get<float>());
+      ++drawings;
+      for (const float screen : {0.3f, 0.5f, 0.85f, 1.7f}) {
+        const int halvings = page->HalvingsFor(screen);
+        // A denser drawing is shown larger than its size.
+        if (density > 2) EXPECT_EQ(halvings, 0) << name;
+        // Allowing for sizes rounded to whole pixels.
+        EXPECT_GE(std::ldexp(density, -halvings) * 1.05f, std::min(screen, density)) << name << " at " << screen;
+      }
+    }
+  }
+  EXPECT_GT(drawings, 200);
 }
 
 int64_t ResidentKilobytes() {
