@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 
 #include "engine/render/texture.h"
 
@@ -14,14 +15,18 @@ class SpritePage : public Texture {
   static std::shared_ptr<SpritePage> At(const std::filesystem::path& file);
   /// Sends the pages of a topic to the device now, so that their first use does not hold up a frame.
   static void Preload(std::string_view topic);
+  /// Starts decoding the pages of a topic on background threads, side by side, so that they are ready or nearly
+  /// so when first drawn. Does nothing when nothing is drawn.
+  static void DecodeAhead(std::string_view topic);
 
   SpritePage(std::filesystem::path file, glm::ivec2 size);
 
-  /// Reads the file anew.
+  /// Reads the file anew, or takes what was decoded ahead of time.
   std::shared_ptr<Texture> Decode() const;
 
  private:
   std::filesystem::path file;
+  mutable std::future<std::shared_ptr<Texture>> decodedAhead;
 };
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/asset/resources.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/window.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/sprite_page.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -22,6 +26,21 @@ TEST(Sprite, ADrawingIsPackedUprightWithItsSizeAndBorders) {
   EXPECT_EQ(ColourAt(*panel, {0.5f, 0.5f}), Color::FromHex(0xfff7e3));
   EXPECT_EQ(ColourAt(*panel, {0.5f, 0.04f}), Color::FromHex(0xd9c79b));
   EXPECT_EQ(ColourAt(*panel, {0.01f, 0.01f}).a, 0);
+}
+
+TEST(SpritePage, TheFirstScreensPageIsDecodedAheadOnceAndKeptAcrossScenes) {
+  const Window window{{.offscreen = true}};
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "boot" / "0.png");
+  SpritePage::DecodeAhead("boot");
+  const std::shared_ptr<Texture> ahead = page->Decode(), again = page->Decode();
+  EXPECT_NE(ahead, again);
+  EXPECT_TRUE(std::ranges::equal(ahead->Pixels(), again->Pixels()));
+  EXPECT_EQ(ahead->filter, TextureFilter::Smooth);
+
+  GpuTexture::Bind(page.get());
+  Resources::Define("{path: Test/Next, kind: scene}");
+  Scenes::LoadNow("Test/Next");
+  EXPECT_TRUE(page->IsOnDevice());
 }
 
 TEST(Atlas, GivesListedThenOwnThenPlainSprites) {
