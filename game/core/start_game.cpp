@@ -6,9 +6,9 @@
 #include "game/core/scene_name.h"
 
 void StartGame() {
-  // The boot scene draws from these in its first two frames, and the large one takes longer to decode than the first
-  // frame takes to come.
-  for (const char* topic : {"boot", "splash"}) engine::SpritePage::DecodeAhead(topic);
+  // The first frame draws from this page alone. The splash picture's large page is left to the second: decoded here, it
+  // would hold up the threads that the first frame waits for.
+  engine::SpritePage::DecodeAhead("boot");
   engine::Font::LookUpAhead();
   engine::Scenes::LoadNow(SceneName::SplashScene);
 }
