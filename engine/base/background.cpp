@@ -1,6 +1,5 @@
 #include "engine/base/background.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -10,15 +9,14 @@
 namespace engine {
 namespace {
 
-/// One fewer than the cores, at least two and at most four: each thread keeps a heap of its own, which more threads
-/// would add to the game's memory for little gain.
-constexpr unsigned kMostThreads = 4;
+/// The jobs so far are few and short, and each thread keeps a heap of its own, which more threads would add to the
+/// game's memory for little gain.
+constexpr int kThreads = 2;
 
 class Pool {
  public:
   Pool() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 3u, kMostThreads + 1) - 1;
-    for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Serve(); });
+    for (int i = 0; i < kThreads; ++i) threads.emplace_back([this] { Serve(); });
   }
 
   /// Waits for the job that each thread is doing; those that have not started are dropped.
