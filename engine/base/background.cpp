@@ -37,8 +37,6 @@ class Pool {
     changed.notify_one();
   }
 
-  int Size() const { return static_cast<int>(threads.size()); }
-
  private:
   void Serve() {
     std::unique_lock lock(mutex);
@@ -66,8 +64,6 @@ Pool& ThePool() {
 }
 
 }  // namespace
-
-int Background::Threads() { return ThePool().Size(); }
 
 void Background::Enqueue(std::function<void()> job) { ThePool().Add(std::move(job)); }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A few threads for work whose result the main thread takes later, such as decoding a picture or drawing a glyph,
+/// Two threads for work whose result the main thread takes later, such as decoding a picture or drawing a glyph,
 /// so that such work overlaps with the main thread's and with itself. A job touches nothing that the main thread
 /// may use meanwhile: no scene, no cache of resources, no graphics device. Jobs start in the order given; what one
 /// throws is thrown again by its future's `get`.
@@ -21,9 +21,6 @@ class Background {
     Enqueue([task = std::move(task)] { (*task)(); });
     return result;
   }
-
-  /// How many jobs run at once.
-  static int Threads();
 
  private:
   static void Enqueue(std::function<void()> job);
