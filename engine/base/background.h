@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Two threads for work whose result the main thread takes later, such as decoding a picture or drawing a glyph,
-/// so that such work overlaps with the main thread's and with itself. A job touches nothing that the main thread
+/// Two threads for work whose result the main thread takes later, such as drawing a glyph or copying files, so that
+/// such work overlaps with the main thread's and with itself. A job touches nothing that the main thread
 /// may use meanwhile: no scene, no cache of resources, no graphics device. Jobs start in the order given; what one
 /// throws is thrown again by its future's `get`.
 class Background {

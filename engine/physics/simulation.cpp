@@ -51,6 +51,16 @@ Simulation& Simulation::Get() {
   return simulation;
 }
 
+// The pools of touching pairs are laid out whole at the start: at their default size of 4096 each, some 4 MB. Pairs
+// beyond a pool are allocated one by one, so smaller pools change nothing else.
+btDefaultCollisionConstructionInfo Simulation::PoolSizes() {
+  constexpr int kPooledPairs = 512;
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return sizes;
+}
+
 Simulation::Simulation() {
   const Data settings = Resources::Document(kSettingsKind, "Physics");
   settings.AllowKeys({"gravity", "ignore"});

@@ -8,16 +8,19 @@
 #include <map>
 
 #include "engine/asset/resources.h"
-#include "engine/base/background.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/png_rows.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Half a megabyte for the widest page.
+constexpr int kStripRows = 64;
 
 /// The folders of the pages that every scene draws from: the kit, and the few pictures of the first screen, which
 /// have a small page of their own so that the first frame need not wait for a large one to be decoded.
@@ -36,15 +39,6 @@ glm::ivec2 SizeOf(const fs::path& file) {
   if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr)) throw ContentError(file.string() + ": not a picture");
   return size;
 }
-
-std::vector<fs::path> PagesOf(std::string_view topic) {
-  std::vector<fs::path> files = ListFiles(AssetsFolder() / "sprites" / topic, Subfolders::Include);
-  std::erase_if(files, [](const fs::path& file) { return file.extension() != ".png"; });
-  return files;
-}
-
-/// Safe on any thread.
-std::shared_ptr<Texture> ReadPicture(const fs::path& file) { return Texture::FromPng(ReadFile(file).value_or("")); }
 
 void ReleasePages(const std::string&, SceneMode mode) {
   if (mode != SceneMode::Replace) return;
@@ -66,15 +60,8 @@ std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
 
 void SpritePage::Preload(std::string_view topic) {
   if (!Graphics::IsStarted()) return;
-  for (const fs::path& file : PagesOf(topic)) GpuTexture::Bind(At(file).get());
-}
-
-void SpritePage::DecodeAhead(std::string_view topic) {
-  if (!Graphics::IsStarted()) return;
-  for (const fs::path& file : PagesOf(topic)) {
-    const std::shared_ptr<SpritePage> page = At(file);
-    if (!page->IsOnDevice() && !page->decodedAhead.valid())
-      page->decodedAhead = Background::Run([file] { return ReadPicture(file); });
+  for (const fs::path& file : ListFiles(AssetsFolder() / "sprites" / topic, Subfolders::Include)) {
+    if (file.extension() == ".png") GpuTexture::Bind(At(file).get());
   }
 }
 
@@ -83,10 +70,27 @@ SpritePage::SpritePage(fs::path file, glm::ivec2 size) : Texture(*RenderTarget(s
 }
 
 std::shared_ptr<Texture> SpritePage::Decode() const {
-  const std::shared_ptr<Texture> picture = decodedAhead.valid() ? decodedAhead.get() : ReadPicture(file);
+  const std::shared_ptr<Texture> picture = FromPng(ReadFile(file).value_or(""));
   if (!picture || picture->Size() != Size()) throw ContentError(file.string() + ": not a picture");
   picture->filter = filter;
   return picture;
+}
+
+void SpritePage::DecodeInStrips(
+    const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const {
+  const std::string bytes = ReadFile(file).value_or("");
+  PngRows rows(bytes);
+  if (!rows.Open()) {
+    const std::shared_ptr<Texture> picture = Decode();
+    return take(0, picture->Height(), picture->Pixels());
+  }
+  if (rows.Size() != glm::ivec2(Size())) throw ContentError(file.string() + ": not a picture");
+  std::vector<uint8_t> strip(static_cast<size_t>(Width()) * 4 * std::min(kStripRows, Height()));
+  for (int first = 0; first < Height(); first += kStripRows) {
+    const int count = std::min(kStripRows, Height() - first);
+    if (!rows.Read(count, strip)) throw ContentError(file.string() + ": not a picture");
+    take(first, count, std::span(strip).first(static_cast<size_t>(Width()) * 4 * count));
+  }
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
+#include <functional>
 
 #include "engine/render/texture.h"
 
@@ -15,18 +15,17 @@ class SpritePage : public Texture {
   static std::shared_ptr<SpritePage> At(const std::filesystem::path& file);
   /// Sends the pages of a topic to the device now, so that their first use does not hold up a frame.
   static void Preload(std::string_view topic);
-  /// Starts decoding the pages of a topic on background threads, side by side, so that they are ready or nearly
-  /// so when first drawn. Does nothing when nothing is drawn.
-  static void DecodeAhead(std::string_view topic);
 
   SpritePage(std::filesystem::path file, glm::ivec2 size);
 
-  /// Reads the file anew, or takes what was decoded ahead of time.
+  /// Reads the file anew.
   std::shared_ptr<Texture> Decode() const;
+  /// Reads the file anew and hands its pixels to `take` a strip of rows at a time, from the top, so that the page is
+  /// never decoded whole beside its copy on the device.
+  void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const;
 
  private:
   std::filesystem::path file;
-  mutable std::future<std::shared_ptr<Texture>> decodedAhead;
 };
 
 }  // namespace engine

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/asset/resources.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/window.h"
-#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/sprite_page.h"
 #include "engine/scene/scenes.h"
 
@@ -26,21 +27,6 @@ TEST(Sprite, ADrawingIsPackedUprightWithItsSizeAndBorders) {
   EXPECT_EQ(ColourAt(*panel, {0.5f, 0.5f}), Color::FromHex(0xfff7e3));
   EXPECT_EQ(ColourAt(*panel, {0.5f, 0.04f}), Color::FromHex(0xd9c79b));
   EXPECT_EQ(ColourAt(*panel, {0.01f, 0.01f}).a, 0);
-}
-
-TEST(SpritePage, TheFirstScreensPageIsDecodedAheadOnceAndKeptAcrossScenes) {
-  const Window window{{.offscreen = true}};
-  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "boot" / "0.png");
-  SpritePage::DecodeAhead("boot");
-  const std::shared_ptr<Texture> ahead = page->Decode(), again = page->Decode();
-  EXPECT_NE(ahead, again);
-  EXPECT_TRUE(std::ranges::equal(ahead->Pixels(), again->Pixels()));
-  EXPECT_EQ(ahead->filter, TextureFilter::Smooth);
-
-  GpuTexture::Bind(page.get());
-  Resources::Define("{path: Test/Next, kind: scene}");
-  Scenes::LoadNow("Test/Next");
-  EXPECT_TRUE(page->IsOnDevice());
 }
 
 TEST(Atlas, GivesListedThenOwnThenPlainSprites) {
@@ -69,6 +55,34 @@ model: [{box: [1, 1, 2], colour: "#ff0000", glow: 1}]
   EXPECT_EQ(ColourAt(*icon, {0.75f, 0.5f}), Color::FromHex(0x0000ff));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.63f}), Color::FromHex(0x1d2b4a));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.8f}).a, 0);
+}
+
+int64_t ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssAnon:")) return std::stoll(line.substr(8));
+  }
+  return 0;
+}
+
+TEST(SpritePage, PagesWithSmallerLevelsGiveTheirMemoryBackWhenTheSceneIsReplaced) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Empty, kind: scene}");
+  SpritePage::Preload("map");
+  const int64_t before = ResidentKilobytes();
+  Scenes::LoadNow("Test/Empty");
+  // Both pages of the map with all their levels: some 27 MB.
+  EXPECT_GT(before - ResidentKilobytes(), 24'000);
+}
+
+TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Next, kind: scene}");
+  SpritePage::Preload("boot");
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "boot" / "0.png");
+  EXPECT_EQ(page->filter, TextureFilter::Smooth);
+  Scenes::LoadNow("Test/Next");
+  EXPECT_TRUE(page->IsOnDevice());
 }
 
 }  // namespace
