@@ -25,10 +25,15 @@ namespace fs = std::filesystem;
 /// Half a megabyte for the widest page.
 constexpr int kStripRows = 64;
 
-/// The folder of the pages that every scene draws from.
-constexpr std::string_view kCommonFolder = "kit";
+/// The folders of the pages that every scene draws from: the kit, and the few pictures of the first screen, which
+/// have a small page of their own so that the first frame need not wait for a large one to be decoded.
+constexpr std::array<std::string_view, 2> kCommonFolders = {"kit", "boot"};
 /// The folders of pages that are only drawn on screen at about their own size, which need no smaller levels.
-constexpr std::array<std::string_view, 4> kScreenSizedFolders = {kCommonFolder, "hud", "battle", "rewards"};
+constexpr std::array<std::string_view, 5> kScreenSizedFolders = {"kit", "boot", "hud", "battle", "rewards"};
+
+bool IsIn(const auto& folders, const fs::path& file) {
+  return std::ranges::find(folders, file.parent_path().filename().string()) != folders.end();
+}
 
 /// Pages are never halved more often than this.
 constexpr int kMostHalvings = 2;
@@ -83,7 +88,7 @@ glm::ivec2 SizeOf(const fs::path& file) {
 void ReleasePages(const std::string&, SceneMode mode) {
   if (mode != SceneMode::Replace) return;
   for (const auto& [file, page] : pages) {
-    if (file.parent_path().filename() != kCommonFolder) GpuTexture::Release(*page);
+    if (!IsIn(kCommonFolders, file)) GpuTexture::Release(*page);
   }
   // The allocator would otherwise keep what the last scene used.
   malloc_trim(0);
@@ -110,9 +115,7 @@ void SpritePage::SetScreenDensity(float unitPixels) { screenDensity = unitPixels
 
 SpritePage::SpritePage(fs::path file, glm::ivec2 size, float density)
     : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)), density(density) {
-  const fs::path folder = this->file.parent_path().filename();
-  const bool screenSized = std::ranges::find(kScreenSizedFolders, folder.string()) != kScreenSizedFolders.end();
-  filter = screenSized ? TextureFilter::Smooth : TextureFilter::Mipmapped;
+  filter = IsIn(kScreenSizedFolders, this->file) ? TextureFilter::Smooth : TextureFilter::Mipmapped;
 }
 
 int SpritePage::HalvingsFor(float unitPixels) const {

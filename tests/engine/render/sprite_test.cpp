@@ -99,5 +99,15 @@ TEST(SpritePage, PagesWithSmallerLevelsGiveTheirMemoryBackWhenTheSceneIsReplaced
   EXPECT_GT(before - ResidentKilobytes(), 24'000);
 }
 
+TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Next, kind: scene}");
+  SpritePage::Preload("boot");
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "boot" / "0.png");
+  EXPECT_EQ(page->filter, TextureFilter::Smooth);
+  Scenes::LoadNow("Test/Next");
+  EXPECT_TRUE(page->IsOnDevice());
+}
+
 }  // namespace
 }  // namespace engine
