@@ -31,8 +31,14 @@ struct FirstOverlap : btCollisionWorld::ContactResultCallback {
   std::optional<Vec3> point;
 };
 
+/// Made by the first fixed step or the first body, whichever comes first.
+Simulation* made = nullptr;
+
 const FrameTask kStep(FrameStep::Physics, [] { Simulation::Get().Step(); });
-const FrameTask kInterpolate(FrameStep::Ragdolls, [] { Simulation::Get().Interpolate(); });
+// Until then there is nothing to move, and a frame that has no fixed step need not wait for the world to be made.
+const FrameTask kInterpolate(FrameStep::Ragdolls, [] {
+  if (made) made->Interpolate();
+});
 const ResourceKind kRegistered(kSettingsKind, [](const Data&) {
   Simulation::Get();
   return std::make_shared<Resource>();
@@ -41,7 +47,7 @@ const ResourceKind kRegistered(kSettingsKind, [](const Data&) {
 }  // namespace
 
 Simulation& Simulation::Get() {
-  static auto& simulation = *new Simulation;
+  static auto& simulation = *(made = new Simulation);
   return simulation;
 }
 

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
 #include <deque>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/asset/resources.h"
 #include "engine/platform/files.h"
@@ -24,10 +27,18 @@ namespace fs = std::filesystem;
 /// Half a megabyte for the widest page.
 constexpr int kStripRows = 64;
 
-/// The folder of the pages that every scene draws from.
-constexpr std::string_view kCommonFolder = "kit";
+/// The folders of the pages that every scene draws from: the kit, and the few pictures of the first screen, which
+/// have a small page of their own so that the first frame need not wait for a large one to be decoded.
+constexpr std::array<std::string_view, 2> kCommonFolders = {"kit", "boot"};
 /// The folders of pages that are only drawn on screen at about their own size, which need no smaller levels.
-constexpr std::array<std::string_view, 4> kScreenSizedFolders = {kCommonFolder, "hud", "battle", "rewards"};
+constexpr std::array<std::string_view, 5> kScreenSizedFolders = {"kit", "boot", "hud", "battle", "rewards"};
+
+bool IsIn(const auto& folders, const fs::path& file) {
+  return std::ranges::find(folders, file.parent_path().filename().string()) != folders.end();
+}
+
+/// Pages are never halved more often than this.
+constexpr int kMostHalvings = 2;
 
 std::map<fs::path, std::shared_ptr<SpritePage>> pages;
 /// Pages to be read ahead and sent, one at a time, so that no more than one page's pixels are held at once.
@@ -35,6 +46,45 @@ std::deque<std::shared_ptr<SpritePage>> sending;
 /// Pages that the last scene drew from, and that are let go once a frame is drawn without them.
 std::vector<std::shared_ptr<SpritePage>> leaving;
 bool keepsPagesInUse = false;
+std::atomic<float> screenDensity = 0;
+
+/// Pixels a design unit of the screen that can show the whole detail of that page, as its folder's index says; none
+/// for a page that no index lists.
+float DensityOf(const fs::path& file) {
+  static std::map<fs::path, std::map<std::string, float>> folders;
+  const auto [folder, isNew] = folders.try_emplace(file.parent_path());
+  if (isNew) {
+    const auto index = nlohmann::json::parse(ReadFile(file.parent_path() / "index.json").value_or(""), nullptr, false);
+    if (index.is_object() && index.contains("pages")) {
+      for (const auto& [name, page] : index["pages"].items()) folder->second[name] = page.value("density", 0.0f);
+    }
+  }
+  const auto found = folder->second.find(file.filename().string());
+  return found == folder->second.end() ? 0 : found->second;
+}
+
+/// Averages each `factor` x `factor` square of a strip's pixels into one, and the part squares at its right and
+/// bottom edges over the pixels that they hold.
+void Shrink(std::span<const uint8_t> strip, int width, int rows, int factor, std::vector<uint8_t>& shrunk) {
+  const int shrunkWidth = (width + factor - 1) / factor, shrunkRows = (rows + factor - 1) / factor;
+  shrunk.resize(static_cast<size_t>(shrunkWidth) * 4 * shrunkRows);
+  uint8_t* out = shrunk.data();
+  for (int top = 0; top < rows; top += factor) {
+    const int bottom = std::min(rows, top + factor);
+    for (int left = 0; left < width; left += factor) {
+      const int right = std::min(width, left + factor);
+      std::array<int, 4> sum{};
+      for (int y = top; y < bottom; ++y) {
+        const uint8_t* pixel = &strip[(static_cast<size_t>(y) * width + left) * 4];
+        for (int x = left; x < right; ++x, pixel += 4) {
+          for (int channel = 0; channel < 4; ++channel) sum[channel] += pixel[channel];
+        }
+      }
+      const int count = (bottom - top) * (right - left);
+      for (int channel = 0; channel < 4; ++channel) *out++ = static_cast<uint8_t>((sum[channel] + count / 2) / count);
+    }
+  }
+}
 
 glm::ivec2 SizeOf(const fs::path& file) {
   glm::ivec2 size;
@@ -58,7 +108,7 @@ const FrameTask kSendTask(FrameStep::Loading, [] {
   while (!sending.empty() && GpuTexture::IsOnDevice(*sending.front())) sending.pop_front();
   if (sending.empty()) return;
   sending.front()->ReadAhead();
-  if (!sending.front()->IsReadAhead()) return;
+  if (sending.front()->IsReading() && !sending.front()->IsReadAhead()) return;
   GpuTexture::Bind(sending.front().get());
   sending.pop_front();
   if (!sending.empty()) sending.front()->ReadAhead();
@@ -67,7 +117,7 @@ const FrameTask kSendTask(FrameStep::Loading, [] {
 void ReleasePages(const std::string&, SceneMode mode) {
   if (mode != SceneMode::Replace) return;
   for (const auto& [file, page] : pages) {
-    if (file.parent_path().filename() != kCommonFolder && GpuTexture::IsOnDevice(*page)) leaving.push_back(page);
+    if (!IsIn(kCommonFolders, file) && GpuTexture::IsOnDevice(*page)) leaving.push_back(page);
   }
   if (!keepsPagesInUse) {
     for (const std::shared_ptr<SpritePage>& page : leaving) GpuTexture::Release(*page);
@@ -83,7 +133,7 @@ void ReleasePages(const std::string&, SceneMode mode) {
 std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
   [[maybe_unused]] static const int listener = Scenes::Loaded().Add(nullptr, ReleasePages);
   std::shared_ptr<SpritePage>& page = pages[file];
-  if (!page) page = std::make_shared<SpritePage>(file, SizeOf(file));
+  if (!page) page = std::make_shared<SpritePage>(file, SizeOf(file), DensityOf(file));
   return page;
 }
 
@@ -108,14 +158,30 @@ void SpritePage::FinishReading() {
   if (!sending.empty() && sending.front()->ahead.valid()) sending.front()->ahead.wait();
 }
 
-SpritePage::SpritePage(fs::path file, glm::ivec2 size) : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)) {
-  const fs::path folder = this->file.parent_path().filename();
-  const bool screenSized = std::ranges::find(kScreenSizedFolders, folder.string()) != kScreenSizedFolders.end();
-  filter = screenSized ? TextureFilter::Smooth : TextureFilter::Mipmapped;
+float SpritePage::ScreenDensity() { return screenDensity; }
+void SpritePage::SetScreenDensity(float unitPixels) { screenDensity = unitPixels; }
+
+SpritePage::SpritePage(fs::path file, glm::ivec2 size, float density)
+    : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)), density(density) {
+  filter = IsIn(kScreenSizedFolders, this->file) ? TextureFilter::Smooth : TextureFilter::Mipmapped;
+}
+
+int SpritePage::HalvingsFor(float unitPixels) const {
+  if (unitPixels <= 0) return 0;
+  int halvings = 0;
+  while (halvings < kMostHalvings && unitPixels <= std::ldexp(density, -(halvings + 1))) ++halvings;
+  return halvings;
+}
+
+glm::ivec2 SpritePage::SizeHalved(int halvings) const {
+  const int factor = 1 << halvings;
+  return (glm::ivec2(Size()) + factor - 1) / factor;
 }
 
 void SpritePage::ReadAhead() {
-  if (!ahead.valid()) ahead = std::async(std::launch::async, [this] { return Decode(); });
+  // A halved page is read in strips as it is sent.
+  if (ahead.valid() || HalvingsFor(ScreenDensity()) > 0) return;
+  ahead = std::async(std::launch::async, [this] { return Decode(); });
 }
 
 bool SpritePage::IsReadAhead() const {
@@ -133,19 +199,28 @@ std::shared_ptr<Texture> SpritePage::Decode() const {
 }
 
 void SpritePage::DecodeInStrips(
-    const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const {
+    const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take, int halvings) const {
+  const int factor = 1 << halvings;
+  std::vector<uint8_t> shrunk;
+  const auto takeShrunk = [&](int first, int count, std::span<const uint8_t> pixels) {
+    if (factor == 1) return take(first, count, pixels);
+    Shrink(pixels, Width(), count, factor, shrunk);
+    take(first / factor, (count + factor - 1) / factor, shrunk);
+  };
   const std::string bytes = ReadFile(file).value_or("");
   PngRows rows(bytes);
   if (!rows.Open()) {
     const std::shared_ptr<Texture> picture = Decode();
-    return take(0, picture->Height(), picture->Pixels());
+    return takeShrunk(0, picture->Height(), picture->Pixels());
   }
   if (rows.Size() != glm::ivec2(Size())) throw ContentError(file.string() + ": not a picture");
+  // Whole squares of pixels to a strip.
+  static_assert(kStripRows % (1 << kMostHalvings) == 0);
   std::vector<uint8_t> strip(static_cast<size_t>(Width()) * 4 * std::min(kStripRows, Height()));
   for (int first = 0; first < Height(); first += kStripRows) {
     const int count = std::min(kStripRows, Height() - first);
     if (!rows.Read(count, strip)) throw ContentError(file.string() + ": not a picture");
-    take(first, count, std::span(strip).first(static_cast<size_t>(Width()) * 4 * count));
+    takeShrunk(first, count, std::span(strip).first(static_cast<size_t>(Width()) * 4 * count));
   }
 }
 

@@ -25,22 +25,39 @@ class SpritePage : public Texture {
   /// Waits for the page that is being read, for runs that must not depend on the speed of other threads.
   static void FinishReading();
 
-  SpritePage(std::filesystem::path file, glm::ivec2 size);
+  /// Pixels a design unit that the window shows, as its outermost canvas is scaled. Until a canvas has been fitted
+  /// to the window, pages are sent whole.
+  static float ScreenDensity();
+  static void SetScreenDensity(float unitPixels);
+
+  /// `density` is the pixels a design unit of a screen that shows the whole detail of the page.
+  SpritePage(std::filesystem::path file, glm::ivec2 size, float density = 0);
+
+  /// How often the page can be halved for a window that shows `unitPixels` pixels a design unit, so that it keeps at
+  /// least as much detail as the window shows: at most twice.
+  int HalvingsFor(float unitPixels) const;
+  /// Its size when halved that often, counting a last odd row or column as a whole one.
+  glm::ivec2 SizeHalved(int halvings) const;
 
   /// Reads the file anew.
   std::shared_ptr<Texture> Decode() const;
   /// Reads the file anew and hands its pixels to `take` a strip of rows at a time, from the top, so that the page is
-  /// never decoded whole beside its copy on the device.
-  void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const;
+  /// never decoded whole beside its copy on the device. When halved, each pixel is the average of the square of
+  /// pixels that it stands for, and the rows are `SizeHalved(halvings).x` wide.
+  void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take,
+                      int halvings = 0) const;
   /// The picture that was read ahead on another thread, waiting for it if need be; null when none was.
   std::shared_ptr<Texture> TakeReadAhead() const;
-  /// Starts reading the file on another thread, unless that has begun.
+  /// Starts reading the file on another thread, unless that has begun or the page is to be halved.
   void ReadAhead();
+  /// Whether a picture is being read ahead, or has been.
+  bool IsReading() const { return ahead.valid(); }
   /// Whether a picture that is being read ahead is ready.
   bool IsReadAhead() const;
 
  private:
   std::filesystem::path file;
+  float density = 0;
   mutable std::future<std::shared_ptr<Texture>> ahead;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_page.h"
 #include "engine/scene/application.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/brush.h"
@@ -41,7 +42,13 @@ std::vector<Ref<Canvas>> Canvas::AllInDrawOrder() {
 }
 
 void Canvas::UpdateAll() {
-  for (const Ref<Canvas>& canvas : RunningCanvases()) canvas->FitToScreen();
+  float density = 0;
+  for (const Ref<Canvas>& canvas : RunningCanvases()) {
+    canvas->FitToScreen();
+    if (canvas->IsRoot() && !canvas->IsInWorld()) density = std::max(density, canvas->ScaleFactor());
+  }
+  // Sprite pages need hold no more pixels than the screen shows of them.
+  if (density > 0) SpritePage::SetScreenDensity(density);
   LayOutAll();
 }
 

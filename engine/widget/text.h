@@ -38,6 +38,9 @@ class Text : public Graphic {
   /// Line by line, from left to right, spaces included.
   std::vector<GlyphBox> GlyphBoxes();
 
+  /// Starts drawing its new glyphs in the background, so that the frame that first shows it waits less for them.
+  void PrepareGlyphs();
+
   void Paint(Brush& brush) override;
   /// Draws up to `most` of the glyphs that its text needs and that no text has needed yet, so that its first showing
   /// does not wait for them. Returns how many it drew.

@@ -85,8 +85,12 @@ void Framebuffer::CopyTo(const Framebuffer& other, GLbitfield parts) const {
 }
 
 GpuTexture::GpuTexture(const Texture& texture) {
+  const auto* page = dynamic_cast<const SpritePage*>(&texture);
+  // A page holds more pixels than a small window can show: it goes to the device with only those that it can.
+  halvings = page ? page->HalvingsFor(SpritePage::ScreenDensity()) : 0;
+  size = page ? page->SizeHalved(halvings) : glm::ivec2(texture.Size());
   const bool alphaOnly = texture.format == PixelFormat::Alpha;
-  id = CreateTexture(texture.Size(), alphaOnly ? GL_R8 : GL_RGBA8, texture.filter, texture.repeats);
+  id = CreateTexture(size, alphaOnly ? GL_R8 : GL_RGBA8, texture.filter, texture.repeats);
   if (alphaOnly) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -95,17 +99,18 @@ GpuTexture::GpuTexture(const Texture& texture) {
   }
   texture.staleFrom = 0;
   texture.staleTo = texture.pixels.empty() ? 0 : texture.height;
-  const auto* page = dynamic_cast<const SpritePage*>(&texture);
   if (!page) return;
   // A page that was read ahead on another thread is sent whole, with its smaller levels; else it is read here.
-  if (const std::shared_ptr<Texture> read = page->TakeReadAhead()) {
+  if (const std::shared_ptr<Texture> read = page->TakeReadAhead(); read && halvings == 0) {
     SendStaleRows(*read);
     return;
   }
   try {
-    page->DecodeInStrips([&](int firstRow, int rows, std::span<const uint8_t> pixels) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    });
+    page->DecodeInStrips(
+        [&](int firstRow, int rows, std::span<const uint8_t> pixels) {
+          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        },
+        halvings);
   } catch (...) {
     glDeleteTextures(1, &id);
     throw;
@@ -149,11 +154,17 @@ GpuTexture& GpuTexture::Bind(const Texture* texture) {
   static constexpr uint8_t kWhitePixel[] = {255, 255, 255, 255};
   static const auto white = Texture::FromPixels(1, 1, PixelFormat::Rgba, kWhitePixel);
   if (!texture) texture = white.get();
-  auto& onDevice = OnDevice<GpuTexture>(texture->gpu, *texture);
-  onDevice.drawnInFrame = Time::Frame();
-  glBindTexture(GL_TEXTURE_2D, onDevice.id);
-  if (texture->staleFrom != texture->staleTo) onDevice.SendStaleRows(*texture);
-  return onDevice;
+  auto* onDevice = &OnDevice<GpuTexture>(texture->gpu, *texture);
+  // The window has grown past what the page was sent for.
+  if (onDevice->halvings > 0 &&
+      static_cast<const SpritePage*>(texture)->HalvingsFor(SpritePage::ScreenDensity()) < onDevice->halvings) {
+    Release(*texture);
+    onDevice = &OnDevice<GpuTexture>(texture->gpu, *texture);
+  }
+  onDevice->drawnInFrame = Time::Frame();
+  glBindTexture(GL_TEXTURE_2D, onDevice->id);
+  if (texture->staleFrom != texture->staleTo) onDevice->SendStaleRows(*texture);
+  return *onDevice;
 }
 
 bool GpuTexture::IsOnDevice(const Texture& texture) {

@@ -39,12 +39,18 @@ class GpuTexture : public GpuObject {
   explicit GpuTexture(const Texture& texture);
   ~GpuTexture();
 
+  /// Of its largest level, which is smaller than the texture's own for a sprite page sent to a small window.
+  glm::ivec2 Size() const { return size; }
+
  private:
   void SendStaleRows(const Texture& texture);
   /// Of the bound texture, which is this one.
   void MakeSmallerLevels() const;
 
   GLuint id = 0;
+  glm::ivec2 size;
+  /// How often the sprite page was halved when it was sent.
+  int halvings = 0;
   std::unique_ptr<Framebuffer> target;
   int drawnInFrame = -1;
 };

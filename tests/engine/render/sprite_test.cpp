@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/asset/resources.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/window.h"
 #include "engine/render/sprite_page.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +15,15 @@
 
 namespace engine {
 namespace {
+
+/// Preloads the topic and runs frames until it is on the device.
+void SendTopic(std::string_view topic) {
+  SpritePage::Preload(topic);
+  for (int frame = 0; frame < 10 && SpritePage::IsSending(); ++frame) {
+    SpritePage::FinishReading();
+    RunFrames(1);
+  }
+}
 
 Color ColourAt(const Sprite& sprite, Vec2 fraction) {
   std::shared_ptr<Texture> texture = sprite.GetTexture();
@@ -50,10 +62,7 @@ TEST(SpritePage, APreloadedTopicIsSentWithinAFewFrames) {
   Window window{{.width = 32, .height = 32, .offscreen = true}};
   SpritePage::Preload("effects");
   EXPECT_TRUE(SpritePage::IsSending());
-  for (int frame = 0; frame < 10 && SpritePage::IsSending(); ++frame) {
-    SpritePage::FinishReading();
-    RunFrames(1);
-  }
+  SendTopic("effects");
   EXPECT_FALSE(SpritePage::IsSending());
 }
 
@@ -85,6 +94,28 @@ model: [{box: [1, 1, 2], colour: "#ff0000", glow: 1}]
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.8f}).a, 0);
 }
 
+TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
+  int drawings = 0;
+  for (const std::filesystem::path& file : ListFiles(AssetsFolder() / "sprites", Subfolders::Include)) {
+    if (file.filename() != "index.json") continue;
+    const auto index = nlohmann::json::parse(*ReadFile(file));
+    for (const auto& [name, entry] : index["sprites"].items()) {
+      const auto page = SpritePage::At(file.parent_path() / entry["page"].get<std::string>());
+      const float density = std::min(entry["pixels"][2].get<float>() / entry["size"][0].get<float>(),
+                                     entry["pixels"][3].get<float>() / entry["size"][1].get<float>());
+      ++drawings;
+      for (const float screen : {0.3f, 0.5f, 0.85f, 1.7f}) {
+        const int halvings = page->HalvingsFor(screen);
+        // A denser drawing is shown larger than its size.
+        if (density > 2) EXPECT_EQ(halvings, 0) << name;
+        // Allowing for sizes rounded to whole pixels.
+        EXPECT_GE(std::ldexp(density, -halvings) * 1.05f, std::min(screen, density)) << name << " at " << screen;
+      }
+    }
+  }
+  EXPECT_GT(drawings, 200);
+}
+
 int64_t ResidentKilobytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -96,15 +127,21 @@ int64_t ResidentKilobytes() {
 TEST(SpritePage, PagesWithSmallerLevelsGiveTheirMemoryBackWhenTheSceneIsReplaced) {
   const Window window({.width = 64, .height = 64, .offscreen = true});
   Resources::Define("{path: Test/Empty, kind: scene}");
-  SpritePage::Preload("map");
-  for (int frame = 0; frame < 10 && SpritePage::IsSending(); ++frame) {
-    SpritePage::FinishReading();
-    RunFrames(1);
-  }
+  SendTopic("map");
   const int64_t before = ResidentKilobytes();
   Scenes::LoadNow("Test/Empty");
   // Both pages of the map with all their levels: some 27 MB.
   EXPECT_GT(before - ResidentKilobytes(), 24'000);
+}
+
+TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Next, kind: scene}");
+  SendTopic("boot");
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "boot" / "0.png");
+  EXPECT_EQ(page->filter, TextureFilter::Smooth);
+  Scenes::LoadNow("Test/Next");
+  EXPECT_TRUE(page->IsOnDevice());
 }
 
 }  // namespace

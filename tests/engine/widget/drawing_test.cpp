@@ -1,5 +1,8 @@
+#include "engine/asset/resources.h"
 #include "engine/platform/window.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "tests/engine/widget/widget_fixture.h"
 
@@ -61,6 +64,29 @@ Image: {colour: black}
   EXPECT_EQ(SeenAt(0, 0), kRed);
   EXPECT_EQ(SeenAt(30, 0), kBlue);
   EXPECT_EQ(SeenAt(44, 0), kBlack);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(WidgetDrawing, ASpritePageIsSentHalvedToASmallScreenAndWholeOnceTheScreenGrows) {
+  const std::shared_ptr<Texture> page = Resources::Require<Sprite>("panel")->GetTexture();
+  const glm::ivec2 whole = page->Size();
+  GpuTexture::Release(*page);
+  // 0.85 pixels a design unit, where the page has 2. The panel keeps its fill and its rim at the bottom.
+  Screen::SetSize(540, 960);
+  Show("/Panel: {rect: {size: [96, 104]}, Image: {sprite: panel}}");
+  EXPECT_EQ(GpuTexture::Bind(page.get()).Size(), (whole + 1) / 2);
+  picture = Graphics::Capture();
+  EXPECT_EQ(picture->PixelAt(270, 480), Color::FromHex(0xfff7e3));
+  EXPECT_EQ(picture->PixelAt(270, 480 + 40), Color::FromHex(0xd9c79b));
+
+  Screen::SetSize(1080, 1920);
+  RunFrames();
+  EXPECT_EQ(GpuTexture::Bind(page.get()).Size(), whole);
 }
 
 }  // namespace

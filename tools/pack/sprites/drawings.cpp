@@ -15,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Sharp on a screen 1280 pixels wide.
-constexpr float kDefaultDensity = 2;
 constexpr std::string_view kGreyFilter =
     R"(<filter id="greyed" color-interpolation-filters="sRGB"><feColorMatrix )"
     R"(values=".18 .35 .07 0 .14 .18 .35 .07 0 .17 .18 .35 .07 0 .24 0 0 0 1 0"/></filter>)";

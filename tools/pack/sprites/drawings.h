@@ -7,6 +7,10 @@
 
 namespace pack {
 
+/// Sharp on a screen 1280 pixels wide. A drawing that is denser is shown larger than its size, and one that is less
+/// dense is soft anyway.
+inline constexpr float kDefaultDensity = 2;
+
 /// One sprite as an SVG document that stands alone.
 struct Drawing {
   std::string name;

@@ -29,8 +29,9 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
   for (auto& worker : workers) worker.get();
 }
 
-/// Bumped when the index gains facts, so that older indexes are packed anew.
-constexpr int kIndexVersion = 2;
+/// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
+/// are packed again.
+constexpr int kLayout = 5;
 
 /// How near to and how far from its middle a picture shows anything, in halves of its width and height. Each visible
 /// texel counts as widened by the texels that smooth sampling and the next smaller level blend into its neighbours.
@@ -58,7 +59,7 @@ std::array<float, 2> ReachOf(const Picture& picture) {
 }
 
 std::string DigestOfAll(const std::vector<Drawing>& drawings) {
-  Json facts = {kIndexVersion};
+  Json facts = {kLayout};
   for (const Drawing& drawing : drawings) {
     facts.push_back({drawing.name, DigestOf(drawing), drawing.border, drawing.pivot});
   }
@@ -83,11 +84,31 @@ void PackTopic(const std::vector<Drawing>& drawings, const fs::path& folder, con
   if (old && Json::parse(*old)["digest"] == index["digest"]) return;
 
   const std::vector<Picture> pictures = PicturesOf(drawings, cache);
-  const Pages packed = PackPages(pictures);
+  // A page may be sent to the device with fewer pixels, as many as a screen of `density` pixels a design unit can
+  // show: the least that any of its drawings needs to look as sharp as the others. A drawing that is denser than the
+  // default is shown larger, by however much its screen says, so its page is always sent whole. Drawings whose needs
+  // are far apart are kept on different pages.
+  constexpr int kWholeGroup = 100;
+  std::vector<float> needs;
+  std::vector<int> groups;
+  for (const Drawing& drawing : drawings) {
+    const bool whole = drawing.density > kDefaultDensity;
+    needs.push_back(whole ? 0 : drawing.density);
+    groups.push_back(whole ? kWholeGroup : static_cast<int>(std::floor(std::log2(drawing.density))));
+  }
+  const Pages packed = PackPages(pictures, groups);
   const auto pageName = [](size_t page) { return fmt::format("{}.png", page); };
   fs::remove_all(folder);
   fs::create_directories(folder);
   InParallel(packed.pages.size(), [&](size_t page) { packed.pages[page].Save(folder / pageName(page)); });
+  std::vector<float> pageNeeds(packed.pages.size(), kDefaultDensity);
+  for (size_t i = 0; i < drawings.size(); ++i) {
+    float& need = pageNeeds[packed.places[i].page];
+    need = std::min(need, needs[i]);
+  }
+  for (size_t page = 0; page < packed.pages.size(); ++page) {
+    index["pages"][pageName(page)] = {{"density", pageNeeds[page]}};  // Nought for one always sent whole.
+  }
   for (size_t i = 0; i < drawings.size(); ++i) {
     const Place& place = packed.places[i];
     const Picture& page = packed.pages[place.page];

@@ -2,6 +2,8 @@
 
 #include <stb_rect_pack.h>
 
+#include <map>
+
 namespace pack {
 namespace {
 
@@ -26,25 +28,29 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
 
 }  // namespace
 
-Pages PackPages(const std::vector<Picture>& pictures) {
-  std::vector<stbrp_rect> waiting;
-  for (const Picture& picture : pictures) {
-    waiting.push_back({static_cast<int>(waiting.size()), CellsFor(picture.width), CellsFor(picture.height)});
+Pages PackPages(const std::vector<Picture>& pictures, std::span<const int> groups) {
+  std::map<int, std::vector<stbrp_rect>> waitingIn;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Picture& picture = pictures[i];
+    waitingIn[groups.empty() ? 0 : groups[i]].push_back(
+        {static_cast<int>(i), CellsFor(picture.width), CellsFor(picture.height)});
   }
   Pages result{.places = std::vector<Place>(pictures.size())};
-  while (!waiting.empty()) {
-    const std::vector<stbrp_rect> placed = FillPage(waiting);
-    int columns = 0, rows = 0;
-    for (const stbrp_rect& rect : placed) {
-      columns = std::max(columns, rect.x + rect.w);
-      rows = std::max(rows, rect.y + rect.h);
-    }
-    const int number = static_cast<int>(result.pages.size());
-    Picture& page = result.pages.emplace_back(columns * kCell, rows * kCell);
-    for (const stbrp_rect& rect : placed) {
-      const Place place{number, rect.x * kCell + kMargin, rect.y * kCell + kMargin};
-      page.Paste(pictures[rect.id], place.x, place.y, kMargin);
-      result.places[rect.id] = place;
+  for (auto& [group, waiting] : waitingIn) {
+    while (!waiting.empty()) {
+      const std::vector<stbrp_rect> placed = FillPage(waiting);
+      int columns = 0, rows = 0;
+      for (const stbrp_rect& rect : placed) {
+        columns = std::max(columns, rect.x + rect.w);
+        rows = std::max(rows, rect.y + rect.h);
+      }
+      const int number = static_cast<int>(result.pages.size());
+      Picture& page = result.pages.emplace_back(columns * kCell, rows * kCell);
+      for (const stbrp_rect& rect : placed) {
+        const Place place{number, rect.x * kCell + kMargin, rect.y * kCell + kMargin};
+        page.Paste(pictures[rect.id], place.x, place.y, kMargin);
+        result.places[rect.id] = place;
+      }
     }
   }
   return result;

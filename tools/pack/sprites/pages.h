@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "tools/pack/sprites/picture.h"
@@ -20,7 +21,8 @@ struct Pages {
 /// The longest side of a picture that fits on a page.
 inline constexpr int kLargestPicture = 2032;
 
-/// Packs pictures onto as few pages as it can, far enough apart for smaller mip levels not to mix them.
-Pages PackPages(const std::vector<Picture>& pictures);
+/// Packs pictures onto as few pages as it can, far enough apart for smaller mip levels not to mix them. Pictures of
+/// different `groups` (one for each picture, or none) never share a page.
+Pages PackPages(const std::vector<Picture>& pictures, std::span<const int> groups = {});
 
 }  // namespace pack
