@@ -179,9 +179,22 @@ glm::ivec2 SpritePage::SizeHalved(int halvings) const {
 }
 
 void SpritePage::ReadAhead() {
-  // A halved page is read in strips as it is sent.
-  if (ahead.valid() || HalvingsFor(ScreenDensity()) > 0) return;
-  ahead = std::async(std::launch::async, [this] { return Decode(); });
+  if (ahead.valid()) return;
+  const int halvings = HalvingsFor(ScreenDensity());
+  ahead = std::async(std::launch::async, [this, halvings] {
+    const glm::ivec2 size = SizeHalved(halvings);
+    std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
+    DecodeInStrips(
+        [&](int firstRow, int rows, std::span<const uint8_t> strip) {
+          std::ranges::copy(strip.first(static_cast<size_t>(size.x) * 4 * rows),
+                            pixels.begin() + static_cast<ptrdiff_t>(firstRow) * size.x * 4);
+        },
+        halvings);
+    const std::shared_ptr<Texture> picture = FromPixels(size.x, size.y, PixelFormat::Rgba, pixels);
+    picture->filter = filter;
+    if (filter == TextureFilter::Mipmapped) picture->MakeSmallerLevels();
+    return picture;
+  });
 }
 
 bool SpritePage::IsReadAhead() const {
@@ -194,7 +207,6 @@ std::shared_ptr<Texture> SpritePage::Decode() const {
   const std::shared_ptr<Texture> picture = FromPng(ReadFile(file).value_or(""));
   if (!picture || picture->Size() != Size()) throw ContentError(file.string() + ": not a picture");
   picture->filter = filter;
-  if (filter == TextureFilter::Mipmapped) picture->MakeSmallerLevels();
   return picture;
 }
 

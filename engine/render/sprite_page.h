@@ -48,7 +48,7 @@ class SpritePage : public Texture {
                       int halvings = 0) const;
   /// The picture that was read ahead on another thread, waiting for it if need be; null when none was.
   std::shared_ptr<Texture> TakeReadAhead() const;
-  /// Starts reading the file on another thread, unless that has begun or the page is to be halved.
+  /// Starts reading the file on another thread, halved as the window needs, unless that has begun.
   void ReadAhead();
   /// Whether a picture is being read ahead, or has been.
   bool IsReading() const { return ahead.valid(); }

@@ -101,7 +101,7 @@ GpuTexture::GpuTexture(const Texture& texture) {
   texture.staleTo = texture.pixels.empty() ? 0 : texture.height;
   if (!page) return;
   // A page that was read ahead on another thread is sent whole, with its smaller levels; else it is read here.
-  if (const std::shared_ptr<Texture> read = page->TakeReadAhead(); read && halvings == 0) {
+  if (const std::shared_ptr<Texture> read = page->TakeReadAhead(); read && glm::ivec2(read->Size()) == size) {
     SendStaleRows(*read);
     return;
   }
