@@ -17,6 +17,26 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
 
 Vec3 VelocityOf(const Ref<RigidBody>& body) { return body ? body->Velocity() : Vec3(); }
 
+/// Ordered as the pair of ids, lower first.
+uint64_t IdsOf(int a, int b) {
+  const auto [low, high] = std::minmax(a, b);
+  constexpr uint32_t kSign = 0x80000000;
+  return static_cast<uint64_t>(static_cast<uint32_t>(low) ^ kSign) << 32 | (static_cast<uint32_t>(high) ^ kSign);
+}
+
+template <class Pair>
+bool Contains(const std::vector<Pair>& pairs, uint64_t ids) {
+  const auto found = std::ranges::lower_bound(pairs, ids, {}, &Pair::ids);
+  return found != pairs.end() && found->ids == ids;
+}
+
+template <class T>
+void Retarget(Ref<T>& ref, T* target) {
+  if (ref.Get() != target) ref = target;
+}
+
+btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
+
 Contact Mirrored(Contact contact, const Ref<RigidBody>& ownBody) {
   std::swap(contact.own, contact.other);
   contact.otherBody = contact.other ? ownBody : nullptr;
@@ -25,64 +45,91 @@ Contact Mirrored(Contact contact, const Ref<RigidBody>& ownBody) {
   return contact;
 }
 
+bool StillEnabled(const Ref<Collider>& own, const Ref<Collider>& other) {
+  return own && other && own->IsRunning() && other->IsRunning();
+}
+
+/// Tells each handler on `object` for as long as both colliders live. By index, since a handler may change the list:
+/// those added meanwhile wait for the next event, and the one that runs is held.
 template <class Tell>
-void TellHandlersOn(SceneObject& object, const Contact& contact, const Tell& tell) {
-  if (!object.FindComponent<ContactHandler>()) return;
-  // By index, since a handler may change the list: those added meanwhile wait for the next event, and the one that runs
-  // is held.
-  const size_t count = object.RawComponents().size();
-  for (size_t i = 0; i < std::min(count, object.RawComponents().size()); ++i) {
-    const std::shared_ptr<Component> component = object.RawComponents()[i];
-    auto* handler = dynamic_cast<ContactHandler*>(component.get());
-    if (!handler || !component->IsAlive() || !contact.own || !contact.other) continue;
-    Guarded(component.get(), [&] { tell(*handler, contact); });
+void TellHandlersOn(SceneObject& object, const Ref<Collider>& own, const Ref<Collider>& other, const Tell& tell) {
+  const auto& components = object.RawComponents();
+  const size_t count = components.size();
+  for (size_t i = 0; i < std::min(count, components.size()); ++i) {
+    auto* handler = SceneObject::Cast<ContactHandler>(components[i].get());
+    if (!handler || !own || !other) continue;
+    const std::shared_ptr<Component> held = components[i];
+    Guarded(held.get(), [&] { tell(*handler); });
   }
 }
 
 /// Each side hears with itself as `own`, and the bodies are those found when the pair was.
-template <class Pair, class Tell>
-void TellBothSides(const Pair& pair, const Tell& tell) {
-  const std::pair<Contact, Ref<RigidBody>> sides[] = {{pair.contact, pair.ownBody},
-                                                      {Mirrored(pair.contact, pair.ownBody), pair.contact.otherBody}};
-  for (const auto& [contact, body] : sides) {
-    if (!contact.own) continue;
-    SceneObject& object = contact.own->Object();
-    TellHandlersOn(object, contact, tell);
-    if (body && &body->Object() != &object) TellHandlersOn(body->Object(), contact, tell);
+void TellBothSides(const Contact& contact, const Ref<RigidBody>& ownBody,
+                   void (ContactHandler::*event)(const Contact&)) {
+  const std::pair<Contact, Ref<RigidBody>> sides[] = {{contact, ownBody},
+                                                      {Mirrored(contact, ownBody), contact.otherBody}};
+  for (const auto& [side, body] : sides) {
+    if (!side.own) continue;
+    SceneObject& object = side.own->Object();
+    const auto tell = [&](ContactHandler& handler) { (handler.*event)(side); };
+    TellHandlersOn(object, side.own, side.other, tell);
+    if (body && &body->Object() != &object) TellHandlersOn(body->Object(), side.own, side.other, tell);
   }
 }
 
-template <class Pair>
-bool StillEnabled(const Pair& found) {
-  const Contact& pair = found.contact;
-  return pair.own && pair.other && pair.own->IsRunning() && pair.other->IsRunning();
+/// An object known to have no handlers is passed over while the hierarchy keeps the structure that it had then.
+void TellSide(const Ref<Collider>& own, const Ref<Collider>& other, const Ref<RigidBody>& body, bool hears,
+              bool bodyHears, uint64_t heardAt, void (ContactHandler::*event)(Collider&)) {
+  if (!own) return;
+  const auto mayHear = [&](bool heard) { return heard || SceneObject::StructureVersion() != heardAt; };
+  SceneObject& object = own->Object();
+  const auto tell = [&](ContactHandler& handler) { (handler.*event)(*other); };
+  if (mayHear(hears)) TellHandlersOn(object, own, other, tell);
+  if (body && &body->Object() != &object && mayHear(bodyHears)) TellHandlersOn(body->Object(), own, other, tell);
 }
 
 }  // namespace
 
+ContactReporter::ContactReporter() : tree(new btDbvt) {}
+ContactReporter::~ContactReporter() = default;
+
+void ContactReporter::Forget(Solid& solid) {
+  if (!solid.listing.leaf) return;
+  tree->remove(solid.listing.leaf);
+  solid.listing.leaf = nullptr;
+}
+
 void ContactReporter::Report(Simulation& simulation, btDispatcher& dispatcher) {
-  const Pairs oldContacts = std::exchange(contacts, FindContacts(dispatcher));
-  const Pairs oldOverlaps = std::exchange(overlaps, FindOverlaps(simulation));
-  for (const auto& [ids, pair] : overlaps) {
-    const auto event = oldOverlaps.contains(ids) ? &ContactHandler::OnTriggerStay : &ContactHandler::OnTriggerEnter;
-    TellBothSides(pair, [&](ContactHandler& handler, const Contact& side) { (handler.*event)(*side.other); });
+  std::swap(contacts, oldContacts);
+  FindContacts(dispatcher);
+  std::swap(tests, oldTests);
+  FindOverlaps(simulation);
+  KeepOverlaps();
+
+  for (const Overlap& pair : overlaps) {
+    const auto event = pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay;
+    TellSide(pair.own, pair.other, pair.ownBody, pair.ownHears, pair.ownBodyHears, pair.heardAt, event);
+    TellSide(pair.other, pair.own, pair.otherBody, pair.otherHears, pair.otherBodyHears, pair.heardAt, event);
   }
-  for (const auto& [ids, pair] : oldOverlaps) {
-    if (overlaps.contains(ids) || !StillEnabled(pair)) continue;
-    TellBothSides(pair, [](ContactHandler& handler, const Contact& side) { handler.OnTriggerExit(*side.other); });
+  for (const Overlap& pair : ended) {
+    if (!StillEnabled(pair.own, pair.other)) continue;
+    const auto event = &ContactHandler::OnTriggerExit;
+    TellSide(pair.own, pair.other, pair.ownBody, pair.ownHears, pair.ownBodyHears, pair.heardAt, event);
+    TellSide(pair.other, pair.own, pair.otherBody, pair.otherHears, pair.otherBodyHears, pair.heardAt, event);
   }
-  for (const auto& [ids, pair] : contacts) {
-    if (oldContacts.contains(ids)) continue;
-    TellBothSides(pair, [](ContactHandler& handler, const Contact& side) { handler.OnContactBegin(side); });
+  ended.clear();
+  for (const Touch& touch : contacts) {
+    if (!Contains(oldContacts, touch.ids)) TellBothSides(touch.contact, touch.ownBody, &ContactHandler::OnContactBegin);
   }
-  for (const auto& [ids, pair] : oldContacts) {
-    if (contacts.contains(ids) || !StillEnabled(pair)) continue;
-    TellBothSides(pair, [](ContactHandler& handler, const Contact& side) { handler.OnContactEnd(side); });
+  for (const Touch& touch : oldContacts) {
+    if (Contains(contacts, touch.ids) || !StillEnabled(touch.contact.own, touch.contact.other)) continue;
+    TellBothSides(touch.contact, touch.ownBody, &ContactHandler::OnContactEnd);
   }
 }
 
-ContactReporter::Pairs ContactReporter::FindContacts(btDispatcher& dispatcher) {
-  Pairs found;
+void ContactReporter::FindContacts(btDispatcher& dispatcher) {
+  contacts.clear();
+  met.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
@@ -92,70 +139,128 @@ ContactReporter::Pairs ContactReporter::FindContacts(btDispatcher& dispatcher) {
       if (!a || !b || (point.getDistance() > kTouchingDistance && point.getAppliedImpulse() == 0)) continue;
       const bool swapped = a->Id() > b->Id();
       if (swapped) std::swap(a, b);
-      Pair& pair = found[{a->Id(), b->Id()}];
-      Contact& contact = pair.contact;
-      if (contact.points.empty()) {
-        pair.ownBody = a->Body();
-        contact = {a, b, b->Body(), VelocityOf(b->Body()) - VelocityOf(pair.ownBody)};
-      }
-      contact.points.push_back(
-          {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f)});
+      met.push_back(
+          {IdsOf(a->Id(), b->Id()),
+           a,
+           b,
+           {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f)}});
     }
   }
-  return found;
+  // The points of one pair may lie in several manifolds, and keep the order in which they were met.
+  std::ranges::stable_sort(met, {}, &Met::ids);
+  for (const Met& point : met) {
+    if (contacts.empty() || contacts.back().ids != point.ids) {
+      const Ref<RigidBody>& ownBody = point.a->Body();
+      const Ref<RigidBody>& otherBody = point.b->Body();
+      contacts.push_back(
+          {point.ids, {point.a, point.b, otherBody, VelocityOf(otherBody) - VelocityOf(ownBody)}, ownBody});
+    }
+    contacts.back().contact.points.push_back(point.point);
+  }
 }
 
 // Only pairs that somebody hears about are worth the exact test, and the search starts from those who listen.
-ContactReporter::Pairs ContactReporter::FindOverlaps(Simulation& simulation) {
-  Pairs found;
+void ContactReporter::FindOverlaps(Simulation& simulation) {
+  found.clear();
+  entries.clear();
+  tests.clear();
   const auto& colliders = simulation.Colliders();
-  if (std::ranges::none_of(colliders, [](const Ref<Collider>& collider) { return collider->trigger; })) return found;
-  // Each collider's body and ears are looked up once a step, not once a pair.
-  struct Entry {
-    Solid* solid;
-    Ref<RigidBody> body;
-    bool hears;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(colliders.size());
-  for (const Ref<Collider>& collider : colliders) {
-    Ref<RigidBody> body = collider->Body();
-    const bool hears =
-        collider->Object().FindComponent<ContactHandler>() || (body && body->Object().FindComponent<ContactHandler>());
-    entries.push_back({&collider->Synced(), std::move(body), hears});
-  }
+  if (std::ranges::none_of(colliders, [](const Ref<Collider>& collider) { return collider->trigger; })) return;
 
-  // Only colliders whose boxes meet are looked at more closely; a tree of the boxes finds them.
-  btDbvt tree;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Bounds& bounds = entries[i].solid->bounds;
-    tree.insert(btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), reinterpret_cast<void*>(i));
+  // Each collider's body and ears are looked up once a step, not once a pair; its ears, only when the hierarchy
+  // changed.
+  const uint64_t structure = SceneObject::StructureVersion();
+  bool moved = false;
+  for (const Ref<Collider>& ref : colliders) {
+    Collider& collider = *ref;
+    Solid& solid = collider.Synced();
+    const Ref<RigidBody>& body = collider.Body();
+    Solid::Listing& listing = solid.listing;
+    listing.order = static_cast<int>(entries.size());
+    if (listing.heardAt != structure) {
+      listing.heardAt = structure;
+      listing.hears = collider.Object().FindComponent<ContactHandler>();
+      listing.bodyHears = body && body->Object().FindComponent<ContactHandler>();
+    }
+    // Only colliders whose boxes meet are looked at more closely; a tree of the boxes finds them.
+    if (!listing.leaf) {
+      listing.leaf = tree->insert(VolumeOf(solid.bounds), &solid);
+    } else if (listing.version != solid.version) {
+      btDbvtVolume volume = VolumeOf(solid.bounds);
+      tree->update(listing.leaf, volume);
+      moved = true;
+    }
+    listing.version = solid.version;
+    entries.push_back({&solid, body.Get(), listing.hears || listing.bodyHears});
   }
+  if (moved) tree->optimizeIncremental(1);
+
   struct Collect : btDbvt::ICollide {
-    void Process(const btDbvtNode* leaf) override { found.push_back(reinterpret_cast<size_t>(leaf->data)); }
-    std::vector<size_t> found;
-  } near;
+    explicit Collect(std::vector<Solid*>& found) : found(found) {}
+    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Solid*>(leaf->data)); }
+    std::vector<Solid*>& found;
+  } collect(near);
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& own = entries[i];
     if (!own.hears) continue;
-    near.found.clear();
-    const Bounds& bounds = own.solid->bounds;
-    tree.collideTV(tree.m_root, btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), near);
-    for (const size_t j : near.found) {
+    near.clear();
+    tree->collideTV(tree->m_root, VolumeOf(own.solid->bounds), collect);
+    for (Solid* solid : near) {
+      const auto j = static_cast<size_t>(solid->listing.order);
+      if (j >= entries.size() || entries[j].solid != solid) continue;
       const Entry& other = entries[j];
       // The pair is told as the listener that comes first among the colliders found it.
       if (j == i || (other.hears && j < i)) continue;
       if (!own.solid->collider.trigger && !other.solid->collider.trigger) continue;
       if (!Overlaps(own.solid->bounds, other.solid->bounds) ||
-          !simulation.LayersMeet(own.solid->layer, other.solid->layer))
+          !simulation.LayersMeet(own.solid->layer, other.solid->layer) || own.body == other.body)
         continue;
-      const std::pair<int, int> ids = std::minmax(own.solid->collider.Id(), other.solid->collider.Id());
-      if (own.body == other.body || found.contains(ids) || !simulation.Overlap(own.solid->body, other.solid->body))
-        continue;
-      found[ids] = {{&own.solid->collider, &other.solid->collider, other.body}, own.body};
+      const Ids ids = IdsOf(own.solid->collider.Id(), other.solid->collider.Id());
+      if (Overlapping(simulation, *own.solid, *other.solid, ids)) found.push_back({ids, own.solid, other.solid});
     }
   }
-  return found;
+  std::ranges::sort(found, {}, &Found::ids);
+  std::ranges::sort(tests, {}, &Test::ids);
+}
+
+// The exact test is worth making again only once either shape moved or changed.
+bool ContactReporter::Overlapping(Simulation& simulation, Solid& own, Solid& other, Ids ids) {
+  Test test{ids, own.collider.Id(), own.version, other.version, false};
+  const auto last = std::ranges::lower_bound(oldTests, ids, {}, &Test::ids);
+  if (last != oldTests.end() && last->ids == ids && last->ownId == test.ownId && last->ownVersion == test.ownVersion &&
+      last->otherVersion == test.otherVersion) {
+    test.overlap = last->overlap;
+  } else {
+    test.overlap = simulation.Overlap(own.body, other.body);
+  }
+  tests.push_back(test);
+  return test.overlap;
+}
+
+// Pairs found in both steps keep their references; those no longer found end.
+void ContactReporter::KeepOverlaps() {
+  std::swap(overlaps, oldOverlaps);
+  overlaps.clear();
+  auto last = oldOverlaps.begin();
+  for (const Found& pair : found) {
+    for (; last != oldOverlaps.end() && last->ids < pair.ids; ++last) ended.push_back(std::move(*last));
+    const bool kept = last != oldOverlaps.end() && last->ids == pair.ids;
+    Overlap& overlap = kept ? overlaps.emplace_back(std::move(*last++)) : overlaps.emplace_back();
+    const Solid::Listing &own = pair.own->listing, &other = pair.other->listing;
+    overlap.ids = pair.ids;
+    overlap.entered = !kept;
+    Retarget(overlap.own, &pair.own->collider);
+    Retarget(overlap.other, &pair.other->collider);
+    Retarget(overlap.ownBody, entries[own.order].body);
+    Retarget(overlap.otherBody, entries[other.order].body);
+    overlap.heardAt = own.heardAt;
+    overlap.ownHears = own.hears;
+    overlap.ownBodyHears = own.bodyHears;
+    overlap.otherHears = other.hears;
+    overlap.otherBodyHears = other.bodyHears;
+  }
+  for (; last != oldOverlaps.end(); ++last) ended.push_back(std::move(*last));
+  oldOverlaps.clear();
 }
 
 }  // namespace engine

@@ -1,33 +1,86 @@
 #pragma once
 
-#include <map>
+#include <memory>
 
 #include "engine/physics/physics.h"
 
+class btDbvt;
 class btDispatcher;
 
 namespace engine {
 
 class Simulation;
+class Solid;
 
 /// Finds which colliders began or ceased to touch in a step, and tells their handlers.
+///
+/// What it found is kept from step to step: the boxes of the colliders stay in a tree that changes only where one
+/// moved, and the exact test of two shapes is made again only once one of them moved.
 class ContactReporter {
  public:
+  ContactReporter();
+  ~ContactReporter();
+
   void Report(Simulation& simulation, btDispatcher& dispatcher);
+  /// Drops what is kept about a solid whose collider left the simulation.
+  void Forget(Solid& solid);
 
  private:
-  /// A contact as its first collider sees it, and that collider's body.
-  struct Pair {
+  /// Two colliders by their ids, lower first, so that events come in the same order in every run.
+  using Ids = uint64_t;
+
+  /// A touching contact as its first collider sees it, and that collider's body.
+  struct Touch {
+    Ids ids;
     Contact contact;
     Ref<RigidBody> ownBody;
   };
-  /// By the ids of the two colliders, lower first, so that events come in the same order in every run.
-  using Pairs = std::map<std::pair<int, int>, Pair>;
+  /// An overlap with a trigger, told first to `own`, the listener that comes first among the colliders. Whether each
+  /// object has handlers is known for as long as the hierarchy keeps its structure.
+  struct Overlap {
+    Ids ids;
+    Ref<Collider> own, other;
+    Ref<RigidBody> ownBody, otherBody;
+    uint64_t heardAt;
+    bool ownHears, ownBodyHears, otherHears, otherBodyHears;
+    bool entered;
+  };
+  /// The outcome of the exact test of two shapes, as they were placed then.
+  struct Test {
+    Ids ids;
+    int ownId;
+    uint32_t ownVersion, otherVersion;
+    bool overlap;
+  };
+  /// A point of a contact, between two colliders lower id first.
+  struct Met {
+    Ids ids;
+    Collider *a, *b;
+    ContactPoint point;
+  };
+  struct Found {
+    Ids ids;
+    Solid *own, *other;
+  };
+  struct Entry {
+    Solid* solid;
+    RigidBody* body;
+    bool hears;
+  };
 
-  static Pairs FindContacts(btDispatcher& dispatcher);
-  static Pairs FindOverlaps(Simulation& simulation);
+  void FindContacts(btDispatcher& dispatcher);
+  void FindOverlaps(Simulation& simulation);
+  bool Overlapping(Simulation& simulation, Solid& own, Solid& other, Ids ids);
+  void KeepOverlaps();
 
-  Pairs contacts, overlaps;
+  std::unique_ptr<btDbvt> tree;
+  std::vector<Entry> entries;
+  std::vector<Solid*> near;
+  std::vector<Met> met;
+  std::vector<Found> found;
+  std::vector<Test> tests, oldTests;
+  std::vector<Overlap> overlaps, oldOverlaps, ended;
+  std::vector<Touch> contacts, oldContacts;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class Simulation : btOverlapFilterCallback {
   void Add(RigidBody& body);
   void Remove(RigidBody& body);
   const std::vector<Ref<Collider>>& Colliders() const { return colliders; }
+  /// For a collider that left: what was kept about its solid goes.
+  void Forget(Solid& solid) { reporter.Forget(solid); }
 
   /// Both do nothing when there is nothing to do.
   void Enter(btRigidBody& body);

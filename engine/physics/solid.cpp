@@ -77,6 +77,10 @@ Solid::Solid(Collider& collider) : collider(collider), body(0, nullptr, nullptr)
   body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
 }
 
+Solid::~Solid() {
+  if (listing.leaf) Simulation::Get().Forget(*this);
+}
+
 void Solid::Sync() {
   const SceneObject& object = collider.Object();
   const Collider::Form newForm = collider.LocalForm();
@@ -94,6 +98,7 @@ void Solid::Sync() {
   body.setWorldTransform(ToBullet(object.PointToWorld(center), object.Rotation()));
   bounds = BoundsOf(*shape, body.getWorldTransform());
   movedSinceStep = true;
+  ++version;
 }
 
 void Solid::Reshape() {

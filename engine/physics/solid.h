@@ -3,6 +3,8 @@
 #include "engine/physics/bullet.h"
 #include "engine/physics/collider.h"
 
+struct btDbvtNode;
+
 namespace engine {
 
 /// What the simulation's objects point back to.
@@ -20,6 +22,7 @@ struct Participant {
 class Solid : public Participant {
  public:
   explicit Solid(Collider& collider);
+  ~Solid() override;
 
   void Sync();
   Collider* ColliderAt(int) const override { return &collider; }
@@ -34,6 +37,19 @@ class Solid : public Participant {
   /// Changes with the shape.
   int shapeVersion = 0;
   bool movedSinceStep = false;
+  /// Changes whenever the shape or the pose does.
+  uint32_t version = 0;
+
+  /// What the contact reporter keeps: the leaf in its tree of boxes and the version placed there, the place among the
+  /// colliders in this step, and whether the collider's object and its body's object have handlers, as of a version of
+  /// the hierarchy's structure.
+  struct Listing {
+    btDbvtNode* leaf = nullptr;
+    uint32_t version = 0;
+    int order = 0;
+    uint64_t heardAt = ~uint64_t{0};
+    bool hears = false, bodyHears = false;
+  } listing;
 
  private:
   void Reshape();
