@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr float kTouchingDistance = 0.02f;
+/// A leaf of the tree holds a box this much larger than its collider's, so that a collider that moves a little stays
+/// where it is in the tree.
+constexpr float kLeafMargin = 0.1f;
 
 Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
   return static_cast<const Participant*>(object->getUserPointer())->ColliderAt(childIndex);
@@ -187,37 +190,40 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
       listing.leaf = tree->insert(VolumeOf(solid.bounds), &solid);
     } else if (listing.version != solid.version) {
       btDbvtVolume volume = VolumeOf(solid.bounds);
-      tree->update(listing.leaf, volume);
-      moved = true;
+      moved |= tree->update(listing.leaf, volume, kLeafMargin);
     }
     listing.version = solid.version;
     entries.push_back({&solid, body.Get(), listing.hears || listing.bodyHears});
   }
   if (moved) tree->optimizeIncremental(1);
 
+  // Each pair of leaves whose boxes meet is found once, and told as the listener that comes first among the colliders.
   struct Collect : btDbvt::ICollide {
-    explicit Collect(std::vector<Solid*>& found) : found(found) {}
-    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Solid*>(leaf->data)); }
-    std::vector<Solid*>& found;
-  } collect(near);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& own = entries[i];
-    if (!own.hears) continue;
-    near.clear();
-    tree->collideTV(tree->m_root, VolumeOf(own.solid->bounds), collect);
-    for (Solid* solid : near) {
-      const auto j = static_cast<size_t>(solid->listing.order);
-      if (j >= entries.size() || entries[j].solid != solid) continue;
-      const Entry& other = entries[j];
-      // The pair is told as the listener that comes first among the colliders found it.
-      if (j == i || (other.hears && j < i)) continue;
-      if (!own.solid->collider.trigger && !other.solid->collider.trigger) continue;
-      if (!Overlaps(own.solid->bounds, other.solid->bounds) ||
-          !simulation.LayersMeet(own.solid->layer, other.solid->layer) || own.body == other.body)
-        continue;
-      const Ids ids = IdsOf(own.solid->collider.Id(), other.solid->collider.Id());
-      if (Overlapping(simulation, *own.solid, *other.solid, ids)) found.push_back({ids, own.solid, other.solid});
+    explicit Collect(std::vector<std::pair<Solid*, Solid*>>& found) : found(found) {}
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+      found.emplace_back(static_cast<Solid*>(a->data), static_cast<Solid*>(b->data));
     }
+    std::vector<std::pair<Solid*, Solid*>>& found;
+  } collect(near);
+  near.clear();
+  tree->collideTTpersistentStack(tree->m_root, tree->m_root, collect);
+  const auto entryOf = [&](Solid* solid) -> const Entry* {
+    const auto i = static_cast<size_t>(solid->listing.order);
+    return i < entries.size() && entries[i].solid == solid ? &entries[i] : nullptr;
+  };
+  for (const auto& [a, b] : near) {
+    const Entry* first = entryOf(a);
+    const Entry* second = entryOf(b);
+    if (!first || !second || (!first->hears && !second->hears)) continue;
+    if (!first->hears || (second->hears && second < first)) std::swap(first, second);
+    const Entry& own = *first;
+    const Entry& other = *second;
+    if (!own.solid->collider.trigger && !other.solid->collider.trigger) continue;
+    if (!Overlaps(own.solid->bounds, other.solid->bounds) ||
+        !simulation.LayersMeet(own.solid->layer, other.solid->layer) || own.body == other.body)
+      continue;
+    const Ids ids = IdsOf(own.solid->collider.Id(), other.solid->collider.Id());
+    if (Overlapping(simulation, *own.solid, *other.solid, ids)) found.push_back({ids, own.solid, other.solid});
   }
   std::ranges::sort(found, {}, &Found::ids);
   std::ranges::sort(tests, {}, &Test::ids);

@@ -75,7 +75,7 @@ class ContactReporter {
 
   std::unique_ptr<btDbvt> tree;
   std::vector<Entry> entries;
-  std::vector<Solid*> near;
+  std::vector<std::pair<Solid*, Solid*>> near;
   std::vector<Met> met;
   std::vector<Found> found;
   std::vector<Test> tests, oldTests;

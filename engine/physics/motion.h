@@ -35,11 +35,14 @@ class Motion : public Participant {
   struct Piece {
     Ref<Collider> collider;
     int shapeVersion;
-
-    bool operator==(const Piece&) const = default;
+  };
+  /// A piece as it is being looked for.
+  struct Found {
+    Collider* collider;
+    int shapeVersion;
   };
 
-  void CollectPieces(SceneObject& object, std::vector<Piece>& found) const;
+  static void CollectPieces(SceneObject& object, std::vector<Found>& found);
   void Rebuild();
   void ApplySettings();
 

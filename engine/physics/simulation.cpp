@@ -209,7 +209,15 @@ void Simulation::PrepareBodies() {
       body->State().Retire();
     }
   }
-  std::ranges::stable_sort(moving, {}, [](const Ref<RigidBody>& body) { return Depth(body->Object()); });
+  // Parents before their children. The order hardly ever changes, so each body is put in place from the front.
+  depths.clear();
+  for (const Ref<RigidBody>& body : moving) depths.push_back(Depth(body->Object()));
+  for (size_t i = 1; i < moving.size(); ++i) {
+    for (size_t j = i; j > 0 && depths[j - 1] > depths[j]; --j) {
+      std::swap(depths[j - 1], depths[j]);
+      std::swap(moving[j - 1], moving[j]);
+    }
+  }
 }
 
 // Colliders that no dynamic body has taken are kinematic: awake only while they move, so that what lies on them sleeps.

@@ -57,6 +57,7 @@ class Simulation : btOverlapFilterCallback {
   std::vector<Ref<RigidBody>> bodies;
   /// Those that took part in the last step, parents before their children.
   std::vector<Ref<RigidBody>> moving;
+  std::vector<int> depths;
   ContactReporter reporter;
   Vec3 gravity;
   std::array<LayerMask, 32> ignored;
