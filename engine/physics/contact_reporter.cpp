@@ -100,12 +100,12 @@ void ContactReporter::Forget(Solid& solid) {
   if (!solid.listing.leaf) return;
   tree->remove(solid.listing.leaf);
   solid.listing.leaf = nullptr;
+  std::erase_if(candidates, [&](const Candidate& pair) { return pair.a == &solid || pair.b == &solid; });
 }
 
 void ContactReporter::Report(Simulation& simulation, btDispatcher& dispatcher) {
   std::swap(contacts, oldContacts);
   FindContacts(dispatcher);
-  std::swap(tests, oldTests);
   FindOverlaps(simulation);
   KeepOverlaps();
 
@@ -162,18 +162,19 @@ void ContactReporter::FindContacts(btDispatcher& dispatcher) {
   }
 }
 
-// Only pairs that somebody hears about are worth the exact test, and the search starts from those who listen.
+// Only pairs that somebody hears about are worth the exact test.
 void ContactReporter::FindOverlaps(Simulation& simulation) {
   found.clear();
   entries.clear();
-  tests.clear();
   const auto& colliders = simulation.Colliders();
   if (std::ranges::none_of(colliders, [](const Ref<Collider>& collider) { return collider->trigger; })) return;
 
   // Each collider's body and ears are looked up once a step, not once a pair; its ears, only when the hierarchy
-  // changed.
+  // changed. Only colliders whose boxes meet are looked at more closely, and a tree of the boxes, each held a little
+  // larger than it is, finds them.
+  ++step;
   const uint64_t structure = SceneObject::StructureVersion();
-  bool moved = false;
+  placed.clear();
   for (const Ref<Collider>& ref : colliders) {
     Collider& collider = *ref;
     Solid& solid = collider.Synced();
@@ -185,76 +186,95 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
       listing.hears = collider.Object().FindComponent<ContactHandler>();
       listing.bodyHears = body && body->Object().FindComponent<ContactHandler>();
     }
-    // Only colliders whose boxes meet are looked at more closely; a tree of the boxes finds them.
+    btDbvtVolume volume = VolumeOf(solid.bounds);
     if (!listing.leaf) {
-      listing.leaf = tree->insert(VolumeOf(solid.bounds), &solid);
-    } else if (listing.version != solid.version) {
-      btDbvtVolume volume = VolumeOf(solid.bounds);
-      moved |= tree->update(listing.leaf, volume, kLeafMargin);
+      volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
+      listing.leaf = tree->insert(volume, &solid);
+      placed.push_back(&solid);
+    } else if (listing.version != solid.version && tree->update(listing.leaf, volume, kLeafMargin)) {
+      placed.push_back(&solid);
     }
     listing.version = solid.version;
-    entries.push_back({&solid, body.Get(), listing.hears || listing.bodyHears});
+    entries.push_back({&solid, body.Get(), solid.bounds, solid.version, collider.Id(), solid.layer,
+                       listing.hears || listing.bodyHears, collider.trigger});
   }
-  if (moved) tree->optimizeIncremental(1);
+  if (!placed.empty()) tree->optimizeIncremental(1 + tree->m_leaves / 50);
 
-  // Each pair of leaves whose boxes meet is found once, and told as the listener that comes first among the colliders.
+  // Leaves whose boxes meet stay paired until one of them is placed anew; those placed anew look for their partners.
+  const auto isPlaced = [&](const Solid* solid) { return solid->listing.leaf && solid->listing.placedAt == step; };
+  for (Solid* solid : placed) solid->listing.placedAt = step;
+  std::erase_if(candidates, [&](const Candidate& pair) { return isPlaced(pair.a) || isPlaced(pair.b); });
   struct Collect : btDbvt::ICollide {
-    explicit Collect(std::vector<std::pair<Solid*, Solid*>>& found) : found(found) {}
-    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-      found.emplace_back(static_cast<Solid*>(a->data), static_cast<Solid*>(b->data));
-    }
-    std::vector<std::pair<Solid*, Solid*>>& found;
+    explicit Collect(std::vector<Solid*>& found) : found(found) {}
+    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Solid*>(leaf->data)); }
+    std::vector<Solid*>& found;
   } collect(near);
-  near.clear();
-  tree->collideTTpersistentStack(tree->m_root, tree->m_root, collect);
+  for (Solid* solid : placed) {
+    near.clear();
+    tree->collideTV(tree->m_root, solid->listing.leaf->volume, collect);
+    for (Solid* other : near) {
+      if (other != solid && !(isPlaced(other) && other < solid)) candidates.push_back({solid, other});
+    }
+  }
+
+  // Each pair is told as the listener that comes first among the colliders.
   const auto entryOf = [&](Solid* solid) -> const Entry* {
     const auto i = static_cast<size_t>(solid->listing.order);
     return i < entries.size() && entries[i].solid == solid ? &entries[i] : nullptr;
   };
-  for (const auto& [a, b] : near) {
-    const Entry* first = entryOf(a);
-    const Entry* second = entryOf(b);
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    Candidate& candidate = candidates[i];
+    const Entry* first = entryOf(candidate.a);
+    const Entry* second = entryOf(candidate.b);
     if (!first || !second || (!first->hears && !second->hears)) continue;
     if (!first->hears || (second->hears && second < first)) std::swap(first, second);
     const Entry& own = *first;
     const Entry& other = *second;
-    if (!own.solid->collider.trigger && !other.solid->collider.trigger) continue;
-    if (!Overlaps(own.solid->bounds, other.solid->bounds) ||
-        !simulation.LayersMeet(own.solid->layer, other.solid->layer) || own.body == other.body)
+    if ((!own.trigger && !other.trigger) || !Overlaps(own.bounds, other.bounds) ||
+        !simulation.LayersMeet(own.layer, other.layer) || own.body == other.body)
       continue;
-    const Ids ids = IdsOf(own.solid->collider.Id(), other.solid->collider.Id());
-    if (Overlapping(simulation, *own.solid, *other.solid, ids)) found.push_back({ids, own.solid, other.solid});
+    if (Overlapping(simulation, candidate, own, other))
+      found.push_back({IdsOf(own.id, other.id), own.solid, other.solid, i});
   }
-  std::ranges::sort(found, {}, &Found::ids);
-  std::ranges::sort(tests, {}, &Test::ids);
 }
 
 // The exact test is worth making again only once either shape moved or changed.
-bool ContactReporter::Overlapping(Simulation& simulation, Solid& own, Solid& other, Ids ids) {
-  Test test{ids, own.collider.Id(), own.version, other.version, false};
-  const auto last = std::ranges::lower_bound(oldTests, ids, {}, &Test::ids);
-  if (last != oldTests.end() && last->ids == ids && last->ownId == test.ownId && last->ownVersion == test.ownVersion &&
-      last->otherVersion == test.otherVersion) {
-    test.overlap = last->overlap;
-  } else {
-    test.overlap = simulation.Overlap(own.body, other.body);
+bool ContactReporter::Overlapping(Simulation& simulation, Candidate& candidate, const Entry& own, const Entry& other) {
+  Test& test = candidate.test;
+  if (test.ownId != own.id || test.ownVersion != own.version || test.otherVersion != other.version) {
+    test = {own.id, own.version, other.version, simulation.Overlap(own.solid->body, other.solid->body)};
   }
-  tests.push_back(test);
   return test.overlap;
 }
 
-// Pairs found in both steps keep their references; those no longer found end.
+// Pairs found in both steps keep their references and places; those no longer found end, and the new ones, which are
+// few, are sorted in among them.
 void ContactReporter::KeepOverlaps() {
   std::swap(overlaps, oldOverlaps);
   overlaps.clear();
-  auto last = oldOverlaps.begin();
-  for (const Found& pair : found) {
-    for (; last != oldOverlaps.end() && last->ids < pair.ids; ++last) ended.push_back(std::move(*last));
-    const bool kept = last != oldOverlaps.end() && last->ids == pair.ids;
-    Overlap& overlap = kept ? overlaps.emplace_back(std::move(*last++)) : overlaps.emplace_back();
+  keptAt.assign(oldOverlaps.size(), -1);
+  fresh.clear();
+  for (size_t i = 0; i < found.size(); ++i) {
+    const Ids ids = found[i].ids;
+    int last = std::exchange(candidates[found[i].candidate].kept, -1);
+    if (last != -1 && (last < 0 || static_cast<size_t>(last) >= keptAt.size() || oldOverlaps[last].ids != ids)) {
+      const auto place = std::ranges::lower_bound(oldOverlaps, ids, {}, &Overlap::ids);
+      last = place != oldOverlaps.end() && place->ids == ids ? static_cast<int>(place - oldOverlaps.begin()) : -1;
+    }
+    if (last >= 0) {
+      keptAt[last] = static_cast<int>(i);
+    } else {
+      fresh.push_back(static_cast<int>(i));
+    }
+  }
+  std::ranges::sort(fresh, {}, [&](int i) { return found[i].ids; });
+
+  const auto keep = [&](const Found& pair, Overlap* last) {
+    candidates[pair.candidate].kept = static_cast<int>(overlaps.size());
+    Overlap& overlap = last ? overlaps.emplace_back(std::move(*last)) : overlaps.emplace_back();
     const Solid::Listing &own = pair.own->listing, &other = pair.other->listing;
     overlap.ids = pair.ids;
-    overlap.entered = !kept;
+    overlap.entered = !last;
     Retarget(overlap.own, &pair.own->collider);
     Retarget(overlap.other, &pair.other->collider);
     Retarget(overlap.ownBody, entries[own.order].body);
@@ -264,8 +284,18 @@ void ContactReporter::KeepOverlaps() {
     overlap.ownBodyHears = own.bodyHears;
     overlap.otherHears = other.hears;
     overlap.otherBodyHears = other.bodyHears;
+  };
+  size_t last = 0, next = 0;
+  while (last < oldOverlaps.size() || next < fresh.size()) {
+    if (next < fresh.size() && (last == oldOverlaps.size() || found[fresh[next]].ids < oldOverlaps[last].ids)) {
+      keep(found[fresh[next++]], nullptr);
+    } else if (keptAt[last] >= 0) {
+      keep(found[keptAt[last]], &oldOverlaps[last]);
+      ++last;
+    } else {
+      ended.push_back(std::move(oldOverlaps[last++]));
+    }
   }
-  for (; last != oldOverlaps.end(); ++last) ended.push_back(std::move(*last));
   oldOverlaps.clear();
 }
 

@@ -47,11 +47,18 @@ class ContactReporter {
   };
   /// The outcome of the exact test of two shapes, as they were placed then.
   struct Test {
-    Ids ids;
-    int ownId;
-    uint32_t ownVersion, otherVersion;
-    bool overlap;
+    int ownId = 0;
+    uint32_t ownVersion = 0, otherVersion = 0;
+    bool overlap = false;
   };
+  /// Two leaves whose boxes meet, with their last test and, as a hint, the pair's place among the overlaps of the last
+  /// step: -1 when it was not there.
+  struct Candidate {
+    Solid *a, *b;
+    Test test;
+    int kept = kUnknown;
+  };
+  static constexpr int kUnknown = -2;
   /// A point of a contact, between two colliders lower id first.
   struct Met {
     Ids ids;
@@ -61,24 +68,31 @@ class ContactReporter {
   struct Found {
     Ids ids;
     Solid *own, *other;
+    size_t candidate;
   };
+  /// A collider as it is this step, with what the search for pairs reads of it.
   struct Entry {
     Solid* solid;
     RigidBody* body;
-    bool hears;
+    Bounds bounds;
+    uint32_t version;
+    int id, layer;
+    bool hears, trigger;
   };
 
   void FindContacts(btDispatcher& dispatcher);
   void FindOverlaps(Simulation& simulation);
-  bool Overlapping(Simulation& simulation, Solid& own, Solid& other, Ids ids);
+  static bool Overlapping(Simulation& simulation, Candidate& candidate, const Entry& own, const Entry& other);
   void KeepOverlaps();
 
   std::unique_ptr<btDbvt> tree;
   std::vector<Entry> entries;
-  std::vector<std::pair<Solid*, Solid*>> near;
+  std::vector<Candidate> candidates;
+  std::vector<Solid*> placed, near;
+  uint64_t step = 0;
   std::vector<Met> met;
   std::vector<Found> found;
-  std::vector<Test> tests, oldTests;
+  std::vector<int> keptAt, fresh;
   std::vector<Overlap> overlaps, oldOverlaps, ended;
   std::vector<Touch> contacts, oldContacts;
 };

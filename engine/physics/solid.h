@@ -46,6 +46,8 @@ class Solid : public Participant {
   struct Listing {
     btDbvtNode* leaf = nullptr;
     uint32_t version = 0;
+    /// The step in which the leaf was last placed anew.
+    uint64_t placedAt = 0;
     int order = 0;
     uint64_t heardAt = ~uint64_t{0};
     bool hears = false, bodyHears = false;
