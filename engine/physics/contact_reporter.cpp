@@ -12,7 +12,7 @@ namespace {
 constexpr float kTouchingDistance = 0.02f;
 /// A leaf of the tree holds a box this much larger than its collider's, so that a collider that moves a little stays
 /// where it is in the tree.
-constexpr float kLeafMargin = 0.1f;
+constexpr float kLeafMargin = 0.25f;
 
 Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
   return static_cast<const Participant*>(object->getUserPointer())->ColliderAt(childIndex);
