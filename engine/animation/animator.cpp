@@ -43,13 +43,29 @@ void Animator::OnDisable() {
 }
 
 void Animator::DropRun() {
+  for (const auto& layer : std::exchange(layerRuns, {})) layer->Abandon();
   if (run) std::exchange(run, nullptr)->Abandon();
 }
 
 MachineRun* Animator::Run() const {
-  if (!run && machine) run = std::make_shared<MachineRun>(const_cast<Animator&>(*this), machine);
+  if (run || !machine) return run.get();
+  Animator& self = const_cast<Animator&>(*this);
+  run = std::make_shared<MachineRun>(self, machine);
+  for (int layer = 1; layer < machine->LayerCount(); ++layer) {
+    layerRuns.push_back(std::make_shared<MachineRun>(self, machine, layer, run->parameters));
+  }
   return run.get();
 }
+
+MachineRun* Animator::LayerRun(int layer) const {
+  if (!Run()) return nullptr;
+  if (layer == 0) return run.get();
+  if (layer > 0 && layer <= static_cast<int>(layerRuns.size())) return layerRuns[layer - 1].get();
+  LogError("{} has no layer {}", Describe(), layer);
+  return nullptr;
+}
+
+int Animator::LayerCount() const { return machine ? machine->LayerCount() : 1; }
 
 void Animator::SetMachine(Asset<StateMachine> value) {
   DropRun();
@@ -83,6 +99,11 @@ int Animator::GetInt(std::string_view name) const { return static_cast<int>(GetF
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
 StateInfo Animator::CurrentState() const { return Run() ? run->Current() : StateInfo(); }
+StateInfo Animator::CurrentState(int layer) const {
+  const MachineRun* running = LayerRun(layer);
+  return running ? running->Current() : StateInfo();
+}
+
 StateInfo Animator::NextState() const { return Run() ? run->Next() : StateInfo(); }
 bool Animator::IsIn(std::string_view state) const { return CurrentState().Is(state); }
 bool Animator::IsInTransition() const { return Run() && run->IsFading(); }
@@ -97,36 +118,67 @@ void Animator::CrossFade(std::string_view state, float seconds, std::optional<fl
   if (normalizedTime || index != run->ActiveState()) run->Enter(index, seconds, normalizedTime.value_or(0));
 }
 
-void Animator::ApplyPose(const MachineRun& posed) {
-  if (posed.IsAbandoned()) return;
+void Animator::PlayInLayer(int layer, std::string_view state, float normalizedTime) {
+  MachineRun* running = LayerRun(layer);
+  if (!running) return;
+  const int index = machine->Graph(layer).FindState(state);
+  if (index == StateGraph::kNone) return LogError("{} has no state '{}' in layer {}", Describe(), state, layer);
+  running->Enter(index, 0, normalizedTime);
+}
+
+void Animator::ApplyPose(std::span<const std::shared_ptr<MachineRun>> posed) {
+  if (posed.front()->IsAbandoned()) return;
   if (!pose) pose = std::make_unique<Pose>(Object());
   // All at once, so that every rest value is read before anything has moved.
   if (!std::exchange(clipsBound, true)) {
     for (const Asset<Clip>& clip : machine->Clips()) pose->Bind(*clip);
   }
-  posed.MixInto(*pose);
+  posed.front()->MixInto(*pose);
+  for (size_t layer = 1; layer < posed.size(); ++layer) {
+    pose->BeginLayer();
+    posed[layer]->MixInto(*pose);
+    pose->EndLayer();
+  }
   pose->Write(Pose::Others::Rest);
 }
 
 void Animator::Advance(float seconds) {
   if (advancing || !Run()) return;
   advancing = true;
-  // The copy keeps the run alive when a behaviour or event replaces the machine.
-  Guarded(this, [&, running = run] { AdvanceRun(*running, seconds * speed); });
+  // The copies keep the runs alive when a behaviour or event replaces the machine.
+  if (layerRuns.empty()) {
+    const std::shared_ptr<MachineRun> only = run;
+    Guarded(this, [&] { AdvanceRuns({&only, 1}, seconds * speed); });
+  } else {
+    Runs running{run};
+    running.insert(running.end(), layerRuns.begin(), layerRuns.end());
+    Guarded(this, [&] { AdvanceRuns(running, seconds * speed); });
+  }
   advancing = false;
 }
 
-void Animator::AdvanceRun(MachineRun& running, float seconds) {
-  running.Announce();
-  const int serial = running.Serial();
-  const MachineRun::Progress progress = running.Step(seconds);
+// Only the first layer moves the object by its clips' motion.
+void Animator::AdvanceRuns(std::span<const std::shared_ptr<MachineRun>> running, float seconds) {
+  for (const auto& layer : running) {
+    layer->Announce();
+    layer->MarkSerial();
+  }
+  MachineRun::Progress progress = running.front()->Step(seconds);
   if (rootMotion) Carry(Object(), progress.motion);
+  for (const auto& layer : running.subspan(1)) {
+    const std::vector<ClipEvent> events = layer->Step(seconds).events;
+    progress.events.insert(progress.events.end(), events.begin(), events.end());
+  }
   ApplyPose(running);
-  if (!running.IsAbandoned()) SendEvents(progress.events, Object());
-  running.UpdateBehaviours();
-  if (running.Serial() == serial) running.TakeTransition();
-  running.Announce();
-  if (running.Serial() != serial) ApplyPose(running);
+  if (!running.front()->IsAbandoned()) SendEvents(progress.events, Object());
+  bool entered = false;
+  for (const auto& layer : running) {
+    layer->UpdateBehaviours();
+    if (!layer->EnteredSinceMark()) layer->TakeTransition();
+    layer->Announce();
+    entered = entered || layer->EnteredSinceMark();
+  }
+  if (entered) ApplyPose(running);
 }
 
 void Animator::RequireStates(std::initializer_list<std::string_view> names) const { machine->RequireStates(names); }

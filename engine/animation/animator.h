@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/animation/state_info.h"
 #include "engine/animation/state_machine.h"
@@ -36,10 +37,13 @@ class Animator : public Component {
   float GetFloat(std::string_view name) const;
   bool GetBool(std::string_view name) const;
 
-  /// States are named as for `StateInfo::Is`.
+  /// States are named as for `StateInfo::Is`, and those below are of the first layer unless a layer is given.
   bool HasState(std::string_view name) const;
   /// During a transition, still the state that is fading out.
   StateInfo CurrentState() const;
+  StateInfo CurrentState(int layer) const;
+  /// 1 without a machine.
+  int LayerCount() const;
   /// The state that is fading in; empty outside a transition.
   StateInfo NextState() const;
   bool IsIn(std::string_view state) const;
@@ -52,6 +56,8 @@ class Animator : public Component {
   void Play(std::string_view state, float normalizedTime = 0);
   /// Without a time to start from, does nothing when already in that state or on the way to it.
   void CrossFade(std::string_view state, float seconds, std::optional<float> normalizedTime = {});
+  /// `Play` in a layer of the machine, which goes on in the others meanwhile.
+  void PlayInLayer(int layer, std::string_view state, float normalizedTime = 0);
   /// Moves on by that many seconds and poses the objects. Every frame does this; `Advance(0)` applies a `Play` at once.
   void Advance(float seconds);
 
@@ -75,15 +81,21 @@ class Animator : public Component {
  private:
   ENGINE_COMPONENT(Animator, machine, speed, rootMotion, unscaledTime, keepState);
 
-  /// Made on first use; null without a machine.
+  using Runs = std::vector<std::shared_ptr<MachineRun>>;
+
+  /// Made on first use, with the runs of the other layers; null without a machine.
   MachineRun* Run() const;
+  MachineRun* LayerRun(int layer) const;
   float* Parameter(std::string_view name) const;
   void DropRun();
-  void AdvanceRun(MachineRun& running, float seconds);
-  void ApplyPose(const MachineRun& posed);
+  /// The first layer's run and those of the others.
+  void AdvanceRuns(std::span<const std::shared_ptr<MachineRun>> running, float seconds);
+  void ApplyPose(std::span<const std::shared_ptr<MachineRun>> posed);
 
   Asset<StateMachine> machine;
   mutable std::shared_ptr<MachineRun> run;
+  /// From the second layer on.
+  mutable Runs layerRuns;
   std::unique_ptr<Pose> pose;
   bool clipsBound = false;
   bool advancing = false;

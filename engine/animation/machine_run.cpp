@@ -17,9 +17,14 @@ float ClipPasses(const Node& state, float time) { return state.reverse ? 1 - tim
 }  // namespace
 
 MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played)
-    : animator(animator), machine(std::move(played)) {
-  for (const StateGraph::Parameter& parameter : machine->Graph().parameters) parameters.push_back(parameter.initial);
-  for (const Node& node : machine->Graph().nodes) {
+    : MachineRun(animator, std::move(played), 0, ownParameters) {}
+
+MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer, std::vector<float>& shared)
+    : parameters(shared), animator(animator), machine(std::move(played)), layer(layer) {
+  if (&parameters == &ownParameters) {
+    for (const StateGraph::Parameter& parameter : Graph().parameters) parameters.push_back(parameter.initial);
+  }
+  for (const Node& node : Graph().nodes) {
     auto& own = behaviours.emplace_back();
     for (const auto& [make, fields] : node.behaviours) own.push_back(make(fields));
   }
@@ -162,7 +167,7 @@ bool MachineRun::Claim(const Transition& transition) {
   for (const StateGraph::Clause& clause : transition.clauses) {
     if (!std::ranges::all_of(clause, holds)) continue;
     for (const StateGraph::Condition& condition : clause) {
-      if (machine->Graph().parameters[condition.parameter].isTrigger) parameters[condition.parameter] = 0;
+      if (Graph().parameters[condition.parameter].isTrigger) parameters[condition.parameter] = 0;
     }
     return true;
   }
@@ -179,7 +184,7 @@ int MachineRun::StateEnteredAt(int node) {
 
 bool MachineRun::TryTransitionsOf(int node) {
   for (const Transition& transition : NodeAt(node).transitions) {
-    const bool alreadyThere = NodeAt(node).IsMachine() && machine->Graph().IsWithin(ActiveState(), transition.target);
+    const bool alreadyThere = NodeAt(node).IsMachine() && Graph().IsWithin(ActiveState(), transition.target);
     if ((alreadyThere && !transition.self) || !IsTimeFor(transition) || !Claim(transition)) continue;
     Enter(StateEnteredAt(transition.target), transition.fade, transition.offset);
     visits.back().through = &transition;
@@ -212,13 +217,13 @@ void MachineRun::TellState(const Visit& visit, void (StateBehaviour::*hook)(Anim
 }
 
 void MachineRun::TellMachinesLeft(int from, int to) {
-  for (int node = NodeAt(from).parent; !machine->Graph().IsWithin(to, node); node = NodeAt(node).parent) {
+  for (int node = NodeAt(from).parent; !Graph().IsWithin(to, node); node = NodeAt(node).parent) {
     Tell(node, [&](StateBehaviour& behaviour) { behaviour.OnMachineExit(animator); });
   }
 }
 
 void MachineRun::TellMachinesEntered(int from, int node) {
-  if (node == kNone || machine->Graph().IsWithin(from, node)) return;
+  if (node == kNone || Graph().IsWithin(from, node)) return;
   TellMachinesEntered(from, NodeAt(node).parent);
   Tell(node, [&](StateBehaviour& behaviour) { behaviour.OnMachineEnter(animator); });
 }

@@ -8,7 +8,8 @@ namespace engine {
 
 class Pose;
 
-/// One animator's way through a state machine: parameters, the states that are blending, and behaviours.
+/// One animator's way through one layer of a state machine: the states that are blending, and behaviours. The run of
+/// the first layer owns the parameters, and those of the other layers share them.
 class MachineRun {
  public:
   /// What the passing of time asks of the animator.
@@ -18,6 +19,8 @@ class MachineRun {
   };
 
   MachineRun(Animator& animator, Asset<StateMachine> machine);
+  /// For a further layer, with the parameters of the first layer's run, which must outlive this one.
+  MachineRun(Animator& animator, Asset<StateMachine> machine, int layer, std::vector<float>& sharedParameters);
 
   /// Makes a state the active one; the others fade out beneath it.
   void Enter(int state, float fadeSeconds, float normalizedTime);
@@ -28,6 +31,9 @@ class MachineRun {
   StateInfo Current() const { return InfoOf(visits[visits.size() - (IsFading() ? 2 : 1)]); }
   StateInfo Next() const { return IsFading() ? InfoOf(visits.back()) : StateInfo(); }
   bool IsInTransition(std::string_view name) const;
+  /// Whether a state has been entered since the mark.
+  void MarkSerial() { markedSerial = Serial(); }
+  bool EnteredSinceMark() const { return Serial() != markedSerial; }
 
   /// The stages of a frame. `Announce` tells the behaviours of a change of state, if there was one.
   void Announce();
@@ -40,7 +46,13 @@ class MachineRun {
   void Abandon() { abandoned = true; }
   bool IsAbandoned() const { return abandoned; }
 
-  std::vector<float> parameters;
+  int Layer() const { return layer; }
+
+ private:
+  std::vector<float> ownParameters;
+
+ public:
+  std::vector<float>& parameters;
 
  private:
   using Transition = StateGraph::Transition;
@@ -59,7 +71,8 @@ class MachineRun {
     bool fromAnyState = false;
   };
 
-  const StateGraph::Node& NodeAt(int index) const { return machine->Graph().nodes[index]; }
+  const StateGraph& Graph() const { return machine->Graph(layer); }
+  const StateGraph::Node& NodeAt(int index) const { return Graph().nodes[index]; }
   const Clip& ClipOf(const StateGraph::BlendPoint& point) const { return machine->ClipAt(point.slot); }
   std::vector<float> BlendWeights(const StateGraph::Node& state) const;
   std::vector<float> VisitWeights() const;
@@ -83,6 +96,7 @@ class MachineRun {
 
   Animator& animator;
   Asset<StateMachine> machine;
+  int layer = 0;
   /// By node.
   std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;
   /// Never empty. The last is the active one.
@@ -90,6 +104,7 @@ class MachineRun {
   /// The visit that the behaviours know of.
   Visit announced;
   int lastSerial = 0;
+  int markedSerial = 0;
   bool fadeJustEnded = false;
   bool abandoned = false;
 };

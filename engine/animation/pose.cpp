@@ -54,8 +54,14 @@ void Pose::Mix(const Clip& clip, float seconds, float weight) {
   if (!bindings.contains(&clip.Tracks())) Bind(clip);
   const Binding& binding = bindings[&clip.Tracks()];
   for (size_t i = 0; i < binding.slots.size(); ++i) {
-    if (binding.slots[i]) binding.slots[i]->Add(binding.tracks->channels[i], seconds, weight);
+    Slot* slot = binding.slots[i];
+    if (slot) slot->Add(binding.tracks->channels[i], seconds, weight, layering ? slot->layer : slot->blend);
   }
+}
+
+void Pose::EndLayer() {
+  layering = false;
+  for (Slot& slot : slots) slot.Fold();
 }
 
 void Pose::Write(Others others) {
@@ -63,16 +69,34 @@ void Pose::Write(Others others) {
   for (size_t i = 0; i < slots.size(); ++i) slots[i].Write(others);
 }
 
-void Pose::Slot::Add(const Channel& channel, float seconds, float weight) {
+void Pose::Slot::Add(const Channel& channel, float seconds, float weight, Blend& into) {
   Vec4 value = channel.ValueAt(seconds, rest, property.steps);
-  if (name.kind == PropertyKind::Rotation && glm::dot(value, blend.weight > 0 ? blend.sum : rest) < 0) value = -value;
-  blend.sum += value * weight;
-  blend.weight += weight;
-  blend.axes |= channel.Axes();
-  if (weight < blend.heaviest) return;
-  blend.heaviest = weight;
-  blend.heaviestValue = value;
-  if (property.assign) blend.heaviestSource = &channel.layers.back().track.KeyAt(seconds).source;
+  if (name.kind == PropertyKind::Rotation && glm::dot(value, into.weight > 0 ? into.sum : rest) < 0) value = -value;
+  into.sum += value * weight;
+  into.weight += weight;
+  into.axes |= channel.Axes();
+  if (weight < into.heaviest) return;
+  into.heaviest = weight;
+  into.heaviestValue = value;
+  if (property.assign) into.heaviestSource = &channel.layers.back().track.KeyAt(seconds).source;
+}
+
+void Pose::Slot::Fold() {
+  Blend over = std::exchange(layer, {});
+  if (over.weight <= 0) return;
+  const float share = std::min(over.weight, 1.0f), kept = 1 - share;
+  if (name.kind == PropertyKind::Rotation && glm::dot(over.sum, blend.weight > 0 ? blend.sum : rest) < 0) {
+    over.sum = -over.sum;
+    over.heaviestValue = -over.heaviestValue;
+  }
+  blend.sum = blend.sum * kept + over.sum;
+  blend.weight = blend.weight * kept + share;
+  blend.axes |= over.axes;
+  blend.heaviest *= kept;
+  if (over.heaviest < blend.heaviest) return;
+  blend.heaviest = over.heaviest;
+  blend.heaviestValue = over.heaviestValue;
+  blend.heaviestSource = over.heaviestSource;
 }
 
 void Pose::Slot::Write(Others others) {

@@ -25,6 +25,9 @@ class Pose {
 
   /// The weights of one mix add up to 1 at most.
   void Mix(const Clip& clip, float seconds, float weight);
+  /// What is mixed between these overrides what was mixed before, by its weight, for the properties that it moves.
+  void BeginLayer() { layering = true; }
+  void EndLayer();
   /// Writes the mix and starts a new one.
   void Write(Others others);
 
@@ -40,7 +43,9 @@ class Pose {
   };
 
   struct Slot {
-    void Add(const Channel& channel, float seconds, float weight);
+    void Add(const Channel& channel, float seconds, float weight, Blend& into);
+    /// Lays the layer's blend over the one beneath.
+    void Fold();
     void Write(Others others);
     void Set(Vec4 value, unsigned axes);
 
@@ -52,7 +57,7 @@ class Pose {
     /// The axes that do not stand at rest.
     unsigned movedAxes = 0;
     const Data* assigned = nullptr;
-    Blend blend;
+    Blend blend, layer;
   };
 
   struct Binding {
@@ -66,6 +71,7 @@ class Pose {
   SceneObject& root;
   std::deque<Slot> slots;
   std::map<const ClipTracks*, Binding> bindings;
+  bool layering = false;
 };
 
 }  // namespace engine

@@ -35,13 +35,18 @@ StateGraph::Parameter ReadParameter(const Data& data) {
 
 class GraphReader {
  public:
-  GraphReader(StateGraph& graph, ClipSet& clips) : graph(graph), clips(clips) {}
+  GraphReader(StateGraph& graph, ClipSet& clips, const StateGraph* base) : graph(graph), clips(clips), base(base) {}
 
   void Read(const Data& document) {
-    for (const Data& parameter : document["parameters"].Entries()) graph.parameters.push_back(ReadParameter(parameter));
+    if (base) {
+      graph.parameters = base->parameters;
+    } else {
+      for (const Data& parameter : document["parameters"].Entries())
+        graph.parameters.push_back(ReadParameter(parameter));
+    }
     defaultFade = engine::Read<float>(document["fade"]);
     document.Required("states");
-    AddNode(document, "Base Layer", kNone);
+    AddNode(document, base ? document.key : "Base Layer", kNone);
     // Only now are all the states known that a transition may lead to.
     for (size_t i = 0; i < sources.size(); ++i) ReadNode(i, *sources[i]);
   }
@@ -63,8 +68,11 @@ class GraphReader {
       node.behaviours.back().make(entry);  // Shows a faulty field now, not when an animator first runs.
       std::erase_if(data.children, [&](const Data& other) { return other.key == entry.key; });
     }
-    if (index == StateGraph::kRoot) {
-      data.AllowKeys({"parameters", "clips", "fade", "any", "states", "start", "entry"});
+    if (index == StateGraph::kRoot && base) {
+      data.AllowKeys({"fade", "any", "states", "start", "entry"});
+      node.transitions = ReadTransitions(data["any"], index);
+    } else if (index == StateGraph::kRoot) {
+      data.AllowKeys({"parameters", "clips", "fade", "any", "states", "start", "entry", "layers"});
       node.transitions = ReadTransitions(data["any"], index);
     } else {
       node.transitions = ReadTransitions(data["to"], node.parent);
@@ -197,6 +205,7 @@ class GraphReader {
 
   StateGraph& graph;
   ClipSet& clips;
+  const StateGraph* base;
   /// The clips that the machine lists itself come before those that its states bring.
   const int sharedClipCount = clips.entries.size();
   std::vector<const Data*> sources;
@@ -212,9 +221,9 @@ bool PathEndsIn(std::string_view path, std::string_view name) {
 
 bool StateInfo::Is(std::string_view wanted) const { return PathEndsIn(path, wanted); }
 
-StateGraph StateGraph::Read(const Data& document, ClipSet& clips) {
+StateGraph StateGraph::Read(const Data& document, ClipSet& clips, const StateGraph* base) {
   StateGraph graph;
-  GraphReader(graph, clips).Read(document);
+  GraphReader(graph, clips, base).Read(document);
   return graph;
 }
 

@@ -67,8 +67,9 @@ struct StateGraph {
     bool reverse = false;
   };
 
-  /// Adds to `clips` those that the states bring along.
-  static StateGraph Read(const Data& document, ClipSet& clips);
+  /// Adds to `clips` those that the states bring along. A layer is read with the machine's first graph as `base`, whose
+  /// parameters it shares.
+  static StateGraph Read(const Data& document, ClipSet& clips, const StateGraph* base = nullptr);
 
   int FindState(std::string_view name) const;
   int FindParameter(std::string_view name) const;

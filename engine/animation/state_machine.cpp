@@ -28,6 +28,10 @@ std::shared_ptr<StateMachine> StateMachine::Read(const Data& document) {
   } else {
     ReadInto(machine->clips, document["clips"]);
     machine->graph = std::make_shared<StateGraph>(StateGraph::Read(document, machine->clips));
+    for (const Data& layer : document["layers"].Entries()) {
+      machine->layers.push_back(
+          std::make_shared<StateGraph>(StateGraph::Read(layer, machine->clips, machine->graph.get())));
+    }
   }
   return machine;
 }
@@ -36,6 +40,7 @@ void StateMachine::ReadOverrides(const Data& document) {
   document.AllowKeys({"base", "clips"});
   ReadInto(base, document["base"]);
   graph = base->graph;
+  layers = base->layers;
   clips = base->clips;
   for (const ClipSet::Entry& replacement : engine::Read<ClipSet>(document["clips"]).entries) {
     const auto replaced = std::ranges::find(clips.entries, replacement.name, &ClipSet::Entry::name);

@@ -8,6 +8,8 @@ struct StateGraph;
 
 /// States, transitions and parameters for an `Animator`; content/README.md gives the form.
 /// An override set is a machine too: it shares the states of its `base` and replaces some of the clips.
+/// Beside its first graph of states a machine may have layers: graphs of their own that run at the same time, share
+/// the parameters, and override the first for whatever their clips move. Layer 0 is the first graph.
 class StateMachine : public Resource {
  public:
   static constexpr std::string_view kKind = "machine";
@@ -29,7 +31,8 @@ class StateMachine : public Resource {
   /// Checks that every clip fits the hierarchy under `root`.
   void VerifyOn(SceneObject& root) const;
 
-  const StateGraph& Graph() const { return *graph; }
+  const StateGraph& Graph(int layer = 0) const { return layer == 0 ? *graph : *layers[layer - 1]; }
+  int LayerCount() const { return 1 + static_cast<int>(layers.size()); }
   /// The clip that fills one of the graph's places.
   const Clip& ClipAt(int slot) const { return *clips.entries[slot].clip; }
 
@@ -38,6 +41,8 @@ class StateMachine : public Resource {
 
   Asset<StateMachine> base;
   std::shared_ptr<const StateGraph> graph;
+  /// From the second on.
+  std::vector<std::shared_ptr<const StateGraph>> layers;
   ClipSet clips;
 };
 

@@ -32,6 +32,8 @@ struct SceneName {
   static constexpr std::string_view Bake_DesertGhostTown_2 = "Bake_DesertGhostTown_2";
   static constexpr std::string_view Bake_DesertGhostTown_3 = "Bake_DesertGhostTown_3";
   static constexpr std::string_view Bake_PracticeKeep = "Bake_PracticeKeep";
+  static constexpr std::string_view Bake_PracticeFrost = "Bake_PracticeFrost";
+  static constexpr std::string_view Bake_PracticeRuins = "Bake_PracticeRuins";
   static constexpr std::string_view ShootScene = "Shoot";
   static constexpr std::string_view RecScene = "Rec";
 
@@ -58,7 +60,9 @@ struct SceneName {
                                              Bake_DesertGhostTown_1,
                                              Bake_DesertGhostTown_2,
                                              Bake_DesertGhostTown_3,
-                                             Bake_PracticeKeep};
+                                             Bake_PracticeKeep,
+                                             Bake_PracticeFrost,
+                                             Bake_PracticeRuins};
 
   static bool isShootingScene(std::string_view cur) { return std::ranges::count(ShootFields, cur) > 0; }
 };

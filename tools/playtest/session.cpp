@@ -226,24 +226,40 @@ void Session::WaitToSee(std::string_view text, float maxSeconds) {
   WaitUntil(fmt::format("the text '{}'", text), [&] { return Sees(text); }, maxSeconds);
 }
 
+namespace {
+
+/// What a player in the device's language reads for these English words.
+std::vector<std::string> WordingsOf(std::string_view english) {
+  std::vector<std::string> wordings = FindTranslations(english);
+  if (wordings.empty()) wordings.emplace_back(english);
+  return wordings;
+}
+
+}  // namespace
+
 bool Session::Sees(std::string_view wanted) const {
-  return std::ranges::any_of(
-      VisibleTexts(),
-      [lower = engine::ToLower(FindTranslation(wanted).value_or(std::string(wanted)))](const Ref<engine::Text>& text) {
-        return engine::Contains(engine::ToLower(text->PlainText()), lower);
-      });
+  std::vector<std::string> wordings = WordingsOf(wanted);
+  for (std::string& wording : wordings) wording = engine::ToLower(wording);
+  return std::ranges::any_of(VisibleTexts(), [&](const Ref<engine::Text>& text) {
+    const std::string shown = engine::ToLower(text->PlainText());
+    return std::ranges::any_of(wordings, [&](const std::string& wording) {
+      return engine::Contains(wording, "{") ? ReadsAs(shown, wording) : engine::Contains(shown, wording);
+    });
+  });
 }
 
 std::optional<Vec2> Session::PointOf(std::string_view widget) const {
   const std::string_view name = widget.substr(widget.rfind('/') + 1);
   const std::string ending = "/" + std::string(widget);
-  const std::string label = FindTranslation(widget).value_or(std::string(widget));
+  const std::vector<std::string> labels = WordingsOf(widget);
   for (const Ref<engine::RectTransform>& rect : engine::Scenes::FindAll<engine::RectTransform>()) {
     Ref<SceneObject> match;
     const auto text = rect->Get<engine::Text>();
     if (rect->Object().Name() == name && ("/" + rect->Object().Path()).ends_with(ending)) {
       match = &rect->Object();
-    } else if (text && IsVisible(*text) && engine::EqualsIgnoringCase(text->PlainText(), label)) {
+    } else if (text && IsVisible(*text) && std::ranges::any_of(labels, [&](const std::string& label) {
+                 return engine::EqualsIgnoringCase(text->PlainText(), label);
+               })) {
       if (const auto control = text->Object().GetInParents<engine::Control>()) match = &control->Object();
     }
     if (const auto point = match ? Reach(*match) : std::nullopt) return point;

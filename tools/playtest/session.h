@@ -76,6 +76,7 @@ class Session {
   void WaitToSee(std::string_view text, float maxSeconds = 10);
 
   /// Whether a visible text contains this, ignoring case.
+  /// Words with placeholders ("Task complete: {0}") stand for a whole text that fills them in.
   bool Sees(std::string_view text) const;
   /// Where a touch reaches the widget with that label, name or end of path ("Shop/Buy") right now.
   std::optional<engine::Vec2> PointOf(std::string_view widget) const;

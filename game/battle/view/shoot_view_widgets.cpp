@@ -68,7 +68,7 @@ void ShootView::loadUI(const corvane::ChallengeDataDefine& challengeCfg) {
     scoreView = TargetScoreStar->ChildAt(0)->Get<ScoreInfo>();
     scoreView->Init(0, stars[2], stars[0], stars[1], stars[2], levelID, hasCrown);
   }
-  if (textStage) textStage->text = engine::Format("{0} {1}", Global::GetLanguage(kStageText, "Stage"), levelID);
+  if (textStage) textStage->text = engine::Format(Global::GetLanguage(kStageText, "LEVEL {0}"), levelID);
   Global::SetCurrLevel(levelID);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/asset/resources.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/debug/debug_lines.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/time.h"
@@ -28,6 +29,7 @@ using engine::Input;
 using engine::Key;
 
 constexpr std::string_view kClone = "(Clone)";
+constexpr engine::Color kGroundLineColour{1, 0, 0, 1};
 /// Where the game's target templates live; a target's name without "(Clone)" is its template's last step.
 constexpr std::array kTemplateFolders = {"Prefabs/Targets/", "Prefabs/Targets/Normal/", "Prefabs/Targets/Animal/"};
 
@@ -106,9 +108,11 @@ void CameraMoveController::SnapToGround() {
   engine::SceneObject& camera = Object();
   const engine::Vec3 position = camera.Position();
   const engine::Ray down{position + engine::Vec3(0, kRayStartHeight, 0), -engine::kUp};
-  // The designer's view starts at the camera itself, so a line from it to the ground would show as a point.
-  if (const auto hit = engine::Physics::Raycast(down, kRayLength, engine::LayerMask::Of({"Ground"})))
-    camera.SetPosition({position.x, hit->point.y, position.z});
+  const auto hit = engine::Physics::Raycast(down, kRayLength, engine::LayerMask::Of({"Ground"}));
+  if (!hit) return;
+  // Seen from the camera itself the line is a point; the layout scene's overview shows it.
+  engine::DebugLines::Draw(position, hit->point, kGroundLineColour);
+  camera.SetPosition({position.x, hit->point.y, position.z});
 }
 
 void CameraMoveController::RefreshTargets() {

@@ -13,6 +13,13 @@ ENGINE_REGISTER(AnimatorControllerTest, SaveValue, ResetF, Walk, Run, Normal01, 
 ENGINE_REGISTER(testGirl, ShowReload);
 ENGINE_REGISTER(AnimationTest, PlayNext, PlayNextBow, PlayAll);
 
+namespace {
+
+// Content names components by a capital letter; this one it knows by its own name.
+const engine::ComponentShorthand kGirlKey("testGirl", "testGirl");
+
+}  // namespace
+
 void AnimatorControllerTest::OnFirstFrame() {
   if (!animator) throw std::runtime_error("没有设置animator");
   SaveValue();
@@ -46,17 +53,16 @@ void testGirl::OnFrame() {
   animDeltatime += engine::Time::Delta();
   if (animDeltatime <= 3 * step) return;
   animDeltatime = 0;
-  Start(PlayAfter(step, "leftFire"));
-  Start(PlayAfter(2 * step, "rightFire"));
+  Start(PlayAfter(step, "leftFire", kLeftHandLayer));
+  Start(PlayAfter(2 * step, "rightFire", kRightHandLayer));
 }
 
-engine::Routine testGirl::PlayAfter(float seconds, std::string state) {
+engine::Routine testGirl::PlayAfter(float seconds, std::string state, int layer) {
   co_await engine::Seconds(seconds);
-  // The machine has one layer, which plays both hands' states.
-  mainAnim->Play(state);
+  mainAnim->PlayInLayer(layer, state);
 }
 
-void testGirl::ShowReload() { Start(PlayAfter(kReloadDelay, "reload")); }
+void testGirl::ShowReload() { Start(PlayAfter(kReloadDelay, "reload", 0)); }
 
 void AnimationTest::OnFirstFrame() {
   anim = Get<engine::ClipPlayer>();

@@ -55,11 +55,13 @@ class AnimatorControllerTest : public engine::Component {
   void ResetZhiXing(AniState aniState);
 };
 
-/// Fires the left and the right hand in turn, over and over.
+/// Fires the left and the right hand in turn, over and over: each hand has a layer of its own in the machine, which
+/// overrides the arm over whatever the body plays.
 class testGirl : public engine::Component {
  public:
   static constexpr float step = 0.1f;
   static constexpr float kReloadDelay = 1.1f;
+  static constexpr int kLeftHandLayer = 1, kRightHandLayer = 2;
 
   void ShowReload();
 
@@ -71,7 +73,7 @@ class testGirl : public engine::Component {
  private:
   ENGINE_COMPONENT(testGirl, mainAnim);
 
-  engine::Routine PlayAfter(float seconds, std::string state);
+  engine::Routine PlayAfter(float seconds, std::string state, int layer);
 
   float animDeltatime = 0;
 };

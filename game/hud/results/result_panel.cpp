@@ -14,10 +14,11 @@
 using corvane::KPTExt;
 
 void ResultPanel::Init(engine::Ref<engine::SceneObject> root) {
-  constexpr int kClaimText = 60026;
+  constexpr int kClaimThriceText = 60027, kTimes = 3;
   UISubController::Init(root);
   currencies = BattleDataSource::Instance().rewardList;
-  Find<engine::Text>("Btn_Next/Text")->text = engine::Format("{0}x3", Global::GetLanguage(kClaimText));
+  Find<engine::Text>("Btn_Next/Text")->text =
+      engine::Format(Global::GetLanguage(kClaimThriceText, "CLAIM x{0}"), kTimes);
   OnClick("CLAIM", [this] { OnClosePanel(); });
   OnClick("PlayAD", [this] { OnClosePanel(); });
   OnClick("Btn_Next", [this] { LookAD(); });

@@ -79,7 +79,7 @@ void CrownSettlementPanel::PlayFX() {
   constexpr float kSecondDelay = 0.8f;
   const auto burst = [this](engine::Vec3 at, engine::Vec3 turn) {
     if (!fx) return;
-    const auto effect = fx->Instantiate(&Object());
+    const auto effect = fx->Instantiate(Object().Child("Effects"));
     effect->SetLocalPosition(at);
     effect->SetLocalEuler(turn);
     engine::Particles::PlayAll(*effect);

@@ -41,7 +41,7 @@ void GameWinSettle::SettleAniPlay(const Qel::Data::PlayerShootParam& param, engi
     return;
   }
   acquireDollars->text = "0";
-  if (fx) engine::Particles::PlayAll(*fx->Instantiate(&Object()));
+  if (fx) engine::Particles::PlayAll(*fx->Instantiate(Object().Child("Effects")));
   PlaySound("SE_RESULT_WIN");
   Later(kMusicDelay, [] { Qel::Sound::SoundManager::Instance().PlayBGM("BGM_LOBBY"); });
   currScore->text = std::to_string(param.score);

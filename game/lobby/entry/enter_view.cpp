@@ -1,4 +1,5 @@
 #include "game/lobby/entry/enter_view.h"
+#include "game/ui/kit/language_label.h"
 
 #include "engine/animation/clip_player.h"
 #include "engine/base/format.h"
@@ -120,7 +121,7 @@ void EnterView::FillBox() {
   auto& awards = Global::awardDic;
   awards.clear();
   if (constraintType == kTimedConstraint) {
-    ShowAward(*award_time, engine::Format("+{0}{1}", steps * kSecondsPerStep, "s"));
+    ShowAward(*award_time, engine::Format(Translated("{0}s"), engine::Format("+{0}", steps * kSecondsPerStep)));
     awards[level] = steps * kSecondsPerStep;
   } else if (type == WeaponType::Riflt) {
     ShowAward(*award_bullet, engine::Format("X{0}", steps));

@@ -96,7 +96,7 @@ void EnterViewPanelForUseItem::ShowLevel(const corvane::ChallengeDataDefine& cha
 bool EnterViewPanelForUseItem::WithLevelItems() const { return ContrastTest::IsUseLevelItem(); }
 
 std::string EnterViewPanelForUseItem::TitleOf(int levelID) const {
-  return engine::Format("{0} {1}", Global::GetLanguage(kLevelText), levelID);
+  return engine::Format(Global::GetLanguage(kLevelText, "LEVEL {0}"), levelID);
 }
 
 std::string EnterViewPanelForUseItem::RecommandText(int need, bool falls_short) const {

@@ -95,7 +95,7 @@ void ChallengeItem::ShowHunt(const LevelDefine& level) {
                       : medal == ShootPhase::Fail ? btn_FailAnimal
                                                   : btn_PassAnimal;
   ShowLevelIcon(*iconImage, level);
-  levelIDText->text = Global::GetLanguage(kHuntText) + engine::Format("{0:D2}", level.realID);
+  levelIDText->text = engine::Format(Global::GetLanguage(kHuntText, "HUNT {0:D2}"), level.realID);
 }
 
 void ChallengeItem::GuardHunt(const LevelDefine& level) {

@@ -1,5 +1,6 @@
 #include "game/lobby/map/map_page1.h"
 
+#include "engine/base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
@@ -27,9 +28,9 @@ void MapPage1::ConfigureCellData() {
   const int chapter = page.ItemsData.front().Cfg->challengeData->ID / Ludra::GlobalConstans::OneChapterLevelCount + 1;
   Bg->sprite = page.Bg;
   Road->SetActive(page.ShowRoad);
-  chapterText->text = Global::GetLanguage(kChapterText) + std::to_string(chapter);
+  chapterText->text = engine::Format(Global::GetLanguage(kChapterText, "CHAPTER {0}"), chapter);
   lockGameObject->SetActive(page.isLock);
-  lockChapterText->text = Global::GetLanguage(kChapterText) + std::to_string(chapter + 1);
+  lockChapterText->text = engine::Format(Global::GetLanguage(kChapterText, "CHAPTER {0}"), chapter + 1);
   number_star->text = std::to_string(page.needStarNumber);
   number_medal->text = std::to_string(page.needMedalNumer);
   ShowLevels(page);

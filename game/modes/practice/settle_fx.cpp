@@ -9,6 +9,9 @@ void SettleFx::Play(engine::Component& owner) {
   Clear();
   go_fx_left = goFx->Instantiate(goFx->Parent());
   go_fx_right = goFx->Instantiate(goFx->Parent());
+  // Drawn where the template stands among its siblings, which may keep the paper behind the panel's words.
+  go_fx_left->SetSiblingIndex(goFx->SiblingIndex() + 1);
+  go_fx_right->SetSiblingIndex(goFx->SiblingIndex() + 1);
   // Mirrored across the owner's middle.
   const engine::Vec3 at = go_fx_left->LocalPosition(), turn = go_fx_left->LocalEuler();
   go_fx_right->SetLocalPosition({-at.x, at.y, at.z});

@@ -1,9 +1,11 @@
 #include "game/modes/ranking/ranking_settle_panel.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
+#include "engine/widget/canvas.h"
 #include "engine/widget/text.h"
 #include "game/battle/records/player_info.h"
 #include "game/core/game.h"
@@ -24,12 +26,23 @@ constexpr std::string_view kWinClip = "DungonSettleAni";
 }  // namespace
 
 void RankingSettlePanel::OnCreate() {
+  if (mCamera) {
+    canvasCamera = mCamera->Instantiate();
+    const auto camera = canvasCamera->Get<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = kCameraSize;
+    if (const auto canvas = Get<engine::Canvas>()) canvas->SetCamera(camera);
+  }
   goWin->SetActive(false);
   goFail->SetActive(false);
   btnFailQuit->clicked.Add(this, [this] {
     Qel::Sound::PlayClick();
     if (const auto job = std::exchange(doJob, {})) job();
   });
+}
+
+void RankingSettlePanel::OnDestroy() {
+  if (canvasCamera) canvasCamera->Destroy();
 }
 
 void RankingSettlePanel::ShowWinOrFail(PlayerInfo& CurPlayer, bool isWin, engine::Action<> callBack) {

@@ -18,7 +18,7 @@ void MateSkillInfo::OnInit(int mateId) {
     case AddGoldsOutput: return Show(icon_gold, engine::Format("+{0}%", percent), bgText_green, kShareWidth);
     case AddWindResistance: return Show(icon_Awakewind, engine::Format("-{0}%", percent), bgText_blue, kShareWidth);
     case AddShootTimes:
-      return Show(icon_times, Translated("Times+") + engine::ToText(mate.skillResult), bgText_green, kTimesWidth);
+      return Show(icon_times, engine::Format(Translated("Times+{0}"), mate.skillResult), bgText_green, kTimesWidth);
     case RemoveWindNextRound: return Show(icon_disableWind);
   }
   Show(icon->sprite);

@@ -30,7 +30,7 @@ struct Tog_WeaponID {
 };
 
 void Tog_WeaponID::InitWeaponUIData(const WeaponData& weapon) const {
-  root->Child("WeaponID")->Get<engine::Text>()->text = weapon.row.name;
+  root->Child("WeaponID")->Get<engine::Text>()->text = Translated(weapon.row.name);
   root->Child("Picture")->Get<engine::Image>()->sprite = WeaponDiagram(weapon.weaponID);
   root->Child("Lock")->SetActive(weapon.weaponState == WeaponData::WeaponState::Unlock);
   root->Child("Discount")->SetActive(weapon.IsDiscounted() && !weapon.IsOwned());

@@ -88,7 +88,7 @@ void WeaponUpgradePanel::Refresh() const {
   for (int part = 0; part < WeaponData::kPartCount; ++part) {
     const WeaponData::Part& attributesOfPart = Selected().parts[part];
     SetText(PartPath(part) + "/Label",
-            engine::Format("LV.{0}", attributesOfPart.empty() ? 0 : attributesOfPart.front().level + 1));
+            engine::Format(Translated("LV.{0}"), attributesOfPart.empty() ? 0 : attributesOfPart.front().level + 1));
   }
   // A cost of 0 means that the step is not sold for that currency.
   for (const auto& [button, cost] :

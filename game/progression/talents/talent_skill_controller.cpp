@@ -12,12 +12,12 @@ ENGINE_REGISTER(TalentSkillController);
 namespace {
 
 std::string Description(const corvane::TalentDefine& talent, int level) {
-  constexpr int kNextLevelText = 43004;
+  constexpr int kWithNextLevelText = 43005;
   const std::string format = Global::GetLanguage(engine::ParseInt(talent.talentInfo).value_or(0));
   const std::string present = engine::Format(format, talent.increaseParam * level);
   if (level >= talent.maxLevel) return present;
-  return present + engine::Format("\n[{0} +{1}%]", Global::GetLanguage(kNextLevelText, "Next Level"),
-                                  talent.increaseParam * (level + 1));
+  return engine::Format(Global::GetLanguage(kWithNextLevelText, "{0}\n[Next Level +{1}%]"), present,
+                        talent.increaseParam * (level + 1));
 }
 
 }  // namespace

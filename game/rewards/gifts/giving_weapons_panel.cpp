@@ -143,7 +143,7 @@ void GivingWeaponsPanel::OnGiveCurrency() {
 
 void GivingWeaponsPanel::OnGiveWeapon(int id, bool isFree) {
   weaponID = id;
-  if (const auto* weapon = Tables().GetWeaponByid(id)) rewardName->text = weapon->name;
+  if (const auto* weapon = Tables().GetWeaponByid(id)) rewardName->text = Translated(weapon->name);
   currlevel->SetActive(true);
   gun->sprite = id == kSecondGiftWeapon ? weapon_2 : weapon_16;
   gun->SetNativeSize();

@@ -118,6 +118,7 @@ void RewardBoxViwe::PlayFlyAnim(RewardBoxType type) {
 void RewardBoxViwe::PlaySettleFx() {
   if (!Fx_Box) return;
   const auto effect = Fx_Box->Instantiate(&Object());
+  if (Container) effect->SetSiblingIndex(Container->SiblingIndex());  // Behind the card, whose name it would hide.
   effect->SetLocalPosition({});
   engine::Particles::PlayAll(*effect);
   FxAnims.push_back(effect);

@@ -63,12 +63,12 @@ void CardItem::InitByLevelItem(int itemID, int addCount) {
 
 void CardItem::InitByGold(int addCount) {
   goldIcon->Object().SetActive(true);
-  ShowPlainReward(Translated("Glod"), addCount);
+  ShowPlainReward(Translated("Gold"), addCount);
 }
 
 void CardItem::InitByTalentPoint(int addCount) {
   talentPointIocn->Object().SetActive(true);
-  ShowPlainReward(Translated("TalentPoint"), addCount);
+  ShowPlainReward(Translated("Talent Points"), addCount);
 }
 
 void CardItem::ShowFragments(std::string title, int held, int addCount, int needed) {

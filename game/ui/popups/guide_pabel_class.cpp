@@ -1,5 +1,6 @@
 #include "game/ui/popups/guide_pabel_class.h"
 
+#include "engine/base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
@@ -19,7 +20,7 @@ void GuidePabelClass::OnFirstFrame() {
   m_bgButton->clicked.Add(this, [this] { Close(); });
   m_enterButton->clicked.Clear();
   m_enterButton->clicked.Add(this, [this] { Enter(); });
-  m_text->text = Global::GetLanguage(kHuntText) + "01";
+  m_text->text = engine::Format(Global::GetLanguage(kHuntText, "HUNT {0:D2}"), 1);
 
   const BattleDataSource& battle = BattleDataSource::Instance();
   if (battle.firstAnimalLevel) m_enterButton->Object().SetPosition(battle.firstAnimalLevel->Object().Position());

@@ -58,7 +58,7 @@ bool InBattle() { return SceneName::isShootingScene(engine::Scenes::ActiveName()
 std::string LevelTitle() {
   constexpr int kLevelText = 50011, kHuntText = 50012;
   const bool hunting = GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal;
-  return engine::Format("{0} {1}", Global::GetLanguage(hunting ? kHuntText : kLevelText),
+  return engine::Format(Global::GetLanguage(hunting ? kHuntText : kLevelText, hunting ? "HUNT {0}" : "LEVEL {0}"),
                         Tables().GetLevelByID(Global::currLevel())->realID);
 }
 

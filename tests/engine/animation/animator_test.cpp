@@ -221,6 +221,65 @@ TEST_F(AnimatorTest, DisablingFreezesItAndDeactivatingStartsItAfresh) {
   animator->SetInt("Wings", 2);
 }
 
+TEST(AnimatorLayers, ALayerOverridesWhatItsClipsMoveAndGivesItBackWhenItIsDone) {
+  Resources::Define(R"(
+path: Test/Hands
+kind: machine
+parameters: {Aim: bool}
+clips:
+  Sway: {length: 1, wrap: loop, /Left: {at.x: -1}, /Right: {at.x: 1}, /Body: {at.y: 2}}
+  Kick: {length: 0.5, /Left: {at.x: [[0, -3], [0.5, -3]]}}
+states:
+  Sway: {}
+layers:
+  LeftHand:
+    states:
+      Empty: {to: {Kick: Aim}}
+      Kick: {to: {Empty: {exit: 1, fade: 0.5}}}
+  RightHand:
+    states:
+      Empty: {}
+      Point: {clip: {/Right: {at.x: 5}}}
+---
+path: Test/OtherHands
+kind: machine
+base: Test/Hands
+clips: {Kick: {name: BigKick, length: 0.5, /Left: {at.x: -9}}}
+)");
+  const auto object = SpawnFromText("{animator: Test/Hands, /Left: {}, /Right: {}, /Body: {}}");
+  const auto animator = object->Get<Animator>();
+  const auto x = [&](std::string_view child) { return object->Child(child)->LocalPosition().x; };
+  RunFrames();
+  EXPECT_EQ(animator->LayerCount(), 3);
+  EXPECT_EQ(x("Left"), -1);
+
+  animator->PlayInLayer(2, "Point");
+  animator->SetBool("Aim", true);
+  RunFrames(2);
+  EXPECT_TRUE(animator->CurrentState(1).Is("LeftHand.Kick")) << "the layers share the parameters";
+  EXPECT_TRUE(animator->CurrentState(2).Is("RightHand.Point"));
+  EXPECT_TRUE(animator->IsIn("Sway"));
+  EXPECT_EQ(x("Left"), -3);
+  EXPECT_EQ(x("Right"), 5);
+  EXPECT_EQ(object->Child("Body")->LocalPosition().y, 2) << "what a layer leaves alone the first one moves";
+
+  animator->SetBool("Aim", false);
+  animator->Advance(0.5f);
+  animator->Advance(0.25f);
+  EXPECT_NEAR(x("Left"), -2, 1e-4) << "half way through the fade back";
+  RunSeconds(0.5f);
+  EXPECT_EQ(x("Left"), -1);
+
+  animator->SetMachine(Resources::Require<StateMachine>("Test/OtherHands"));
+  animator->PlayInLayer(1, "Kick");
+  animator->Advance(0);
+  EXPECT_EQ(x("Left"), -9) << "an override set keeps the layers and replaces their clips";
+
+  const ExpectedError noLayer("no layer 3"), noState("no state 'Point' in layer 1");
+  animator->PlayInLayer(3, "Point");
+  animator->PlayInLayer(1, "Point");
+}
+
 TEST(StateMachine, NamesTheLineOfAMistake) {
   const std::pair<std::string, std::string> cases[] = {
       {"{to: {B: 1}}", "there is no state 'B'"},         {"{to: {A: Sate == 1}}", "unknown parameter 'Sate'"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.hh>
+
 #include "engine/asset/resources.h"
 #include "engine/scene/application.h"
 #include "engine/scene/object_template.h"
@@ -91,6 +93,60 @@ TEST_F(Audio, ASoundLastsItsLengthOverItsPitchWithOrWithoutADevice) {
 TEST(Sounds, EveryOneIsRendered) {
   for (const std::string& path : Resources::List(Sound::kKind)) {
     EXPECT_GT(Resources::Require<Sound>(path)->Length(), 0) << path;
+  }
+}
+
+std::vector<float> SamplesOf(std::string_view path) {
+  SndfileHandle file(Resources::Require<Sound>(path)->File().c_str());
+  std::vector<float> samples(file.frames() * Sound::kChannels);
+  file.read(samples.data(), std::ssize(samples));
+  return samples;
+}
+
+/// Decibels of the loudest stretch of so many seconds, or of the whole sound when it is shorter.
+double LoudnessOver(std::string_view path, float seconds) {
+  const std::vector<float> samples = SamplesOf(path);
+  const size_t window = std::min<size_t>(seconds * Sound::kSampleRate * Sound::kChannels, samples.size());
+  double power = 0, loudest = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    power += samples[i] * samples[i] - (i >= window ? samples[i - window] * samples[i - window] : 0);
+    loudest = std::max(loudest, power);
+  }
+  return 10 * std::log10(loudest / window);
+}
+
+/// Heard, never clipped, and with no click where it starts or stops: a loop joins its end to its start smoothly.
+TEST(Sounds, EveryOneIsHeardUnclippedAndWithoutAClickAtItsEnds) {
+  constexpr float kQuietestPeak = 0.05f, kLoudestPeak = 0.95f, kStep = 0.02f;
+  for (const std::string& path : Resources::List(Sound::kKind)) {
+    const std::vector<float> samples = SamplesOf(path);
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(peak, kQuietestPeak) << path;
+    EXPECT_LT(peak, kLoudestPeak) << path;
+
+    const bool loops = static_cast<bool>(Resources::Document(Sound::kKind, path)["loop"]);
+    for (int channel = 0; channel < Sound::kChannels; ++channel) {
+      const float first = samples[channel], last = samples[samples.size() - Sound::kChannels + channel];
+      if (loops) {
+        EXPECT_LT(std::abs(last - first), kStep * peak) << path;
+      } else {
+        EXPECT_LT(std::abs(first), kStep * peak) << path;
+        EXPECT_LT(std::abs(last), kStep * peak) << path;
+      }
+    }
+  }
+}
+
+/// The music's bed lies under the clicks of the buttons, and they under a shot.
+TEST(Sounds, MusicLiesUnderClicksAndClicksUnderShots) {
+  constexpr float kMoment = 0.1f, kWholePass = 60;
+  const double click = LoudnessOver("Sound/UI_BUTTON", kMoment);
+  for (const char* shot : {"Sound/Gun_rifle_shot", "Sound/Gun_pistol_shot", "Sound/Bow_shot"}) {
+    EXPECT_LT(click, LoudnessOver(shot, kMoment)) << shot;
+  }
+  for (const char* music : {"Sound/BGM_LOBBY", "Sound/BGM_HARBOUR", "Sound/BGM_CAMP"}) {
+    EXPECT_LT(LoudnessOver(music, kWholePass), click) << music;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/asset/resources.h"
+#include "engine/debug/debug_lines.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -190,6 +191,13 @@ const Tour kLayoutCamera("DevTools.LayoutCamera", [](Session& game) {
   game.Shot("devtools_layout_field");
 
   const engine::Vec3 start = camera->Position();
+  engine::InputFeed::KeyChange(Key{'w'}, true);
+  game.RunFrames();
+  const auto& lines = engine::DebugLines::Showing();
+  Expect(lines.size() == 1 && lines[0].from.y > 1.5f && lines[0].to.y == camera->Position().y &&
+             lines[0].colour == engine::Color(1, 0, 0, 1),
+         "a red line is drawn from the flying camera down to where it lands");
+  game.Shot("devtools_layout_ground_line");
   Hold(game, {Key{'w'}, Key::Up}, 0.5f);
   Expect(camera->Position().z > start.z + 8 && std::abs(camera->LocalEuler().x) < 0.01f &&
              std::abs(camera->Position().y) < 0.1f,
@@ -243,6 +251,18 @@ const Tour kTestScripts("DevTools.TestScripts", [](Session& game) {
   OpenToolScene(game, "TestScripts");
   game.RunFrames(2);
   game.Shot("devtools_test_scripts");
+
+  const auto girl = Scenes::Find("Girl")->Get<engine::Animator>();
+  const auto flash = [&](std::string_view arm) {
+    return girl->Object().Find("Body/" + std::string(arm) + "/Gun/Flash");
+  };
+  game.WaitUntil("the left hand's shot", [&] { return flash("ArmL")->IsActiveInScene(); }, 1);
+  Expect(girl->CurrentState(testGirl::kLeftHandLayer).Is("leftFire") && girl->IsIn("idle") &&
+             !flash("ArmR")->IsActiveInScene(),
+         "the left hand fires in its own layer while the body goes on breathing");
+  game.Shot("devtools_test_scripts_left_hand");
+  game.WaitUntil("the right hand's shot", [&] { return flash("ArmR")->IsActiveInScene(); }, 1);
+  Expect(girl->CurrentState(testGirl::kRightHandLayer).Is("rightFire"), "and then the right hand in its layer");
 
   const auto bar = Scenes::FindFirst<engine::Slider>();
   game.Tap("Stop4");

@@ -56,7 +56,7 @@ const Tour kBrowse("HuntPopup.Browse", [](Session& game) {
   Player::Instance().SetWeaponOwn(kSecondRifle);
   OpenHunt(game, 130, 110);
   game.Tap("PLAY");
-  game.WaitToSee("better weapon");
+  game.WaitToSee("This hunt calls for a better weapon.");
   game.RunSeconds(0.5f);
   game.Shot("hunt_too_weak");
   Expect(!game.CanTap("PLAY ANYWAY"), "a red row keeps the player out");
@@ -105,7 +105,7 @@ const Tour kShortfall("LevelPopup.Shortfall", [](Session& game) {
   Recommend(kRangeLevel, 130, 110);
   TapLevel(game, kRangeLevel);
   game.Tap("PLAY");
-  game.WaitToSee("better weapon");
+  game.WaitToSee("This level calls for a better weapon.");
   game.RunSeconds(0.5f);
   game.Shot("shortfall");
   game.Tap("Box/Close");

@@ -45,7 +45,7 @@ const Tour kLibrary("Library.Upgrade", [](Session& game) {
 
   game.Tap("Shotguns");
   game.Tap("Next");
-  game.WaitToSee("Unlock");
+  game.WaitToSee("Lv.{0} Unlock");
   game.Shot("library_4_locked");
   game.Tap("Card/Close");
   game.RunSeconds(1.5f);

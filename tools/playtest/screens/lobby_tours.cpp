@@ -128,7 +128,7 @@ const Tour kFirstHunt("Lobby.FirstHunt", [](Session& game) {
   OpenLobby(game);
   Expect(!CellOf(GlobalDataSource::kFirstAnimalLevel), "there is no hunt before the level that opens it");
   ReturnFromBattle(game, opener, ShootPhase::Silver);
-  game.WaitToSee("next chapter", 15);
+  game.WaitToSee("Hunts wait beside the road. Each one earns a medal, and medals open the next chapter.", 15);
   game.RunSeconds(0.5f);
   game.Shot("first_hunt");
   Expect(static_cast<bool>(CellOf(GlobalDataSource::kFirstAnimalLevel)), "the hunt stands beside the road");

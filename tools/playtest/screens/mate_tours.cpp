@@ -64,7 +64,7 @@ const Tour kAssemble("Mates.Assemble", [](Session& game) {
   game.Tap("Box/Close");
   game.Tap("Mates/Punk");
   game.Tap("Locked");
-  game.WaitToSee("collect all her equips");
+  game.WaitToSee("You have to collect all her equips first!");
   game.Shot("mates_5_locked");
   game.Tap("Back");
   game.WaitForScene("Game");

@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
+#include "engine/routine/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/text.h"
 #include "game/battle/flow/shoot_mediator.h"
@@ -240,9 +241,21 @@ const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
   engine::Ref<TargetObject> bomber;
   game.WaitUntil("a goblin in the yard", [&] { return (bomber = Bomber()) && bomber->getWorldPos().z < 32; }, 20);
   const auto info = RoomMonster::Of(*bomber);
+  // Shot as it runs up to another monster, as a player would, so that it falls beside it.
+  constexpr float kLeadSeconds = 1.5f;
+  engine::Vec3 last = bomber->getWorldPos();
+  const auto closingOnAnother = [&] {
+    const engine::Vec3 now = bomber->getWorldPos();
+    const engine::Vec3 ahead = now + (now - last) / engine::Time::Delta() * kLeadSeconds;
+    last = now;
+    return std::ranges::any_of(Foes(), [&](const auto& foe) {
+      return foe != bomber && glm::distance(foe->getWorldPos(), ahead) < info->blastRadius * 0.8f;
+    });
+  };
+  game.WaitUntil("the goblin closing on another monster", closingOnAnother, 15);
   // What the blast does to those beside the goblin is seen on the frame that it goes off.
   std::vector<std::pair<engine::Ref<TargetObject>, int>> lives;
-  bool splashed = false, anyWithin = false;
+  bool splashed = false;
   int framesDead = 0;
   game.afterFrame = [&] {
     if (!bomber->IsDead()) {
@@ -255,23 +268,65 @@ const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
     if (++framesDead == 1) {
       for (const auto& [foe, life] : lives) {
         if (glm::distance(foe->getWorldPos(), bomber->getWorldPos()) >= info->blastRadius) continue;
-        anyWithin = true;
         splashed = splashed || foe->IsDead() || foe->Life() <= life - info->splashDamage;
       }
     }
-    if (framesDead == 6) game.Shot("practice_bomber_shot");
+    if (framesDead == 30) game.Shot("practice_bomber_shot");
   };
   Bot bot(game);
   for (int shots = 0; shots < 60 && !bomber->IsDead(); ++shots) {
     const auto aim = bomber->ModelCenter ? bomber->ModelCenter : bomber->transCenter;
     bot.ShootNear(aim->Position());
   }
-  game.RunSeconds(0.2f);
+  game.RunSeconds(0.6f);
   game.afterFrame = nullptr;
   Expect(bomber->IsDead() && !info->WentOffAtPlayer() && !bomber->blastTipCtrl, "a goblin shot down goes off");
-  Expect(splashed || !anyWithin, "and hurts any monster beside it");
+  Expect(splashed, "and hurts the monster beside it");
   Fight(game, bot);
   Expect(!RoomBattle::IsFighting(), "the stage ends");
+});
+
+const Tour kFrostFort("Practice.FrostFort", [](Session& game) {
+  StartStage(game, 2);
+  game.RunSeconds(1.2f);
+  game.Shot("practice_frost");
+  Expect(engine::Scenes::IsLoaded(SceneName::Bake_PracticeFrost), "the second stage is fought in the fort in the snow");
+  const engine::Vec3 pond = engine::Scenes::Find("Pond")->Position();
+  bool onIce = false;
+  game.afterFrame = [&] {
+    for (const auto& foe : Foes()) {
+      const engine::Vec3 at = foe->getWorldPos();
+      onIce = onIce || (at.y < 0.5f && glm::distance(engine::Vec2(at.x, at.z), engine::Vec2(pond.x, pond.z)) < 3.5f);
+    }
+  };
+  const auto walkerByThePond = [] {
+    return std::ranges::any_of(Foes(), [](const auto& foe) {
+      return foe->m_targetData->ResourceName != "Stinger" && foe->getWorldPos().z < 16;
+    });
+  };
+  game.WaitUntil("a walker by the pond", walkerByThePond, 20);
+  game.Shot("practice_frost_pond");
+  Bot bot(game);
+  Fight(game, bot);
+  game.afterFrame = nullptr;
+  Expect(!onIce, "the walkers go round the frozen pond");
+  Expect(!RoomBattle::IsFighting() && RoomBattle::Current() && game.Sees("ROOM CLEARED"), "and the fort is cleared");
+});
+
+const Tour kTempleCourt("Practice.TempleCourt", [](Session& game) {
+  StartStage(game, 4);
+  game.RunSeconds(1.2f);
+  game.Shot("practice_ruins");
+  Expect(engine::Scenes::IsLoaded(SceneName::Bake_PracticeRuins), "the fourth stage is fought in the temple court");
+  game.RunSeconds(6);
+  game.Shot("practice_ruins_columns");
+  Bot bot(game);
+  Fight(game, bot);
+  Expect(!RoomBattle::IsFighting() && RoomBattle::Current() && game.Sees("ROOM CLEARED"),
+         "every wave comes through the court to the player, and the last one's fall clears it");
+  game.WaitForScene(SceneName::GameScene, 30);
+  game.RunSeconds(1);
+  Expect(PracticeBattle::LastOutcome().won, "the battle is reported won");
 });
 
 engine::Vec3 AimAt(const TargetObject& foe) {
@@ -290,22 +345,30 @@ const Tour kWarlord("Practice.Warlord", [](Session& game) {
     else
       bot.ShootNear(AimAt(*foes.front()));
   }
+  // The wave's goblin is shot down first, away from the warlord, since its blast would take the charms with it.
   engine::Ref<TargetObject> warlord;
-  game.WaitUntil(
-      "the warlord behind its charms",
-      [&] {
-        const auto foes = Foes();
-        const auto found =
-            std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Warlord"; });
-        warlord = found != foes.end() ? *found : nullptr;
-        return warlord && warlord->getWorldPos().z < 30;
-      },
-      20);
+  const auto findWarlord = [&] {
+    const auto foes = Foes();
+    const auto found =
+        std::ranges::find_if(foes, [](const auto& foe) { return foe->m_targetData->ResourceName == "Warlord"; });
+    warlord = found != foes.end() ? *found : nullptr;
+    return warlord;
+  };
+  for (int steps = 0; steps < 300; ++steps) {
+    findWarlord();
+    const auto goblin = Bomber();
+    if (!goblin && warlord && warlord->getWorldPos().z < 30) break;
+    const float reach = goblin ? RoomMonster::Of(*goblin)->blastRadius + 1 : 0;
+    if (goblin && (!warlord || glm::distance(goblin->getWorldPos(), warlord->getWorldPos()) > reach)) {
+      bot.ShootNear(AimAt(*goblin));
+    } else {
+      game.RunSeconds(0.1f);
+    }
+  }
+  Expect(warlord && warlord->getWorldPos().z < 30 && !Bomber(), "the warlord comes on, and its goblin is down");
   const auto info = RoomMonster::Of(*warlord);
   game.Shot("practice_warlord");
   const int life = warlord->Life();
-  for (int shots = 0; shots < 3; ++shots) bot.ShootNear(AimAt(*warlord));
-  Expect(info->IsShielded() && warlord->Life() == life, "the warlord takes no harm while a charm circles it");
   const auto charms = [&] {
     std::vector<engine::Ref<TargetObject>> left;
     for (const auto& foe : Foes()) {
@@ -314,6 +377,9 @@ const Tour kWarlord("Practice.Warlord", [](Session& game) {
     return left;
   };
   Expect(charms().size() == 3, "three charms circle it");
+  // A shot at the warlord may meet a charm on its way round; one is left whatever the shots meet.
+  for (int shots = 0; shots < 3 && charms().size() > 1; ++shots) bot.ShootNear(AimAt(*warlord));
+  Expect(info->IsShielded() && warlord->Life() == life, "the warlord takes no harm while a charm circles it");
   for (int shots = 0; shots < 80 && !charms().empty(); ++shots) bot.ShootNear(AimAt(*charms().front()));
   game.Shot("practice_warlord_bare");
   for (int shots = 0; shots < 10 && warlord->Life() == life && !Ended(); ++shots) bot.ShootNear(AimAt(*warlord));

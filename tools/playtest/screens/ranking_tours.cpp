@@ -1,8 +1,11 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
+#include "game/core/global.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
@@ -11,6 +14,7 @@
 #include "game/modes/ranking/ranking_level_enter.h"
 #include "game/modes/ranking/ranking_manager.h"
 #include "game/modes/ranking/ranking_run_clock.h"
+#include "game/modes/ranking/ranking_settle_panel.h"
 #include "game/services/local_sdk/local_sdk.h"
 #include "proto/PlayerInfo.pb.h"
 #include "tools/playtest/battle.h"
@@ -107,10 +111,11 @@ const Tour kRace("Ranking.Race", [](Session& game) {
   game.RunSeconds(0.5f);
   game.Shot("ranking_board");
   Expect(game.Sees(name), "the board shows the player's row");
+  constexpr int kRaceTipText = 30006;
   game.Tap("Help");
   game.RunSeconds(0.3f);
   game.Shot("ranking_board_tip");
-  Expect(game.Sees("Play the 20 levels in order"), "the tip explains the race");
+  Expect(game.Sees(Global::GetLanguage(kRaceTipText)), "the tip explains the race");
   game.Tap("Tip/Box/Ok");
 
   const int before = player.RankDatas().front()->consumetime();
@@ -191,6 +196,11 @@ const Tour kLoss("Ranking.Loss", [](Session& game) {
   game.WaitToSee("NOT THIS TIME", 30);
   game.RunSeconds(0.5f);
   game.Shot("ranking_lost");
+  const auto result = engine::Scenes::FindFirst<RankingSettlePanel>();
+  const auto camera = result->Get<engine::Canvas>()->ViewCamera();
+  Expect(camera && &camera->Object() == result->CanvasCamera().Get() && camera->orthographic &&
+             camera->orthographicSize == RankingSettlePanel::kCameraSize,
+         "the result is drawn through a camera of its own");
   game.Tap("Fail/Quit");
   game.WaitForScene("Game", 30);
   game.WaitToSee("TIME TRIAL", 20);

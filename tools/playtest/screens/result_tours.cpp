@@ -79,7 +79,7 @@ const Tour kFailure("Result.Failure", [](Session& game) {
   Open(UITag::FailReason);
   game.RunSeconds(1);
   game.Shot("fail_reason");
-  Expect(game.Sees("wrong target") && !game.Sees("RETRY"), "the reason comes first");
+  Expect(game.Sees("That was the wrong target") && !game.Sees("RETRY"), "the reason comes first");
   game.RunSeconds(15);
   game.Shot("result_failure");
   Expect(game.CanTap("RETRY") && !game.Sees("CLAIM"), "a failure waits for the player's choice");
@@ -163,7 +163,7 @@ const Tour kPurchaseTip("PurchaseTip", [](Session& game) {
   Global::TipOfNoEnoughCoin()->TipsOfNoAd();
   game.RunSeconds(0.6f);
   game.Shot("purchase_tip");
-  Expect(game.Sees("No advert"), "the tip slides in");
+  Expect(game.Sees("No advert is available"), "the tip slides in");
   Global::TipOfNoEnoughCoin()->OnCoinInsufficient(Global::CurrencyType::Diamond);
   Expect(game.Sees("NO ENOUGH DIAMONDS"), "a second tip replaces its text");
 });

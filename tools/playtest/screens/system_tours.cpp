@@ -1,5 +1,6 @@
 #include "engine/message/bus.h"
 #include "engine/scene/application.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/toasts/alert_tips.h"
 #include "tools/playtest/run.h"
 
@@ -34,12 +35,12 @@ const Tour kLoadingOverlay("LoadingOverlay", [](Session& game) {
 
 const Tour kToast("Toast", [](Session& game) {
   game.Boot();
-  AlertTips::ShowTips("PLEASE RETRY IT LATER");
+  AlertTips::ShowTips(Translated("PLEASE TRY AGAIN LATER"));
   game.RunSeconds(0.5f);
   game.Shot("toast");
-  Expect(game.Sees("RETRY"), "the toast shows");
+  Expect(game.Sees("PLEASE TRY AGAIN LATER"), "the toast shows");
   game.RunSeconds(0.6f);
-  Expect(!game.Sees("RETRY"), "and goes after a second");
+  Expect(!game.Sees("PLEASE TRY AGAIN LATER"), "and goes after a second");
 });
 
 }  // namespace

@@ -27,7 +27,8 @@ void OpenTalents(Session& game, int points) {
 const Tour kDraw("Talents.Draw", [](Session& game) {
   OpenTalents(game, 15);
   game.Tap("Talent2");
-  game.WaitToSee("Next Level +3%");
+  game.WaitToSee("{0}\n[Next Level +{1}%]");
+  Expect(game.Sees("+3%]"), "the tip tells what the next level adds");
   game.TapTwice("Draw");
   game.RunSeconds(1);
   game.Shot("talents_draw");

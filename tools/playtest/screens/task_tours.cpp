@@ -69,7 +69,7 @@ const Tour kDailyTasks("Tasks.Daily", [](Session& game) {
   game.Tap("Claim");
   game.Tap("Claim");
   game.Tap("Claim");
-  Expect(player.IsDailyTaskAllDone() && game.Sees("All done"), "three claims end the day");
+  Expect(player.IsDailyTaskAllDone() && game.Sees("All done! New tasks come tomorrow."), "three claims end the day");
   const int before = player.Dollars();
   game.Tap("Box/Close");
   Expect(player.Dollars() == before + 300, "an award is paid though the panel closes at once");
@@ -96,10 +96,10 @@ const Tour kTipInBattle("Tasks.TipInBattle", [](Session& game) {
   }
   Expect(missing < 1000, "a task counts kills");
   Report(KillAnyone, 1, missing - 1);
-  Expect(!game.Sees("Task complete:"), "the task is not done yet");
+  Expect(!game.Sees("Task complete: {0}"), "the task is not done yet");
   EnterLevel(game, kLevel);
   Bot bot(game);
-  constexpr std::string_view kTip = "Task complete:";
+  constexpr std::string_view kTip = "Task complete: {0}";
   bool seen = false, inBattle = false;
   int framesSeen = 0;
   game.afterFrame = [&] {

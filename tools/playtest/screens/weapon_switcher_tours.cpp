@@ -13,6 +13,7 @@
 #include "game/progression/weapons/weapon_sys_battle.h"
 #include "game/progression/weapons/weapon_systerm_enter.h"
 #include "game/rewards/draw/reward_random_info.h"
+#include "game/ui/kit/language_label.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/run.h"
@@ -56,7 +57,8 @@ void ExpectInHand(Session& game, int weapon) {
   const engine::SceneObject& mark = WeaponSysBattle::selectedImg->Object();
   Expect(BattlePlayer().Weapon()->id == weapon, name + " is in hand");
   Expect(WeaponSystermEnter::WeaponInUse(WeaponSystermEnter::weapon_Type) == weapon, name + " is saved as in use");
-  Expect(mark.IsActive() && mark.Parent()->Child("Name")->Get<engine::Text>()->text == name, name + " is marked");
+  Expect(mark.IsActive() && mark.Parent()->Child("Name")->Get<engine::Text>()->text == Translated(name),
+         name + " is marked");
   Expect(!engine::Scenes::Find("Swapping"), "no row is covered");
 }
 

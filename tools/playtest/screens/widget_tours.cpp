@@ -123,13 +123,14 @@ const Tour kItemTips("ItemTips", [](Session& game) {
 });
 
 const Tour kInterstitialNotice("InterstitialNotice", [](Session& game) {
+  constexpr std::string_view kNotice = "Viewing advertisement，you can skip it 5 seconds later";
   game.Boot();
   bool announced = false;
   UIManager::OnPlayInterstitialAd({nullptr, [&] { announced = true; }});
   game.RunSeconds(0.6f);
   game.Shot("interstitial_notice");
-  Expect(game.Sees("Viewing advertisement") && !announced, "the notice comes before the advert");
-  game.WaitUntil("the notice to go", [&] { return announced && !game.Sees("Viewing advertisement"); });
+  Expect(game.Sees(kNotice) && !announced, "the notice comes before the advert");
+  game.WaitUntil("the notice to go", [&] { return announced && !game.Sees(kNotice); });
 });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/lobby/map/map_view1.h"
 #include "game/lobby/shell/game_bg_view.h"
 #include "game/services/adverts/ad_manager.h"
+#include "game/ui/kit/language_label.h"
 #include "game/ui/pools/object_pool.h"
 
 namespace {
@@ -33,7 +34,7 @@ ENGINE_REGISTER(PopNormalLevelPanel);
 void LevelPopup::OnEnter() {
   constexpr float kLongestWait = 1, kCheckInterval = 0.02f;
   const corvane::LevelDefine& level = CurrentLevel();
-  levelName->text = engine::Format("{0} {1}", Global::GetLanguage(TitleText()), level.realID);
+  levelName->text = engine::Format(Global::GetLanguage(TitleText()), level.realID);
   useWeaponType = GlobalTypes::WeaponType{level.fittedWeapon};
   corvane::WeaponAttributeData::Instance().currentUseWeaponType = useWeaponType;
   ShowLevel(level);
@@ -61,7 +62,7 @@ void LevelPopup::Browse(int step) {
 
 void LevelPopup::OnWeaponChange() {
   using enum ArrowButtonState;
-  weaponName->text = weaponShow->CurrentWeaponName();
+  weaponName->text = Translated(weaponShow->CurrentWeaponName());
   const int index = weaponShow->currentIndex(), last = weaponShow->ListCount() - 1;
   SetArrowButtonState(last < 1 ? Forbid : index == 0 ? OnlyRight : index == last ? OnlyLeft : Normal);
 }

@@ -12,7 +12,7 @@ class PracticeStages : public Playthrough {
 };
 
 TEST_F(PracticeStages, ComeRoundAgainAfterTheLast) {
-  const std::pair<int, int> cases[] = {{1, 40001}, {3, 40003}, {4, 40001}, {8, 40002}, {0, 40001}, {-2, 40001}};
+  const std::pair<int, int> cases[] = {{1, 40001}, {4, 40004}, {5, 40001}, {10, 40002}, {0, 40001}, {-2, 40001}};
   for (const auto& [stage, row] : cases) EXPECT_EQ(PracticeBattle::StageRow(stage), row) << stage;
 }
 
