@@ -52,15 +52,27 @@ bool StillEnabled(const Ref<Collider>& own, const Ref<Collider>& other) {
   return own && other && own->IsRunning() && other->IsRunning();
 }
 
-/// Tells each handler on `object` for as long as both colliders live. By index, since a handler may change the list:
-/// those added meanwhile wait for the next event, and the one that runs is held.
+Ears EarsOn(const SceneObject& object) {
+  Ears ears;
+  for (const auto& component : object.RawComponents()) {
+    if (!SceneObject::Cast<ContactHandler>(component.get())) continue;
+    ears.any = true;
+    ears.stays |= !component->IgnoresStays();
+  }
+  return ears;
+}
+
+/// Tells each handler on `object` for as long as both colliders live, passing over those that would do nothing with a
+/// stay. By index, since a handler may change the list: those added meanwhile wait for the next event, and the one
+/// that runs is held.
 template <class Tell>
-void TellHandlersOn(SceneObject& object, const Ref<Collider>& own, const Ref<Collider>& other, const Tell& tell) {
+void TellHandlersOn(SceneObject& object, const Ref<Collider>& own, const Ref<Collider>& other, const Tell& tell,
+                    bool stay = false) {
   const auto& components = object.RawComponents();
   const size_t count = components.size();
   for (size_t i = 0; i < std::min(count, components.size()); ++i) {
     auto* handler = SceneObject::Cast<ContactHandler>(components[i].get());
-    if (!handler || !own || !other) continue;
+    if (!handler || !own || !other || (stay && components[i]->IgnoresStays())) continue;
     const std::shared_ptr<Component> held = components[i];
     Guarded(held.get(), [&] { tell(*handler); });
   }
@@ -80,15 +92,21 @@ void TellBothSides(const Contact& contact, const Ref<RigidBody>& ownBody,
   }
 }
 
-/// An object known to have no handlers is passed over while the hierarchy keeps the structure that it had then.
-void TellSide(const Ref<Collider>& own, const Ref<Collider>& other, const Ref<RigidBody>& body, bool hears,
-              bool bodyHears, uint64_t heardAt, void (ContactHandler::*event)(Collider&)) {
+/// An object known to have no handlers, or none that hears stays, is passed over while the hierarchy keeps the
+/// structure that it had then.
+void TellSide(const Ref<Collider>& own, const Ref<Collider>& other, const Ref<RigidBody>& body, Ears ears,
+              Ears bodyEars, uint64_t heardAt, void (ContactHandler::*event)(Collider&)) {
   if (!own) return;
-  const auto mayHear = [&](bool heard) { return heard || SceneObject::StructureVersion() != heardAt; };
+  const bool stay = event == &ContactHandler::OnTriggerStay;
+  const auto mayHear = [&](Ears heard) {
+    return (stay ? heard.stays : heard.any) || SceneObject::StructureVersion() != heardAt;
+  };
   SceneObject& object = own->Object();
   const auto tell = [&](ContactHandler& handler) { (handler.*event)(*other); };
-  if (mayHear(hears)) TellHandlersOn(object, own, other, tell);
-  if (body && &body->Object() != &object && mayHear(bodyHears)) TellHandlersOn(body->Object(), own, other, tell);
+  if (mayHear(ears)) TellHandlersOn(object, own, other, tell, stay);
+  if (body && &body->Object() != &object && mayHear(bodyEars)) {
+    TellHandlersOn(body->Object(), own, other, tell, stay);
+  }
 }
 
 }  // namespace
@@ -110,15 +128,17 @@ void ContactReporter::Report(Simulation& simulation, btDispatcher& dispatcher) {
   KeepOverlaps();
 
   for (const Overlap& pair : overlaps) {
+    const bool heard = pair.ownEars.stays || pair.ownBodyEars.stays || pair.otherEars.stays || pair.otherBodyEars.stays;
+    if (!pair.entered && !heard && SceneObject::StructureVersion() == pair.heardAt) continue;
     const auto event = pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay;
-    TellSide(pair.own, pair.other, pair.ownBody, pair.ownHears, pair.ownBodyHears, pair.heardAt, event);
-    TellSide(pair.other, pair.own, pair.otherBody, pair.otherHears, pair.otherBodyHears, pair.heardAt, event);
+    TellSide(pair.own, pair.other, pair.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
+    TellSide(pair.other, pair.own, pair.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
   }
   for (const Overlap& pair : ended) {
     if (!StillEnabled(pair.own, pair.other)) continue;
     const auto event = &ContactHandler::OnTriggerExit;
-    TellSide(pair.own, pair.other, pair.ownBody, pair.ownHears, pair.ownBodyHears, pair.heardAt, event);
-    TellSide(pair.other, pair.own, pair.otherBody, pair.otherHears, pair.otherBodyHears, pair.heardAt, event);
+    TellSide(pair.own, pair.other, pair.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
+    TellSide(pair.other, pair.own, pair.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
   }
   ended.clear();
   for (const Touch& touch : contacts) {
@@ -183,8 +203,8 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
     listing.order = static_cast<int>(entries.size());
     if (listing.heardAt != structure) {
       listing.heardAt = structure;
-      listing.hears = collider.Object().FindComponent<ContactHandler>();
-      listing.bodyHears = body && body->Object().FindComponent<ContactHandler>();
+      listing.ears = EarsOn(collider.Object());
+      listing.bodyEars = body ? EarsOn(body->Object()) : Ears();
     }
     btDbvtVolume volume = VolumeOf(solid.bounds);
     if (!listing.leaf) {
@@ -196,7 +216,7 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
     }
     listing.version = solid.version;
     entries.push_back({&solid, body.Get(), solid.bounds, solid.version, collider.Id(), solid.layer,
-                       listing.hears || listing.bodyHears, collider.trigger});
+                       listing.ears.any || listing.bodyEars.any, collider.trigger});
   }
   if (!placed.empty()) tree->optimizeIncremental(1 + tree->m_leaves / 50);
 
@@ -269,21 +289,25 @@ void ContactReporter::KeepOverlaps() {
   }
   std::ranges::sort(fresh, {}, [&](int i) { return found[i].ids; });
 
+  // A pair kept with the same first collider, while the hierarchy keeps its structure, has the same bodies and ears.
   const auto keep = [&](const Found& pair, Overlap* last) {
     candidates[pair.candidate].kept = static_cast<int>(overlaps.size());
     Overlap& overlap = last ? overlaps.emplace_back(std::move(*last)) : overlaps.emplace_back();
     const Solid::Listing &own = pair.own->listing, &other = pair.other->listing;
-    overlap.ids = pair.ids;
+    const int ownId = entries[own.order].id;
     overlap.entered = !last;
+    if (last && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
+    overlap.ids = pair.ids;
+    overlap.ownId = ownId;
     Retarget(overlap.own, &pair.own->collider);
     Retarget(overlap.other, &pair.other->collider);
     Retarget(overlap.ownBody, entries[own.order].body);
     Retarget(overlap.otherBody, entries[other.order].body);
     overlap.heardAt = own.heardAt;
-    overlap.ownHears = own.hears;
-    overlap.ownBodyHears = own.bodyHears;
-    overlap.otherHears = other.hears;
-    overlap.otherBodyHears = other.bodyHears;
+    overlap.ownEars = own.ears;
+    overlap.ownBodyEars = own.bodyEars;
+    overlap.otherEars = other.ears;
+    overlap.otherBodyEars = other.bodyEars;
   };
   size_t last = 0, next = 0;
   while (last < oldOverlaps.size() || next < fresh.size()) {

@@ -12,6 +12,11 @@ namespace engine {
 class Simulation;
 class Solid;
 
+/// Whether an object has handlers, and whether any of them hears stays.
+struct Ears {
+  bool any = false, stays = false;
+};
+
 /// Finds which colliders began or ceased to touch in a step, and tells their handlers.
 ///
 /// What it found is kept from step to step: the boxes of the colliders stay in a tree that changes only where one
@@ -41,8 +46,9 @@ class ContactReporter {
     Ids ids;
     Ref<Collider> own, other;
     Ref<RigidBody> ownBody, otherBody;
+    int ownId;
     uint64_t heardAt;
-    bool ownHears, ownBodyHears, otherHears, otherBodyHears;
+    Ears ownEars, ownBodyEars, otherEars, otherBodyEars;
     bool entered;
   };
   /// The outcome of the exact test of two shapes, as they were placed then.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact_reporter.h"
 
 struct btDbvtNode;
 
@@ -50,7 +51,7 @@ class Solid : public Participant {
     uint64_t placedAt = 0;
     int order = 0;
     uint64_t heardAt = ~uint64_t{0};
-    bool hears = false, bodyHears = false;
+    Ears ears, bodyEars;
   } listing;
 
  private:

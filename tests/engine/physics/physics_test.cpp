@@ -118,9 +118,17 @@ struct StepCounter : Component {
   int steps = 0;
 };
 
+/// Hears only when something comes or goes, as most handlers do.
+struct Doorbell : Component, ContactHandler {
+  void OnTriggerEnter(Collider&) override { ++rings; }
+  void OnTriggerExit(Collider&) override { ++rings; }
+  int rings = 0;
+};
+
 TEST(Physics, AStillPairStaysEveryStepUntilAShapeShrinksAndALateListenerJoinsTheStay) {
   const auto cloud = SpawnFromText("{name: Cloud, SphereCollider: {radius: 2, trigger: true}}");
   const auto stone = SpawnFromText("{name: Stone, at: [0, 2.5, 0], SphereCollider: {}, RigidBody: {kinematic: true}}");
+  const auto bell = stone->Add<Doorbell>();
   const auto ear = stone->Add<Ear>();
   const auto counter = stone->Add<StepCounter>();
   RunSeconds(1);
@@ -141,6 +149,7 @@ TEST(Physics, AStillPairStaysEveryStepUntilAShapeShrinksAndALateListenerJoinsThe
   stone->SetPosition({0, 2.2f, 0});
   RunSeconds(0.2f);
   EXPECT_EQ(ear->heard, "enter Cloud;exit Cloud;enter Cloud;");
+  EXPECT_EQ(bell->rings, 3);
 }
 
 TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
