@@ -238,14 +238,17 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
   }
 
   // Each pair is told as the listener that comes first among the colliders.
-  const auto entryOf = [&](Solid* solid) -> const Entry* {
-    const auto i = static_cast<size_t>(solid->listing.order);
-    return i < entries.size() && entries[i].solid == solid ? &entries[i] : nullptr;
+  const auto entryOf = [&](Solid* solid, int& order) -> const Entry* {
+    const auto at = [&](int i) {
+      return i >= 0 && static_cast<size_t>(i) < entries.size() && entries[i].solid == solid;
+    };
+    if (!at(order)) order = solid->listing.order;
+    return at(order) ? &entries[order] : nullptr;
   };
   for (size_t i = 0; i < candidates.size(); ++i) {
     Candidate& candidate = candidates[i];
-    const Entry* first = entryOf(candidate.a);
-    const Entry* second = entryOf(candidate.b);
+    const Entry* first = entryOf(candidate.a, candidate.orderA);
+    const Entry* second = entryOf(candidate.b, candidate.orderB);
     if (!first || !second || (!first->hears && !second->hears)) continue;
     if (!first->hears || (second->hears && second < first)) std::swap(first, second);
     const Entry& own = *first;

@@ -63,6 +63,8 @@ class ContactReporter {
     Solid *a, *b;
     Test test;
     int kept = kUnknown;
+    /// Where the two were found among this step's colliders, which is where they are in the next as a rule.
+    int orderA = -1, orderB = -1;
   };
   static constexpr int kUnknown = -2;
   /// A point of a contact, between two colliders lower id first.

@@ -112,11 +112,6 @@ std::shared_ptr<btCollisionShape> Solid::ConvexShape() {
   return shape->isConvex() ? shape : MakeHull(*form.mesh, scale);
 }
 
-bool Overlaps(const Bounds& a, const Bounds& b) {
-  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.z <= b.max.z && a.max.z >= b.min.z && a.min.y <= b.max.y &&
-         a.max.y >= b.min.y;
-}
-
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& pose) {
   btVector3 min, max;
   shape.getAabb(pose, min, max);

@@ -62,7 +62,10 @@ class Solid : public Participant {
   uint32_t poseVersion = 0;
 };
 
-bool Overlaps(const Bounds& a, const Bounds& b);
+inline bool Overlaps(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.z <= b.max.z && a.max.z >= b.min.z && a.min.y <= b.max.y &&
+         a.max.y >= b.min.y;
+}
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& pose);
 
 }  // namespace engine
