@@ -76,7 +76,8 @@ btScalar DistanceOf(const btVector3& point, const Core& core) {
 }
 
 // A sphere against a sphere, capsule or box is settled by the distance from its centre, unless that comes so close to
-// what the margins reach that only the general search, which finds it to a ten-thousandth, can tell.
+// what the margins reach that only the general search, which finds it to a ten-thousandth, can tell. Against a box only
+// a clear gap is settled: from deep inside a large box the general search may report a gap, and it has the last word.
 std::optional<bool> ClearOverlap(const btCollisionObject& a, const btCollisionObject& b) {
   auto one = CoreOf(a), other = CoreOf(b);
   if (!one || !other) return std::nullopt;
