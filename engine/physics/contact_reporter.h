@@ -20,7 +20,8 @@ struct Ears {
 /// Finds which colliders began or ceased to touch in a step, and tells their handlers.
 ///
 /// What it found is kept from step to step: the boxes of the colliders stay in a tree that changes only where one
-/// moved, and the exact test of two shapes is made again only once one of them moved.
+/// left its place, pairs of meeting boxes stay paired until then, and the exact test of two shapes is made again only
+/// once one of them moved or changed.
 class ContactReporter {
  public:
   ContactReporter();
@@ -58,7 +59,7 @@ class ContactReporter {
     bool overlap = false;
   };
   /// Two leaves whose boxes meet, with their last test and, as a hint, the pair's place among the overlaps of the last
-  /// step: -1 when it was not there.
+  /// step.
   struct Candidate {
     Solid *a, *b;
     Test test;
