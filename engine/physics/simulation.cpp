@@ -91,8 +91,14 @@ std::optional<bool> ClearOverlap(const btCollisionObject& a, const btCollisionOb
   return std::nullopt;
 }
 
+/// Made by the first fixed step or the first body, whichever comes first.
+Simulation* made = nullptr;
+
 const FrameTask kStep(FrameStep::Physics, [] { Simulation::Get().Step(); });
-const FrameTask kInterpolate(FrameStep::Ragdolls, [] { Simulation::Get().Interpolate(); });
+// Until then there is nothing to move, and a frame that has no fixed step need not wait for the world to be made.
+const FrameTask kInterpolate(FrameStep::Ragdolls, [] {
+  if (made) made->Interpolate();
+});
 const ResourceKind kRegistered(kSettingsKind, [](const Data&) {
   Simulation::Get();
   return std::make_shared<Resource>();
@@ -101,8 +107,18 @@ const ResourceKind kRegistered(kSettingsKind, [](const Data&) {
 }  // namespace
 
 Simulation& Simulation::Get() {
-  static auto& simulation = *new Simulation;
+  static auto& simulation = *(made = new Simulation);
   return simulation;
+}
+
+// The pools of touching pairs are laid out whole at the start: at their default size of 4096 each, some 4 MB. Pairs
+// beyond a pool are allocated one by one, so smaller pools change nothing else.
+btDefaultCollisionConstructionInfo Simulation::PoolSizes() {
+  constexpr int kPooledPairs = 512;
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return sizes;
 }
 
 Simulation::Simulation() {

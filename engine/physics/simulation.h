@@ -41,13 +41,14 @@ class Simulation : btOverlapFilterCallback {
 
  private:
   Simulation();
+  static btDefaultCollisionConstructionInfo PoolSizes();
 
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   void PrepareBodies();
   void PrepareColliders();
   void MoveObjects(float fraction);
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

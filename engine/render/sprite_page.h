@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/texture.h"
 
@@ -19,6 +20,9 @@ class SpritePage : public Texture {
 
   /// Reads the file anew.
   std::shared_ptr<Texture> Decode() const;
+  /// Reads the file anew and hands its pixels to `take` a strip of rows at a time, from the top, so that the page is
+  /// never decoded whole beside its copy on the device.
+  void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) const;
 
  private:
   std::filesystem::path file;

@@ -5,12 +5,15 @@
 
 #include "engine/asset/fields.h"
 #include "engine/asset/resources.h"
+#include "engine/render/png_rows.h"
 #include "engine/render/vertex.h"
 
 namespace engine {
 namespace {
 
 const ResourceKind kRegistered = ResourceKind::Of<Texture>();
+/// Pictures wider or taller than this are refused before any pixel is decoded; our pages are far smaller.
+constexpr int kLargestSide = 8192;
 
 }  // namespace
 
@@ -42,10 +45,21 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, PixelFormat 
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
-  int width = 0, height = 0;
+  // Straight into the texture's own pixels, for the kinds of picture that our packer writes.
+  if (PngRows rows(bytes); rows.Open() && rows.Size().x <= kLargestSide && rows.Size().y <= kLargestSide) {
+    auto texture = RenderTarget(rows.Size().x, rows.Size().y);
+    texture->pixels.resize(static_cast<size_t>(texture->width) * texture->height * 4);
+    if (!rows.Read(texture->height, texture->pixels)) return nullptr;
+    texture->staleTo = texture->height;
+    return texture;
+  }
+  int width = 0, height = 0, channels = 0;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  if (!stbi_info_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &channels) ||
+      width > kLargestSide || height > kLargestSide)
+    return nullptr;
   const std::unique_ptr<uint8_t, void (*)(void*)> decoded(
-      stbi_load_from_memory(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                            &height, nullptr, STBI_rgb_alpha),
+      stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, nullptr, STBI_rgb_alpha),
       stbi_image_free);
   if (!decoded) return nullptr;
   return FromPixels(width, height, PixelFormat::Rgba, {decoded.get(), static_cast<size_t>(width) * height * 4});

@@ -39,6 +39,8 @@ class Texture : public Resource {
   /// What it takes while the game runs: its copy on the device, with its smaller levels when mipmapped, and the
   /// pixels that are kept here.
   int64_t MemoryBytes() const;
+  /// Whether the device holds a copy of it.
+  bool IsOnDevice() const { return gpu != nullptr; }
 
   /// Replaces a rectangle by tightly packed rows.
   void Update(int x, int y, int columns, int rows, std::span<const uint8_t> replacement);

@@ -129,6 +129,12 @@ std::vector<Text::GlyphBox> Text::GlyphBoxes() {
   return boxes;
 }
 
+void Text::PrepareGlyphs() {
+  for (const ShapedCharacter& character : Shaped().characters) {
+    for (const ShapedGlyph& glyph : character.glyphs) character.font->Prepare(glyph.id);
+  }
+}
+
 void Text::Paint(Brush& brush) {
   if (text.empty()) return;
   const TextLayout& layout = Layout();

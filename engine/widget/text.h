@@ -38,6 +38,9 @@ class Text : public Graphic {
   /// Line by line, from left to right, spaces included.
   std::vector<GlyphBox> GlyphBoxes();
 
+  /// Starts drawing its new glyphs in the background, so that the frame that first shows it waits less for them.
+  void PrepareGlyphs();
+
   void Paint(Brush& brush) override;
 
   std::string text;

@@ -1,6 +1,10 @@
 #include "game/core/start_game.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/widget/typesetting/font.h"
 #include "game/core/scene_name.h"
 
-void StartGame() { engine::Scenes::LoadNow(SceneName::SplashScene); }
+void StartGame() {
+  engine::Font::LookUpAhead();
+  engine::Scenes::LoadNow(SceneName::SplashScene);
+}

@@ -21,6 +21,27 @@ GLuint CreateTexture(glm::ivec2 size, GLenum format, TextureFilter filter, bool 
   return id;
 }
 
+/// Whose levels are made again after each texture's: 16 x 16 pixels and four smaller levels.
+class TinyTexture : public GpuObject {
+ public:
+  TinyTexture() {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexStorage2D(GL_TEXTURE_2D, 5, GL_RGBA8, 16, 16);
+  }
+  ~TinyTexture() {
+    if (IsCurrent()) glDeleteTextures(1, &id);
+  }
+
+  void MakeLevels() const {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+
+ private:
+  GLuint id = 0;
+};
+
 }  // namespace
 
 Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size(size) {
@@ -63,8 +84,6 @@ void Framebuffer::CopyTo(const Framebuffer& other, GLbitfield parts) const {
 }
 
 GpuTexture::GpuTexture(const Texture& texture) {
-  const auto* page = dynamic_cast<const SpritePage*>(&texture);
-  const std::shared_ptr<Texture> decoded = page ? page->Decode() : nullptr;
   const bool alphaOnly = texture.format == PixelFormat::Alpha;
   id = CreateTexture(texture.Size(), alphaOnly ? GL_R8 : GL_RGBA8, texture.filter, texture.repeats);
   if (alphaOnly) {
@@ -75,7 +94,17 @@ GpuTexture::GpuTexture(const Texture& texture) {
   }
   texture.staleFrom = 0;
   texture.staleTo = texture.pixels.empty() ? 0 : texture.height;
-  if (decoded) SendStaleRows(*decoded);
+  const auto* page = dynamic_cast<const SpritePage*>(&texture);
+  if (!page) return;
+  try {
+    page->DecodeInStrips([&](int firstRow, int rows, std::span<const uint8_t> pixels) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    });
+  } catch (...) {
+    glDeleteTextures(1, &id);
+    throw;
+  }
+  if (texture.filter == TextureFilter::Mipmapped) MakeSmallerLevels();
 }
 
 GpuTexture::~GpuTexture() {
@@ -86,8 +115,17 @@ void GpuTexture::SendStaleRows(const Texture& texture) {
   const size_t start = static_cast<size_t>(texture.staleFrom) * texture.width * texture.BytesPerPixel();
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleFrom, texture.width, texture.staleTo - texture.staleFrom,
                   texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture.pixels[start]);
-  if (texture.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.filter == TextureFilter::Mipmapped) MakeSmallerLevels();
   texture.staleFrom = texture.staleTo = 0;
+}
+
+void GpuTexture::MakeSmallerLevels() const {
+  glGenerateMipmap(GL_TEXTURE_2D);
+  // The rasteriser holds on to the textures whose levels it made last, deleted or not, until it makes others'. So a
+  // tiny texture's levels follow, or a released page would stay in memory beside the next scene's pages.
+  static GpuHandle tiny;
+  OnDevice<TinyTexture>(tiny).MakeLevels();
+  glBindTexture(GL_TEXTURE_2D, id);
 }
 
 GpuTexture& GpuTexture::Bind(const Texture* texture) {
@@ -96,7 +134,7 @@ GpuTexture& GpuTexture::Bind(const Texture* texture) {
   if (!texture) texture = white.get();
   auto& onDevice = OnDevice<GpuTexture>(texture->gpu, *texture);
   glBindTexture(GL_TEXTURE_2D, onDevice.id);
-  if (texture->staleFrom != texture->staleTo) SendStaleRows(*texture);
+  if (texture->staleFrom != texture->staleTo) onDevice.SendStaleRows(*texture);
   return onDevice;
 }
 

@@ -37,7 +37,9 @@ class GpuTexture : public GpuObject {
   ~GpuTexture();
 
  private:
-  static void SendStaleRows(const Texture& texture);
+  void SendStaleRows(const Texture& texture);
+  /// Of the bound texture, which is this one.
+  void MakeSmallerLevels() const;
 
   GLuint id = 0;
   std::unique_ptr<Framebuffer> target;

@@ -1,5 +1,6 @@
 #include "game/core/install/copy_on_install.h"
 
+#include "engine/base/background.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -28,8 +29,10 @@ std::optional<std::string> Install(const ABVersion& variant) {
 
 engine::Routine Copy(ABVersion variant, CopyOnInstall::Callbacks callbacks) {
   callbacks.CopyStart();
+  // The copy touches nothing but files, so it runs in the background from here, and the next step waits for it.
+  std::future<std::optional<std::string>> installing = engine::Background::Run([variant] { return Install(variant); });
   co_await engine::NextFrame();
-  if (const auto failure = Install(variant)) {
+  if (const auto failure = installing.get()) {
     engine::LogError("Could not install the game data: {}", *failure);
     callbacks.CopyError();
   } else {

@@ -7,6 +7,7 @@
 #include "engine/widget/button.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
+#include "engine/widget/text.h"
 #include "game/core/core.h"
 #include "game/core/game.h"
 #include "game/core/global.h"
@@ -32,7 +33,11 @@ void SplashView::OnCreate() {
   if (FX) FX->Instantiate();
 }
 
-void SplashView::OnFirstFrame() { btn->interactable = false; }
+void SplashView::OnFirstFrame() {
+  btn->interactable = false;
+  // The first frame shows these words alone, and their glyphs take longer to draw than this frame's loading.
+  for (const engine::Ref<engine::Text>& label : loading->GetAllInChildren<engine::Text>()) label->PrepareGlyphs();
+}
 
 void SplashView::showLogin() {
   constexpr float kButtonDelay = 1;

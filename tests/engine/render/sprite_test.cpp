@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/asset/resources.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/window.h"
 #include "engine/render/sprite_page.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -50,6 +55,34 @@ model: [{box: [1, 1, 2], colour: "#ff0000", glow: 1}]
   EXPECT_EQ(ColourAt(*icon, {0.75f, 0.5f}), Color::FromHex(0x0000ff));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.63f}), Color::FromHex(0x1d2b4a));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.8f}).a, 0);
+}
+
+int64_t ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssAnon:")) return std::stoll(line.substr(8));
+  }
+  return 0;
+}
+
+TEST(SpritePage, PagesWithSmallerLevelsGiveTheirMemoryBackWhenTheSceneIsReplaced) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Empty, kind: scene}");
+  SpritePage::Preload("map");
+  const int64_t before = ResidentKilobytes();
+  Scenes::LoadNow("Test/Empty");
+  // Both pages of the map with all their levels: some 27 MB.
+  EXPECT_GT(before - ResidentKilobytes(), 24'000);
+}
+
+TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Next, kind: scene}");
+  SpritePage::Preload("boot");
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "boot" / "0.png");
+  EXPECT_EQ(page->filter, TextureFilter::Smooth);
+  Scenes::LoadNow("Test/Next");
+  EXPECT_TRUE(page->IsOnDevice());
 }
 
 }  // namespace

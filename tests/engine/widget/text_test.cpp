@@ -1,5 +1,7 @@
 #include "engine/widget/text.h"
 
+#include "engine/platform/window.h"
+#include "engine/widget/typesetting/font.h"
 #include "tests/engine/widget/widget_fixture.h"
 
 namespace engine {
@@ -49,6 +51,32 @@ TEST_F(Typesetting, FollowsKnownTagsAndShowsTheRest) {
   EXPECT_EQ(Label("<color=#ff0000>1</color> < 2 <x></size>\xff", {400, 100}).PlainText(), "1 < 2 <x>\xff");
   const float plain = Label("88", {400, 100}).PreferredWidth();
   EXPECT_NEAR(Label("<color=nonsense><size=80>8</size>8", {400, 100}).PreferredWidth(), plain * 1.5f, 0.1f);
+}
+
+/// A glyph's distance field, row by row.
+std::vector<float> FieldOf(const GlyphPicture& picture) {
+  const glm::ivec2 corner = glm::round(Vec2(picture.uv.x, picture.uv.y + picture.uv.height) * 1024.0f);
+  const glm::ivec2 size = glm::round(Vec2(picture.uv.width, -picture.uv.height) * 1024.0f);
+  std::vector<float> field;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) field.push_back(picture.page->PixelAt(corner.x + x, corner.y + y).a);
+  }
+  return field;
+}
+
+TEST(Glyphs, ThoseDrawnInTheBackgroundAreDrawnAsAtOnceAndPlacedInTheOrderAskedFor) {
+  const Window window{{.offscreen = true}};
+  const std::string& file = Font::For(U'W', FontWeight::Black).File();
+  Font ahead(file, 0), atOnce(file, 0);
+  constexpr uint32_t kFirst = 60, kSecond = 61;
+  ahead.Prepare(kSecond);
+  ahead.Prepare(kFirst);
+  const GlyphPicture first = ahead.Picture(kFirst), second = ahead.Picture(kSecond);
+  const GlyphPicture reference = atOnce.Picture(kFirst);
+  ASSERT_TRUE(first.page && second.page && reference.page);
+  EXPECT_EQ(first.area, reference.area);
+  EXPECT_EQ(FieldOf(first), FieldOf(reference));
+  EXPECT_LT(first.uv.x, second.uv.x);
 }
 
 }  // namespace
