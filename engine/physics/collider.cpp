@@ -52,10 +52,12 @@ void Collider::OnEnable() { Simulation::Get().Add(*this); }
 
 void Collider::OnDisable() {
   Simulation::Get().Remove(*this);
-  if (solid) Simulation::Get().Withdraw(solid->body);
+  if (!solid) return;
+  Simulation::Get().Withdraw(solid->body);
+  Simulation::Get().Forget(*solid);
 }
 
-Ref<RigidBody> Collider::Body() const {
+const Ref<RigidBody>& Collider::Body() const {
   if (bodyFoundAt != SceneObject::StructureVersion()) {
     body = Object().GetInParents<RigidBody>();
     bodyFoundAt = SceneObject::StructureVersion();

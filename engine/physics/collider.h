@@ -26,7 +26,7 @@ class Collider : public Component {
   Collider();
   ~Collider() override;
 
-  Ref<RigidBody> Body() const;
+  const Ref<RigidBody>& Body() const;
   Bounds WorldBounds();
   /// The point itself when it lies inside.
   Vec3 ClosestPoint(Vec3 point);

@@ -10,12 +10,35 @@ namespace engine {
 namespace {
 
 constexpr float kTouchingDistance = 0.02f;
+/// A leaf of the tree holds a box this much larger than its collider's, so that a collider that moves a little stays
+/// where it is in the tree.
+constexpr float kLeafMargin = 0.25f;
 
 Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
   return static_cast<const Participant*>(object->getUserPointer())->ColliderAt(childIndex);
 }
 
 Vec3 VelocityOf(const Ref<RigidBody>& body) { return body ? body->Velocity() : Vec3(); }
+
+/// Ordered as the pair of ids, lower first.
+uint64_t IdsOf(int a, int b) {
+  const auto [low, high] = std::minmax(a, b);
+  constexpr uint32_t kSign = 0x80000000;
+  return static_cast<uint64_t>(static_cast<uint32_t>(low) ^ kSign) << 32 | (static_cast<uint32_t>(high) ^ kSign);
+}
+
+template <class Pair>
+bool Contains(const std::vector<Pair>& pairs, uint64_t ids) {
+  const auto found = std::ranges::lower_bound(pairs, ids, {}, &Pair::ids);
+  return found != pairs.end() && found->ids == ids;
+}
+
+template <class T>
+void Retarget(Ref<T>& ref, T* target) {
+  if (ref.Get() != target) ref = target;
+}
+
+btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
 
 Contact Mirrored(Contact contact, const Ref<RigidBody>& ownBody) {
   std::swap(contact.own, contact.other);
@@ -25,64 +48,111 @@ Contact Mirrored(Contact contact, const Ref<RigidBody>& ownBody) {
   return contact;
 }
 
+bool StillEnabled(const Ref<Collider>& own, const Ref<Collider>& other) {
+  return own && other && own->IsRunning() && other->IsRunning();
+}
+
+Ears EarsOn(const SceneObject& object) {
+  Ears ears;
+  for (const auto& component : object.RawComponents()) {
+    if (!SceneObject::Cast<ContactHandler>(component.get())) continue;
+    ears.any = true;
+    ears.stays |= !component->IgnoresStays();
+  }
+  return ears;
+}
+
+/// Tells each handler on `object` for as long as both colliders live, passing over those that would do nothing with a
+/// stay. By index, since a handler may change the list: those added meanwhile wait for the next event, and the one
+/// that runs is held.
 template <class Tell>
-void TellHandlersOn(SceneObject& object, const Contact& contact, const Tell& tell) {
-  if (!object.FindComponent<ContactHandler>()) return;
-  // By index, since a handler may change the list: those added meanwhile wait for the next event, and the one that runs
-  // is held.
-  const size_t count = object.RawComponents().size();
-  for (size_t i = 0; i < std::min(count, object.RawComponents().size()); ++i) {
-    const std::shared_ptr<Component> component = object.RawComponents()[i];
-    auto* handler = dynamic_cast<ContactHandler*>(component.get());
-    if (!handler || !component->IsAlive() || !contact.own || !contact.other) continue;
-    Guarded(component.get(), [&] { tell(*handler, contact); });
+void TellHandlersOn(SceneObject& object, const Ref<Collider>& own, const Ref<Collider>& other, const Tell& tell,
+                    bool stay = false) {
+  const auto& components = object.RawComponents();
+  const size_t count = components.size();
+  for (size_t i = 0; i < std::min(count, components.size()); ++i) {
+    auto* handler = SceneObject::Cast<ContactHandler>(components[i].get());
+    if (!handler || !own || !other || (stay && components[i]->IgnoresStays())) continue;
+    const std::shared_ptr<Component> held = components[i];
+    Guarded(held.get(), [&] { tell(*handler); });
   }
 }
 
 /// Each side hears with itself as `own`, and the bodies are those found when the pair was.
-template <class Pair, class Tell>
-void TellBothSides(const Pair& pair, const Tell& tell) {
-  const std::pair<Contact, Ref<RigidBody>> sides[] = {{pair.contact, pair.ownBody},
-                                                      {Mirrored(pair.contact, pair.ownBody), pair.contact.otherBody}};
-  for (const auto& [contact, body] : sides) {
-    if (!contact.own) continue;
-    SceneObject& object = contact.own->Object();
-    TellHandlersOn(object, contact, tell);
-    if (body && &body->Object() != &object) TellHandlersOn(body->Object(), contact, tell);
+void TellBothSides(const Contact& contact, const Ref<RigidBody>& ownBody,
+                   void (ContactHandler::*event)(const Contact&)) {
+  const std::pair<Contact, Ref<RigidBody>> sides[] = {{contact, ownBody},
+                                                      {Mirrored(contact, ownBody), contact.otherBody}};
+  for (const auto& [side, body] : sides) {
+    if (!side.own) continue;
+    SceneObject& object = side.own->Object();
+    const auto tell = [&](ContactHandler& handler) { (handler.*event)(side); };
+    TellHandlersOn(object, side.own, side.other, tell);
+    if (body && &body->Object() != &object) TellHandlersOn(body->Object(), side.own, side.other, tell);
   }
 }
 
-template <class Pair>
-bool StillEnabled(const Pair& found) {
-  const Contact& pair = found.contact;
-  return pair.own && pair.other && pair.own->IsRunning() && pair.other->IsRunning();
+/// An object known to have no handlers, or none that hears stays, is passed over while the hierarchy keeps the
+/// structure that it had then.
+void TellSide(const Ref<Collider>& own, const Ref<Collider>& other, const Ref<RigidBody>& body, Ears ears,
+              Ears bodyEars, uint64_t heardAt, void (ContactHandler::*event)(Collider&)) {
+  if (!own) return;
+  const bool stay = event == &ContactHandler::OnTriggerStay;
+  const auto mayHear = [&](Ears heard) {
+    return (stay ? heard.stays : heard.any) || SceneObject::StructureVersion() != heardAt;
+  };
+  SceneObject& object = own->Object();
+  const auto tell = [&](ContactHandler& handler) { (handler.*event)(*other); };
+  if (mayHear(ears)) TellHandlersOn(object, own, other, tell, stay);
+  if (body && &body->Object() != &object && mayHear(bodyEars)) {
+    TellHandlersOn(body->Object(), own, other, tell, stay);
+  }
 }
 
 }  // namespace
 
+ContactReporter::ContactReporter() : tree(new btDbvt) {}
+ContactReporter::~ContactReporter() = default;
+
+void ContactReporter::Forget(Solid& solid) {
+  if (!solid.listing.leaf) return;
+  tree->remove(solid.listing.leaf);
+  solid.listing.leaf = nullptr;
+  std::erase_if(candidates, [&](const Candidate& pair) { return pair.a == &solid || pair.b == &solid; });
+}
+
 void ContactReporter::Report(Simulation& simulation, btDispatcher& dispatcher) {
-  const Pairs oldContacts = std::exchange(contacts, FindContacts(dispatcher));
-  const Pairs oldOverlaps = std::exchange(overlaps, FindOverlaps(simulation));
-  for (const auto& [ids, pair] : overlaps) {
-    const auto event = oldOverlaps.contains(ids) ? &ContactHandler::OnTriggerStay : &ContactHandler::OnTriggerEnter;
-    TellBothSides(pair, [&](ContactHandler& handler, const Contact& side) { (handler.*event)(*side.other); });
+  std::swap(contacts, oldContacts);
+  FindContacts(dispatcher);
+  FindOverlaps(simulation);
+  KeepOverlaps();
+
+  for (const Overlap& pair : overlaps) {
+    const bool heard = pair.ownEars.stays || pair.ownBodyEars.stays || pair.otherEars.stays || pair.otherBodyEars.stays;
+    if (!pair.entered && !heard && SceneObject::StructureVersion() == pair.heardAt) continue;
+    const auto event = pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay;
+    TellSide(pair.own, pair.other, pair.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
+    TellSide(pair.other, pair.own, pair.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
   }
-  for (const auto& [ids, pair] : oldOverlaps) {
-    if (overlaps.contains(ids) || !StillEnabled(pair)) continue;
-    TellBothSides(pair, [](ContactHandler& handler, const Contact& side) { handler.OnTriggerExit(*side.other); });
+  for (const Overlap& pair : ended) {
+    if (!StillEnabled(pair.own, pair.other)) continue;
+    const auto event = &ContactHandler::OnTriggerExit;
+    TellSide(pair.own, pair.other, pair.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
+    TellSide(pair.other, pair.own, pair.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
   }
-  for (const auto& [ids, pair] : contacts) {
-    if (oldContacts.contains(ids)) continue;
-    TellBothSides(pair, [](ContactHandler& handler, const Contact& side) { handler.OnContactBegin(side); });
+  ended.clear();
+  for (const Touch& touch : contacts) {
+    if (!Contains(oldContacts, touch.ids)) TellBothSides(touch.contact, touch.ownBody, &ContactHandler::OnContactBegin);
   }
-  for (const auto& [ids, pair] : oldContacts) {
-    if (contacts.contains(ids) || !StillEnabled(pair)) continue;
-    TellBothSides(pair, [](ContactHandler& handler, const Contact& side) { handler.OnContactEnd(side); });
+  for (const Touch& touch : oldContacts) {
+    if (Contains(contacts, touch.ids) || !StillEnabled(touch.contact.own, touch.contact.other)) continue;
+    TellBothSides(touch.contact, touch.ownBody, &ContactHandler::OnContactEnd);
   }
 }
 
-ContactReporter::Pairs ContactReporter::FindContacts(btDispatcher& dispatcher) {
-  Pairs found;
+void ContactReporter::FindContacts(btDispatcher& dispatcher) {
+  contacts.clear();
+  met.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
@@ -92,70 +162,168 @@ ContactReporter::Pairs ContactReporter::FindContacts(btDispatcher& dispatcher) {
       if (!a || !b || (point.getDistance() > kTouchingDistance && point.getAppliedImpulse() == 0)) continue;
       const bool swapped = a->Id() > b->Id();
       if (swapped) std::swap(a, b);
-      Pair& pair = found[{a->Id(), b->Id()}];
-      Contact& contact = pair.contact;
-      if (contact.points.empty()) {
-        pair.ownBody = a->Body();
-        contact = {a, b, b->Body(), VelocityOf(b->Body()) - VelocityOf(pair.ownBody)};
-      }
-      contact.points.push_back(
-          {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f)});
+      met.push_back(
+          {IdsOf(a->Id(), b->Id()),
+           a,
+           b,
+           {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f)}});
     }
   }
-  return found;
+  // The points of one pair may lie in several manifolds, and keep the order in which they were met.
+  std::ranges::stable_sort(met, {}, &Met::ids);
+  for (const Met& point : met) {
+    if (contacts.empty() || contacts.back().ids != point.ids) {
+      const Ref<RigidBody>& ownBody = point.a->Body();
+      const Ref<RigidBody>& otherBody = point.b->Body();
+      contacts.push_back(
+          {point.ids, {point.a, point.b, otherBody, VelocityOf(otherBody) - VelocityOf(ownBody)}, ownBody});
+    }
+    contacts.back().contact.points.push_back(point.point);
+  }
 }
 
-// Only pairs that somebody hears about are worth the exact test, and the search starts from those who listen.
-ContactReporter::Pairs ContactReporter::FindOverlaps(Simulation& simulation) {
-  Pairs found;
+// Only pairs that somebody hears about are worth the exact test.
+void ContactReporter::FindOverlaps(Simulation& simulation) {
+  found.clear();
+  entries.clear();
   const auto& colliders = simulation.Colliders();
-  if (std::ranges::none_of(colliders, [](const Ref<Collider>& collider) { return collider->trigger; })) return found;
-  // Each collider's body and ears are looked up once a step, not once a pair.
-  struct Entry {
-    Solid* solid;
-    Ref<RigidBody> body;
-    bool hears;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(colliders.size());
-  for (const Ref<Collider>& collider : colliders) {
-    Ref<RigidBody> body = collider->Body();
-    const bool hears =
-        collider->Object().FindComponent<ContactHandler>() || (body && body->Object().FindComponent<ContactHandler>());
-    entries.push_back({&collider->Synced(), std::move(body), hears});
-  }
+  if (std::ranges::none_of(colliders, [](const Ref<Collider>& collider) { return collider->trigger; })) return;
 
-  // Only colliders whose boxes meet are looked at more closely; a tree of the boxes finds them.
-  btDbvt tree;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Bounds& bounds = entries[i].solid->bounds;
-    tree.insert(btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), reinterpret_cast<void*>(i));
+  // Each collider's body and ears are looked up once a step, not once a pair; its ears, only when the hierarchy
+  // changed. Only colliders whose boxes meet are looked at more closely, and a tree of the boxes, each held a little
+  // larger than it is, finds them.
+  ++step;
+  const uint64_t structure = SceneObject::StructureVersion();
+  placed.clear();
+  for (const Ref<Collider>& ref : colliders) {
+    Collider& collider = *ref;
+    Solid& solid = collider.Synced();
+    const Ref<RigidBody>& body = collider.Body();
+    Solid::Listing& listing = solid.listing;
+    listing.order = static_cast<int>(entries.size());
+    if (listing.heardAt != structure) {
+      listing.heardAt = structure;
+      listing.ears = EarsOn(collider.Object());
+      listing.bodyEars = body ? EarsOn(body->Object()) : Ears();
+    }
+    btDbvtVolume volume = VolumeOf(solid.bounds);
+    if (!listing.leaf) {
+      volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
+      listing.leaf = tree->insert(volume, &solid);
+      placed.push_back(&solid);
+    } else if (listing.version != solid.version && tree->update(listing.leaf, volume, kLeafMargin)) {
+      placed.push_back(&solid);
+    }
+    listing.version = solid.version;
+    entries.push_back({&solid, body.Get(), solid.bounds, solid.version, collider.Id(), solid.layer,
+                       listing.ears.any || listing.bodyEars.any, collider.trigger});
   }
+  if (!placed.empty()) tree->optimizeIncremental(1 + tree->m_leaves / 50);
+
+  // Leaves whose boxes meet stay paired until one of them is placed anew; those placed anew look for their partners.
+  const auto isPlaced = [&](const Solid* solid) { return solid->listing.leaf && solid->listing.placedAt == step; };
+  for (Solid* solid : placed) solid->listing.placedAt = step;
+  std::erase_if(candidates, [&](const Candidate& pair) { return isPlaced(pair.a) || isPlaced(pair.b); });
   struct Collect : btDbvt::ICollide {
-    void Process(const btDbvtNode* leaf) override { found.push_back(reinterpret_cast<size_t>(leaf->data)); }
-    std::vector<size_t> found;
-  } near;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& own = entries[i];
-    if (!own.hears) continue;
-    near.found.clear();
-    const Bounds& bounds = own.solid->bounds;
-    tree.collideTV(tree.m_root, btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), near);
-    for (const size_t j : near.found) {
-      const Entry& other = entries[j];
-      // The pair is told as the listener that comes first among the colliders found it.
-      if (j == i || (other.hears && j < i)) continue;
-      if (!own.solid->collider.trigger && !other.solid->collider.trigger) continue;
-      if (!Overlaps(own.solid->bounds, other.solid->bounds) ||
-          !simulation.LayersMeet(own.solid->layer, other.solid->layer))
-        continue;
-      const std::pair<int, int> ids = std::minmax(own.solid->collider.Id(), other.solid->collider.Id());
-      if (own.body == other.body || found.contains(ids) || !simulation.Overlap(own.solid->body, other.solid->body))
-        continue;
-      found[ids] = {{&own.solid->collider, &other.solid->collider, other.body}, own.body};
+    explicit Collect(std::vector<Solid*>& found) : found(found) {}
+    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Solid*>(leaf->data)); }
+    std::vector<Solid*>& found;
+  } collect(near);
+  for (Solid* solid : placed) {
+    near.clear();
+    tree->collideTV(tree->m_root, solid->listing.leaf->volume, collect);
+    for (Solid* other : near) {
+      if (other != solid && !(isPlaced(other) && other < solid)) candidates.push_back({solid, other});
     }
   }
-  return found;
+
+  // Each pair is told as the listener that comes first among the colliders.
+  const auto entryOf = [&](Solid* solid, int& order) -> const Entry* {
+    const auto at = [&](int i) {
+      return i >= 0 && static_cast<size_t>(i) < entries.size() && entries[i].solid == solid;
+    };
+    if (!at(order)) order = solid->listing.order;
+    return at(order) ? &entries[order] : nullptr;
+  };
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    Candidate& candidate = candidates[i];
+    const Entry* first = entryOf(candidate.a, candidate.orderA);
+    const Entry* second = entryOf(candidate.b, candidate.orderB);
+    if (!first || !second || (!first->hears && !second->hears)) continue;
+    if (!first->hears || (second->hears && second < first)) std::swap(first, second);
+    const Entry& own = *first;
+    const Entry& other = *second;
+    if ((!own.trigger && !other.trigger) || !Overlaps(own.bounds, other.bounds) ||
+        !simulation.LayersMeet(own.layer, other.layer) || own.body == other.body)
+      continue;
+    if (Overlapping(simulation, candidate, own, other))
+      found.push_back({IdsOf(own.id, other.id), own.solid, other.solid, i});
+  }
+}
+
+// The exact test is worth making again only once either shape moved or changed.
+bool ContactReporter::Overlapping(Simulation& simulation, Candidate& candidate, const Entry& own, const Entry& other) {
+  Test& test = candidate.test;
+  if (test.ownId != own.id || test.ownVersion != own.version || test.otherVersion != other.version) {
+    test = {own.id, own.version, other.version, simulation.Overlap(own.solid->body, other.solid->body)};
+  }
+  return test.overlap;
+}
+
+// Pairs found in both steps keep their references and places; those no longer found end, and the new ones, which are
+// few, are sorted in among them.
+void ContactReporter::KeepOverlaps() {
+  std::swap(overlaps, oldOverlaps);
+  overlaps.clear();
+  keptAt.assign(oldOverlaps.size(), -1);
+  fresh.clear();
+  for (size_t i = 0; i < found.size(); ++i) {
+    const Ids ids = found[i].ids;
+    int last = std::exchange(candidates[found[i].candidate].kept, -1);
+    if (last != -1 && (last < 0 || static_cast<size_t>(last) >= keptAt.size() || oldOverlaps[last].ids != ids)) {
+      const auto place = std::ranges::lower_bound(oldOverlaps, ids, {}, &Overlap::ids);
+      last = place != oldOverlaps.end() && place->ids == ids ? static_cast<int>(place - oldOverlaps.begin()) : -1;
+    }
+    if (last >= 0) {
+      keptAt[last] = static_cast<int>(i);
+    } else {
+      fresh.push_back(static_cast<int>(i));
+    }
+  }
+  std::ranges::sort(fresh, {}, [&](int i) { return found[i].ids; });
+
+  // A pair kept with the same first collider, while the hierarchy keeps its structure, has the same bodies and ears.
+  const auto keep = [&](const Found& pair, Overlap* last) {
+    candidates[pair.candidate].kept = static_cast<int>(overlaps.size());
+    Overlap& overlap = last ? overlaps.emplace_back(std::move(*last)) : overlaps.emplace_back();
+    const Solid::Listing &own = pair.own->listing, &other = pair.other->listing;
+    const int ownId = entries[own.order].id;
+    overlap.entered = !last;
+    if (last && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
+    overlap.ids = pair.ids;
+    overlap.ownId = ownId;
+    Retarget(overlap.own, &pair.own->collider);
+    Retarget(overlap.other, &pair.other->collider);
+    Retarget(overlap.ownBody, entries[own.order].body);
+    Retarget(overlap.otherBody, entries[other.order].body);
+    overlap.heardAt = own.heardAt;
+    overlap.ownEars = own.ears;
+    overlap.ownBodyEars = own.bodyEars;
+    overlap.otherEars = other.ears;
+    overlap.otherBodyEars = other.bodyEars;
+  };
+  size_t last = 0, next = 0;
+  while (last < oldOverlaps.size() || next < fresh.size()) {
+    if (next < fresh.size() && (last == oldOverlaps.size() || found[fresh[next]].ids < oldOverlaps[last].ids)) {
+      keep(found[fresh[next++]], nullptr);
+    } else if (keptAt[last] >= 0) {
+      keep(found[keptAt[last]], &oldOverlaps[last]);
+      ++last;
+    } else {
+      ended.push_back(std::move(oldOverlaps[last++]));
+    }
+  }
+  oldOverlaps.clear();
 }
 
 }  // namespace engine

@@ -1,33 +1,109 @@
 #pragma once
 
-#include <map>
+#include <memory>
 
 #include "engine/physics/physics.h"
 
+class btDbvt;
 class btDispatcher;
 
 namespace engine {
 
 class Simulation;
+class Solid;
+
+/// Whether an object has handlers, and whether any of them hears stays.
+struct Ears {
+  bool any = false, stays = false;
+};
 
 /// Finds which colliders began or ceased to touch in a step, and tells their handlers.
+///
+/// What it found is kept from step to step: the boxes of the colliders stay in a tree that changes only where one
+/// left its place, pairs of meeting boxes stay paired until then, and the exact test of two shapes is made again only
+/// once one of them moved or changed.
 class ContactReporter {
  public:
+  ContactReporter();
+  ~ContactReporter();
+
   void Report(Simulation& simulation, btDispatcher& dispatcher);
+  /// Drops what is kept about a solid whose collider left the simulation.
+  void Forget(Solid& solid);
 
  private:
-  /// A contact as its first collider sees it, and that collider's body.
-  struct Pair {
+  /// Two colliders by their ids, lower first, so that events come in the same order in every run.
+  using Ids = uint64_t;
+
+  /// A touching contact as its first collider sees it, and that collider's body.
+  struct Touch {
+    Ids ids;
     Contact contact;
     Ref<RigidBody> ownBody;
   };
-  /// By the ids of the two colliders, lower first, so that events come in the same order in every run.
-  using Pairs = std::map<std::pair<int, int>, Pair>;
+  /// An overlap with a trigger, told first to `own`, the listener that comes first among the colliders. Whether each
+  /// object has handlers is known for as long as the hierarchy keeps its structure.
+  struct Overlap {
+    Ids ids;
+    Ref<Collider> own, other;
+    Ref<RigidBody> ownBody, otherBody;
+    int ownId;
+    uint64_t heardAt;
+    Ears ownEars, ownBodyEars, otherEars, otherBodyEars;
+    bool entered;
+  };
+  /// The outcome of the exact test of two shapes, as they were placed then.
+  struct Test {
+    int ownId = 0;
+    uint32_t ownVersion = 0, otherVersion = 0;
+    bool overlap = false;
+  };
+  /// Two leaves whose boxes meet, with their last test and, as a hint, the pair's place among the overlaps of the last
+  /// step.
+  struct Candidate {
+    Solid *a, *b;
+    Test test;
+    int kept = kUnknown;
+    /// Where the two were found among this step's colliders, which is where they are in the next as a rule.
+    int orderA = -1, orderB = -1;
+  };
+  static constexpr int kUnknown = -2;
+  /// A point of a contact, between two colliders lower id first.
+  struct Met {
+    Ids ids;
+    Collider *a, *b;
+    ContactPoint point;
+  };
+  struct Found {
+    Ids ids;
+    Solid *own, *other;
+    size_t candidate;
+  };
+  /// A collider as it is this step, with what the search for pairs reads of it.
+  struct Entry {
+    Solid* solid;
+    RigidBody* body;
+    Bounds bounds;
+    uint32_t version;
+    int id, layer;
+    bool hears, trigger;
+  };
 
-  static Pairs FindContacts(btDispatcher& dispatcher);
-  static Pairs FindOverlaps(Simulation& simulation);
+  void FindContacts(btDispatcher& dispatcher);
+  void FindOverlaps(Simulation& simulation);
+  static bool Overlapping(Simulation& simulation, Candidate& candidate, const Entry& own, const Entry& other);
+  void KeepOverlaps();
 
-  Pairs contacts, overlaps;
+  std::unique_ptr<btDbvt> tree;
+  std::vector<Entry> entries;
+  std::vector<Candidate> candidates;
+  std::vector<Solid*> placed, near;
+  uint64_t step = 0;
+  std::vector<Met> met;
+  std::vector<Found> found;
+  std::vector<int> keptAt, fresh;
+  std::vector<Overlap> overlaps, oldOverlaps, ended;
+  std::vector<Touch> contacts, oldContacts;
 };
 
 }  // namespace engine

@@ -37,9 +37,9 @@ Collider* Motion::ColliderAt(int childIndex) const {
   return pieces[childIndex >= 0 && childIndex < std::ssize(pieces) ? childIndex : 0].collider.Get();
 }
 
-void Motion::CollectPieces(SceneObject& object, std::vector<Piece>& found) const {
+void Motion::CollectPieces(SceneObject& object, std::vector<Found>& found) {
   for (const auto& component : object.RawComponents()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
+    auto* collider = SceneObject::Cast<Collider>(component.get());
     if (collider && collider->IsRunning() && !collider->trigger)
       found.push_back({collider, collider->Synced().shapeVersion});
   }
@@ -48,11 +48,17 @@ void Motion::CollectPieces(SceneObject& object, std::vector<Piece>& found) const
   }
 }
 
-void Motion::Prepare() {
-  std::vector<Piece> present;
-  CollectPieces(owner.Object(), present);
-  if (!compound || present != pieces) {
-    pieces = std::move(present);
+void Motion::Prepare(bool samePieces) {
+  // Every dynamic body looks for its pieces in every step, mostly to find the same ones again.
+  static thread_local std::vector<Found> present;
+  present.clear();
+  if (!samePieces || !compound) CollectPieces(owner.Object(), present);
+  const auto same = [](const Found& found, const Piece& piece) {
+    return found.collider == piece.collider.Get() && found.shapeVersion == piece.shapeVersion;
+  };
+  if (!compound || (!samePieces && !std::ranges::equal(present, pieces, same))) {
+    pieces.clear();
+    for (const Found& found : present) pieces.push_back({found.collider, found.shapeVersion});
     Rebuild();
   }
   FollowObject();

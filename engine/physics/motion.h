@@ -11,8 +11,9 @@ class Motion : public Participant {
 
   Collider* ColliderAt(int childIndex) const override;
 
-  /// Brings shape, mass, settings and pose up to date with the components. Only for a dynamic body.
-  void Prepare();
+  /// Brings shape, mass, settings and pose up to date with the components. Only for a dynamic body. A caller that
+  /// prepared it moments ago, with nothing run since, may say that its pieces are still the same.
+  void Prepare(bool samePieces = false);
   /// Takes the body out of the simulation, at rest.
   void Retire();
   /// Follows the object if something else has moved it.
@@ -35,11 +36,14 @@ class Motion : public Participant {
   struct Piece {
     Ref<Collider> collider;
     int shapeVersion;
-
-    bool operator==(const Piece&) const = default;
+  };
+  /// A piece as it is being looked for.
+  struct Found {
+    Collider* collider;
+    int shapeVersion;
   };
 
-  void CollectPieces(SceneObject& object, std::vector<Piece>& found) const;
+  static void CollectPieces(SceneObject& object, std::vector<Found>& found);
   void Rebuild();
   void ApplySettings();
 

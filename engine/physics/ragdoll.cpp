@@ -132,12 +132,19 @@ void Ragdoll::Recover() {
 
 void Ragdoll::OnFixedStep() {
   if (state != State::Limp) return;
+  // Nothing else runs in this loop, so a body prepared once in it keeps its pieces.
+  prepared.clear();
+  const auto prepare = [&](Motion& motion) {
+    const bool again = std::ranges::find(prepared, &motion) != prepared.end();
+    motion.Prepare(again);
+    if (!again) prepared.push_back(&motion);
+  };
   for (size_t part = 0; part < limbs.size(); ++part) {
     Limb& limb = limbs[part];
     if (limb.parent < 0 || !limb.body->IsDynamic() || !limbs[limb.parent].body->IsDynamic()) continue;
     Motion& parent = limbs[limb.parent].body->State();
-    parent.Prepare();
-    limb.body->State().Prepare();
+    prepare(parent);
+    prepare(limb.body->State());
     if (limb.joint && limb.joint->IsLinked()) continue;
     limb.joint =
         std::make_unique<Joint>(parent, limb.body->State(), limb.restInParent, bones[part].twist, bones[part].swing);

@@ -8,6 +8,7 @@ namespace engine {
 
 class Collider;
 class Joint;
+class Motion;
 class RigidBody;
 
 /// Lets an animated figure flinch, fall limp and get up again. Each bone gets a kinematic `RigidBody` if it has none.
@@ -91,6 +92,7 @@ class Ragdoll : public Component {
   void ApplyBlend();
 
   std::vector<Limb> limbs;
+  std::vector<const Motion*> prepared;
   State state = State::Animated;
   float stateSeconds = 0;
   struct {

@@ -31,6 +31,66 @@ struct FirstOverlap : btCollisionWorld::ContactResultCallback {
   std::optional<Vec3> point;
 };
 
+/// A sphere, capsule or box without its margin, which rounds it: a point, a segment or a box, placed in the world.
+struct Core {
+  enum class Kind { Point, Segment, Box } kind;
+  const btTransform* pose;
+  /// From the centre to one end of a segment, or half the size of a box along the axes of its pose.
+  btVector3 extent;
+  btScalar margin;
+};
+
+std::optional<Core> CoreOf(const btCollisionObject& object) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: return Core{Core::Kind::Point, &pose, {0, 0, 0}, shape.getMargin()};
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const btVector3 reach = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+      return Core{Core::Kind::Segment, &pose, reach, shape.getMargin()};
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+      // A box thinner than its margin has no core of its own.
+      const btVector3& half = static_cast<const btBoxShape&>(shape).getImplicitShapeDimensions();
+      if (half.x() < 0 || half.y() < 0 || half.z() < 0) return std::nullopt;
+      return Core{Core::Kind::Box, &pose, half, shape.getMargin()};
+    }
+    default: return std::nullopt;
+  }
+}
+
+btScalar DistanceOf(const btVector3& point, const Core& core) {
+  if (core.kind == Core::Kind::Box) {
+    const btVector3 local = core.pose->invXform(point);
+    btVector3 outside;
+    for (int axis = 0; axis < 3; ++axis) {
+      outside[axis] = std::max(std::abs(local[axis]) - core.extent[axis], btScalar(0));
+    }
+    return outside.length();
+  }
+  const btVector3 offset = point - core.pose->getOrigin();
+  const btScalar length2 = core.extent.length2();
+  const btScalar along = length2 > 0 ? std::clamp(offset.dot(core.extent) / length2, btScalar(-1), btScalar(1)) : 0;
+  return (offset - core.extent * along).length();
+}
+
+// A sphere against a sphere, capsule or box is settled by the distance from its centre, unless that comes so close to
+// what the margins reach that only the general search, which finds it to a ten-thousandth, can tell. Against a box only
+// a clear gap is settled: from deep inside a large box the general search may report a gap, and it has the last word.
+std::optional<bool> ClearOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+  auto one = CoreOf(a), other = CoreOf(b);
+  if (!one || !other) return std::nullopt;
+  if (one->kind != Core::Kind::Point) std::swap(one, other);
+  if (one->kind != Core::Kind::Point) return std::nullopt;
+  const btScalar reach = one->margin + other->margin;
+  const btScalar gap = DistanceOf(one->pose->getOrigin(), *other) - reach;
+  const btScalar doubt = 1e-3f * reach + 1e-4f;
+  if (gap > doubt) return false;
+  if (gap < -doubt && other->kind != Core::Kind::Box) return true;
+  return std::nullopt;
+}
+
 /// Made by the first fixed step or the first body, whichever comes first.
 Simulation* made = nullptr;
 
@@ -121,6 +181,7 @@ bool Simulation::Overlap(btCollisionObject& a, btCollisionObject& b) {
   const btCollisionShape* first = a.getCollisionShape();
   const btCollisionShape* second = b.getCollisionShape();
   if (first->isConvex() && second->isConvex()) {
+    if (const auto clear = ClearOverlap(a, b)) return *clear;
     // The cores are apart, or meet; they touch when the rounded margins around them close the gap.
     const auto* one = static_cast<const btConvexShape*>(first);
     const auto* other = static_cast<const btConvexShape*>(second);
@@ -165,14 +226,22 @@ void Simulation::PrepareBodies() {
       body->State().Retire();
     }
   }
-  std::ranges::stable_sort(moving, {}, [](const Ref<RigidBody>& body) { return Depth(body->Object()); });
+  // Parents before their children. The order hardly ever changes, so each body is put in place from the front.
+  depths.clear();
+  for (const Ref<RigidBody>& body : moving) depths.push_back(Depth(body->Object()));
+  for (size_t i = 1; i < moving.size(); ++i) {
+    for (size_t j = i; j > 0 && depths[j - 1] > depths[j]; --j) {
+      std::swap(depths[j - 1], depths[j]);
+      std::swap(moving[j - 1], moving[j]);
+    }
+  }
 }
 
 // Colliders that no dynamic body has taken are kinematic: awake only while they move, so that what lies on them sleeps.
 void Simulation::PrepareColliders() {
   for (const Ref<Collider>& collider : colliders) {
     Solid& solid = collider->Synced();
-    const Ref<RigidBody> body = collider->Body();
+    const Ref<RigidBody>& body = collider->Body();
     if (collider->trigger || (body && body->IsDynamic())) {
       Withdraw(solid.body);
       continue;

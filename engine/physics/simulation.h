@@ -17,6 +17,8 @@ class Simulation : btOverlapFilterCallback {
   void Add(RigidBody& body);
   void Remove(RigidBody& body);
   const std::vector<Ref<Collider>>& Colliders() const { return colliders; }
+  /// For a collider that left: what was kept about its solid goes.
+  void Forget(Solid& solid) { reporter.Forget(solid); }
 
   /// Both do nothing when there is nothing to do.
   void Enter(btRigidBody& body);
@@ -56,6 +58,7 @@ class Simulation : btOverlapFilterCallback {
   std::vector<Ref<RigidBody>> bodies;
   /// Those that took part in the last step, parents before their children.
   std::vector<Ref<RigidBody>> moving;
+  std::vector<int> depths;
   ContactReporter reporter;
   Vec3 gravity;
   std::array<LayerMask, 32> ignored;

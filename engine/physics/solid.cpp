@@ -77,6 +77,10 @@ Solid::Solid(Collider& collider) : collider(collider), body(0, nullptr, nullptr)
   body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
 }
 
+Solid::~Solid() {
+  if (listing.leaf) Simulation::Get().Forget(*this);
+}
+
 void Solid::Sync() {
   const SceneObject& object = collider.Object();
   const Collider::Form newForm = collider.LocalForm();
@@ -94,6 +98,7 @@ void Solid::Sync() {
   body.setWorldTransform(ToBullet(object.PointToWorld(center), object.Rotation()));
   bounds = BoundsOf(*shape, body.getWorldTransform());
   movedSinceStep = true;
+  ++version;
 }
 
 void Solid::Reshape() {
@@ -105,11 +110,6 @@ void Solid::Reshape() {
 
 std::shared_ptr<btCollisionShape> Solid::ConvexShape() {
   return shape->isConvex() ? shape : MakeHull(*form.mesh, scale);
-}
-
-bool Overlaps(const Bounds& a, const Bounds& b) {
-  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.z <= b.max.z && a.max.z >= b.min.z && a.min.y <= b.max.y &&
-         a.max.y >= b.min.y;
 }
 
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& pose) {

@@ -2,6 +2,9 @@
 
 #include "engine/physics/bullet.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact_reporter.h"
+
+struct btDbvtNode;
 
 namespace engine {
 
@@ -20,6 +23,7 @@ struct Participant {
 class Solid : public Participant {
  public:
   explicit Solid(Collider& collider);
+  ~Solid() override;
 
   void Sync();
   Collider* ColliderAt(int) const override { return &collider; }
@@ -34,6 +38,21 @@ class Solid : public Participant {
   /// Changes with the shape.
   int shapeVersion = 0;
   bool movedSinceStep = false;
+  /// Changes whenever the shape or the pose does.
+  uint32_t version = 0;
+
+  /// What the contact reporter keeps: the leaf in its tree of boxes and the version placed there, the place among the
+  /// colliders in this step, and whether the collider's object and its body's object have handlers, as of a version of
+  /// the hierarchy's structure.
+  struct Listing {
+    btDbvtNode* leaf = nullptr;
+    uint32_t version = 0;
+    /// The step in which the leaf was last placed anew.
+    uint64_t placedAt = 0;
+    int order = 0;
+    uint64_t heardAt = ~uint64_t{0};
+    Ears ears, bodyEars;
+  } listing;
 
  private:
   void Reshape();
@@ -43,7 +62,10 @@ class Solid : public Participant {
   uint32_t poseVersion = 0;
 };
 
-bool Overlaps(const Bounds& a, const Bounds& b);
+inline bool Overlaps(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.z <= b.max.z && a.max.z >= b.min.z && a.min.y <= b.max.y &&
+         a.max.y >= b.min.y;
+}
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& pose);
 
 }  // namespace engine

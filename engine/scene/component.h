@@ -25,6 +25,8 @@
 
 namespace engine {
 
+class Collider;
+class ContactHandler;
 class FieldList;
 struct ComponentType;
 
@@ -41,6 +43,8 @@ class Component : public Tracked {
   void SetEnabled(bool value);
   /// Enabled, on an object that is active along with all its ancestors.
   bool IsRunning() const { return running; }
+  /// Whether its class leaves `ContactHandler::OnTriggerStay` as it is, so that a stay need not be told to it.
+  bool IgnoresStays() const { return ignoresStays; }
   /// Removes this component alone, at the end of the frame.
   void Destroy();
   void DestroyNow();
@@ -106,6 +110,8 @@ class Component : public Tracked {
   , !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
       !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }
 };
+component->ignoresStays =
+    requires { requires std::same_as<decltype(&T::OnTriggerStay), void (ContactHandler::*)(Collider&)>; };
 return component;
 }  // namespace engine
 
@@ -118,6 +124,7 @@ bool created = false;
 bool running = false;
 bool started = false;
 bool dying = false;
+bool ignoresStays = false;
 }
 ;
 

@@ -178,12 +178,12 @@ class SceneObject final : public Tracked {
   /// For walks that run every frame and change nothing.
   const std::vector<std::shared_ptr<SceneObject>>& RawChildren() const { return children; }
   const std::vector<std::shared_ptr<Component>>& RawComponents() const { return components; }
+  /// The component as a `T`, or null, also when it was destroyed; as quick as the searches by type.
+  template <class T>
+  static T* Cast(Component* component);
 
  private:
   friend class Lifecycle;
-
-  template <class T>
-  static T* Cast(Component* component);
 
   template <class T>
   void Collect(std::vector<Ref<T>>& found) const {

@@ -16,9 +16,11 @@ struct Ear : Component, ContactHandler {
     if (contact.other->Object().Name() == "Ground") landing = contact;
   }
   void OnTriggerEnter(Collider& other) override { heard += "enter " + other.Object().Name() + ";"; }
+  void OnTriggerStay(Collider&) override { ++stays; }
   void OnTriggerExit(Collider& other) override { heard += "exit " + other.Object().Name() + ";"; }
 
   std::string heard;
+  int stays = 0;
   std::optional<Contact> landing;
 };
 
@@ -109,6 +111,45 @@ TEST(Physics, AFastBodyPassesATriggerButNotTheGroundAndStopsWhenMadeKinematic) {
   const Vec3 held = stone->Position();
   RunSeconds(1);
   EXPECT_EQ(stone->Position(), held);
+}
+
+struct StepCounter : Component {
+  void OnFixedStep() override { ++steps; }
+  int steps = 0;
+};
+
+/// Hears only when something comes or goes, as most handlers do.
+struct Doorbell : Component, ContactHandler {
+  void OnTriggerEnter(Collider&) override { ++rings; }
+  void OnTriggerExit(Collider&) override { ++rings; }
+  int rings = 0;
+};
+
+TEST(Physics, AStillPairStaysEveryStepUntilAShapeShrinksAndALateListenerJoinsTheStay) {
+  const auto cloud = SpawnFromText("{name: Cloud, SphereCollider: {radius: 2, trigger: true}}");
+  const auto stone = SpawnFromText("{name: Stone, at: [0, 2.5, 0], SphereCollider: {}, RigidBody: {kinematic: true}}");
+  const auto bell = stone->Add<Doorbell>();
+  const auto ear = stone->Add<Ear>();
+  const auto counter = stone->Add<StepCounter>();
+  RunSeconds(1);
+  EXPECT_EQ(ear->heard, "enter Cloud;");
+  EXPECT_GT(counter->steps, 40);
+  EXPECT_EQ(ear->stays, counter->steps - 1);
+
+  const auto late = cloud->Add<Ear>();
+  RunSeconds(0.2f);
+  EXPECT_EQ(late->heard, "");
+  EXPECT_GT(late->stays, 5);
+  EXPECT_EQ(ear->stays, counter->steps - 1);
+
+  cloud->Get<SphereCollider>()->radius = 1.9f;
+  RunSeconds(0.2f);
+  EXPECT_EQ(ear->heard, "enter Cloud;exit Cloud;");
+  EXPECT_EQ(late->heard, "exit Stone;");
+  stone->SetPosition({0, 2.2f, 0});
+  RunSeconds(0.2f);
+  EXPECT_EQ(ear->heard, "enter Cloud;exit Cloud;enter Cloud;");
+  EXPECT_EQ(bell->rings, 3);
 }
 
 TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
