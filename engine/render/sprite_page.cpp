@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/asset/resources.h"
+#include "engine/base/background.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/render/gpu/gpu_texture.h"
@@ -181,7 +182,8 @@ glm::ivec2 SpritePage::SizeHalved(int halvings) const {
 void SpritePage::ReadAhead() {
   if (ahead.valid()) return;
   const int halvings = HalvingsFor(ScreenDensity());
-  ahead = std::async(std::launch::async, [this, halvings] {
+  // The page outlives the job: pages are kept until the game ends, after the background threads.
+  ahead = Background::Run([this, halvings] {
     const glm::ivec2 size = SizeHalved(halvings);
     std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
     DecodeInStrips(
