@@ -104,7 +104,6 @@ class Shooter : public engine::Component {
   Shoot_Status Status() const { return status; }
   Aiming_Status AimStatus() const { return aimStatus; }
   void SetAimStatus(Aiming_Status value);
-  WeaponsDepotState DepotState() const { return weaponsDepotState; }
   void SetDepotState(WeaponsDepotState value);
   void SetStatusIdle() { SetStatus(Shoot_Status::Idle); }
   void SetStatusAim();

@@ -28,8 +28,6 @@ class DungonCellTestCtrl : public engine::Component, public engine::DragHandler 
   int GetDungonKindID() const { return dungonKindID; }
   int SortIndex() const { return sortIndex; }
   const std::string& OpenText() const { return cellOpenNum; }
-  const std::string& BrokenText() const { return cellBrokenNum; }
-  const std::string& SeeText() const { return cellSeeNum; }
 
   void OnBeginDrag(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;

@@ -34,7 +34,6 @@ class TestPracticeSystemTool : public engine::Component {
   const std::vector<EffectReport>& Reports() const { return mReports; }
   /// Where the last hand-over wrote its table; empty before.
   const std::filesystem::path& ReportFile() const { return reportFile; }
-  bool IsAnalyzing() const { return mIsAnalyzeUpdate; }
 
   std::vector<std::string> mEffectNames;
 

@@ -19,8 +19,6 @@ class TestRagdollCtrl : public engine::Component {
   void FatherRagdoll() { Flip(*father); }
   void Reset();
 
-  bool IsFalling() const { return start; }
-
   engine::Ref<engine::RigidBody> father, son;
 
  protected:

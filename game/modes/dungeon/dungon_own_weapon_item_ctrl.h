@@ -23,7 +23,6 @@ class DungonOwnWeaponItemCtrl : public engine::Component {
   void OnAdPlayComplete();
   engine::Vec3 GetLocalPosition() const { return Object().LocalPosition(); }
   int WeaponID() const { return mWeaponID; }
-  int ShownBullets() const { return bullets; }
 
   engine::Action<> OnComplete;
   engine::Action<> OnGiveup;

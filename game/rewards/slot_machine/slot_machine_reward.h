@@ -29,8 +29,6 @@ class SlotMachineReward : public engine::Component {
   void OnPurchaseClose() {}
   void DestroyEffect();
 
-  const std::vector<int>& CompletedWeapons() const { return MaxRewardWeapon; }
-
  private:
   ENGINE_COMPONENT(SlotMachineReward, Container, BtnGet, goFx);
 

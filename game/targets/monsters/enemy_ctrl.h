@@ -29,8 +29,6 @@ class FSMStateBase {
   /// Mirrors the animator's object along x, or undoes that.
   void SetRot(bool isRot);
 
-  bool PlayedComplete() const { return isPlayedComplete; }
-
   engine::Ref<engine::Animator> mAnimator;
   engine::Ref<EnemyCtrl> enemyCtrl;
 
@@ -162,7 +160,6 @@ class EnemyAttack : public FSMStateBase {
   void OnEnter(std::function<void()> callBack) override;
   void OnStay() override;
   void OnExit() override;
-  int Repetitions() const { return repeatIndex; }
 
  private:
   float attackInterval = 0;
