@@ -32,7 +32,6 @@ using engine::Vec3;
 /// How far before the end of a shot the camera comes to rest.
 constexpr float kViewingDistance = 10;
 
-bool IsHunt() { return GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal; }
 bool IsMachineGun(const ShootData& data) { return data.weaponType == GlobalTypes::WeaponType::Machinegun; }
 /// Whether the shot is too quick an affair to linger on.
 bool IsBrisk(const ShootData& data) {
@@ -40,7 +39,8 @@ bool IsBrisk(const ShootData& data) {
 }
 
 float HoldSeconds(const ShootData& data) {
-  if (IsMachineGun(data) || (IsHunt() && !BattleDataSource::Instance().isLastShot)) return 0.01f;
+  if (IsMachineGun(data) || (GlobalDataSource::Instance().IsHunt() && !BattleDataSource::Instance().isLastShot))
+    return 0.01f;
   return IsBrisk(data) || (data.getHited() && data.containPenetrative) ? 0.5f : 1;
 }
 
@@ -157,7 +157,7 @@ engine::Routine LocalMoveCamera::coUpdateCollisionMoveTarget(Shot data, engine::
 
   co_await (IsBrisk(*data) ? engine::EndOfFrame() : engine::RealSeconds(MagicNum::TRACK_CAMERA_START_DELAY));
   co_await DwellOnHit(data, max_distance_target);
-  if (IsHunt() && target && target->IsDead() && BattleDataSource::Instance().isLastShot) {
+  if (GlobalDataSource::Instance().IsHunt() && target && target->IsDead() && BattleDataSource::Instance().isLastShot) {
     co_await engine::Seconds(kLastKillSeconds);
   }
   CameraTrackFinished();

@@ -76,7 +76,7 @@ void LocalMoveCamera::OnTrackEx(Shot data, ObjectRef arrowHeadTrans, engine::Ref
     m_trackMethod = TrackMethod::Invalid;
     return;
   }
-  const bool hunt = GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal;
+  const bool hunt = GlobalDataSource::Instance().IsHunt();
   CorTrack = Start((this->*(hunt ? HandleTrackExAnimal() : HandleTrackEx()))());
 }
 

@@ -50,7 +50,7 @@ std::shared_ptr<ArrowManager> ArrowManager::getInstance(const ArrowCfg& arrowCfg
 }
 
 void ArrowManager::StartLoading() {
-  if (GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal) return LoadBatch();
+  if (GlobalDataSource::Instance().IsHunt()) return LoadBatch();
   ArrowLoader::loadScar([self = shared_from_this()](Template scar) {
     self->ScarObj = std::move(scar);
     self->LoadBatch();

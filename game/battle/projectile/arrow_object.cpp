@@ -29,11 +29,10 @@ constexpr std::string_view kHitClip = "Hit";
 constexpr float kBigBullet = 20;
 constexpr float kSmallBullet = 1;
 
-bool IsHunt() { return GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal; }
-
 bool IsWorthShowing(const ShootData& data) {
   constexpr float kLeastDistanceInHunts = 20;
-  return data.getHited() && glm::distance(data.firePos, data.fireDestPos) >= (IsHunt() ? kLeastDistanceInHunts : 1);
+  return data.getHited() && glm::distance(data.firePos, data.fireDestPos) >=
+                                (GlobalDataSource::Instance().IsHunt() ? kLeastDistanceInHunts : 1);
 }
 
 /// The wind has no say where a shot meets nearby ground or water.
@@ -65,7 +64,8 @@ void ArrowObject::Shoot(Shot data, engine::Ref<TargetManager> targetMgr, float v
 
   showArrowEffect |= IsWorthShowing(*data);
   if (bullet && !ShootsArrows(data->weaponId)) {
-    bullet->bulletModel->SetLocalScale(showArrowEffect && IsHunt() ? kBigBullet : kSmallBullet);
+    bullet->bulletModel->SetLocalScale(showArrowEffect && GlobalDataSource::Instance().IsHunt() ? kBigBullet
+                                                                                                : kSmallBullet);
   }
   Object().SetActive(true);
   if (Object().IsActiveInScene()) Start(coUpdateBezierMove(std::move(data), targetMgr));
@@ -87,7 +87,7 @@ engine::Routine ArrowObject::coUpdateBezierMove(Shot data, engine::Ref<TargetMan
     co_await engine::NextFrame();
     elapsed = static_cast<float>(engine::Time::Real() - launchedAt);
     const float progress = FlightProgress(elapsed, data->totalTime);
-    if (IsHunt()) {
+    if (GlobalDataSource::Instance().IsHunt()) {
       MoveTo(progress < 1 ? start + engine::Normalized(end - start) * huntProfile.GetMoveDistance(elapsed) : end);
     } else {
       MoveTo(StopShortOf(engine::Lerp(start, end, progress), start, end));

@@ -29,7 +29,7 @@ engine::Vec2 StrikeDirection(Vec3 shot, Vec3 facing) {
 ShotSweep::ShotSweep(std::shared_ptr<ShootData> shot, engine::Ref<TargetManager> targets, int steps)
     : shot(shot),
       targets(targets),
-      isHunt(GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal),
+      isHunt(GlobalDataSource::Instance().IsHunt()),
       flightSeconds(shot->totalTime),
       steps(steps) {}
 

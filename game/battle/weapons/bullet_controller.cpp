@@ -31,7 +31,7 @@ void Show(const ObjectRef& effect, bool shown) {
 bool LeavesTrail(const ShootData& shot) {
   constexpr float kShortestInHunt = 20;
   constexpr float kShortest = 1;
-  const bool isHunt = GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal;
+  const bool isHunt = GlobalDataSource::Instance().IsHunt();
   return shot.getHited() && glm::distance(shot.firePos, shot.fireDestPos) >= (isHunt ? kShortestInHunt : kShortest);
 }
 

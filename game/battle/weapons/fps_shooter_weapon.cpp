@@ -35,7 +35,7 @@ constexpr int kLastReport = static_cast<int>(AnimationEventType::OnPickUpExit);
 /// Whether bullets that are loaded count as unspent again, as they do wherever the level does not ration them.
 bool FillsReturnBullets() {
   const auto& player = BattleDataSource::Instance().curPlayer;
-  return GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal ||
+  return GlobalDataSource::Instance().IsHunt() ||
          (player && player->ConstraintType != GlobalTypes::Enum_ConstraintType::Count);
 }
 

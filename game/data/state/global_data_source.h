@@ -123,6 +123,7 @@ class GlobalDataSource : public Singleton<GlobalDataSource> {
 
   /// Of the level being played.
   GlobalTypes::GameType gameType = GlobalTypes::GameType::Common;
+  bool IsHunt() const { return gameType == GlobalTypes::GameType::Animal; }
   /// The totals are not saved: the chapter map counts them from the stored medals.
   int starNumber = 0;
   int medalNumber = 0;
