@@ -43,6 +43,10 @@ class EnemyTest : public engine::Component {
   static constexpr int maxStepIndex = 4;
   static constexpr float kSpeed = 5;
 
+  /// The monster's answer to a hit: 0, or 5 for a death, when there is a shot.
+  static int HitReaction(bool shot) { return 0; }
+  static int DeathReaction(bool shot) { return shot ? 5 : 0; }
+
   int StepIndex() const { return stepIndex; }
 
   engine::Ref<engine::Animator> mAnimator;
