@@ -64,6 +64,8 @@ class ShootMediator : public engine::Mediator {
   void OnFailToQuit();
   /// `dojob` runs once the lobby has loaded.
   void OnReplay(engine::Action<std::string> dojob);
+  /// A way back to the lobby has been taken; any other is refused.
+  bool IsLeaving() const { return isLeaving; }
 
   /// True once the match has ended or failed.
   static inline bool isMatch = false;

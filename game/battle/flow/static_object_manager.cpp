@@ -222,8 +222,13 @@ void StaticObjectManager::LoadBattleField(int levelId, GameType gametype) {
   const corvane::Player& save = corvane::Player::Instance();
   const int weaponId =
       DungonManager::Instance().IsDungon ? save.GetDungonUsedWeapon(fitted) : save.GetWeaponInUse(fitted);
-  CoroutineProvider::Instance().Start(
-      LoadFieldBeforeJumpScene(shape.LoadMethod, shape.ResourceName, weaponId, fitted, level));
+  StartFieldLoad(shape.LoadMethod, shape.ResourceName, weaponId, fitted, level);
+}
+
+void StaticObjectManager::StartFieldLoad(int loadMethod, std::string shapeRscName, int weaponId,
+                                         GlobalTypes::WeaponType weaponType, const corvane::LevelDefine* curLevel) {
+  fieldLoad = CoroutineProvider::Instance().Start(
+      LoadFieldBeforeJumpScene(loadMethod, std::move(shapeRscName), weaponId, weaponType, curLevel));
 }
 
 engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, std::string shapeRscName, int weaponId,

@@ -29,6 +29,11 @@ class StaticObjectManager {
   static engine::Routine LoadFieldBeforeJumpScene(int loadMethod, std::string shapeRscName, int weaponId,
                                                   GlobalTypes::WeaponType weaponType,
                                                   const corvane::LevelDefine* curLevel);
+  /// Runs `LoadFieldBeforeJumpScene` on a host that outlasts the scenes it replaces.
+  static void StartFieldLoad(int loadMethod, std::string shapeRscName, int weaponId, GlobalTypes::WeaponType weaponType,
+                             const corvane::LevelDefine* curLevel);
+  /// From the start of a field's load until its rig is in place and the loading screen goes.
+  static bool IsLoadingBattle() { return static_cast<bool>(fieldLoad); }
   /// The same for a level editor, which keeps its field and names the weapon's model itself.
   static engine::Routine LoadFieldBeforeJumpSceneForEditor(int loadMethod, std::string shapeRscName,
                                                            std::string weaponSrc, GlobalTypes::WeaponType weaponType,
@@ -65,4 +70,7 @@ class StaticObjectManager {
   static inline std::map<int, engine::Ref<engine::SceneObject>> muzzleBulletEffectDic;
   static inline CacheStatus cacheStatus = CacheStatus::Create;
   static inline bool isSwaping = false;
+
+ private:
+  static inline engine::RoutineHandle fieldLoad;
 };

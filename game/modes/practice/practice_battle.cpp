@@ -7,7 +7,6 @@
 #include "game/battle/flow/static_object_manager.h"
 #include "game/core/global.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/core/tasks/coroutine_hosts.h"
 #include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/attributes/attribute_sources.h"
 #include "game/data/save/player.h"
@@ -78,8 +77,7 @@ void PracticeBattle::Begin(int stage) {
   corvane::WeaponAttributeData::Instance().currentUseWeaponType = fitted;
   GlobalDataSource::Instance().gameType = GlobalTypes::GameType{level->gameType};
   ConditionManager::Instance().InitCondition(Tables().GetLevelConditionByID(levelId));
-  CoroutineProvider::Instance().Start(StaticObjectManager::LoadFieldBeforeJumpScene(
-      shape.LoadMethod, shape.ResourceName, UIManager::machineGunId, fitted, level));
+  StaticObjectManager::StartFieldLoad(shape.LoadMethod, shape.ResourceName, UIManager::machineGunId, fitted, level);
 }
 
 void PracticeBattle::NoteEnd(bool won, int coins) {

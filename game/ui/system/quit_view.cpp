@@ -92,7 +92,7 @@ void QuitView::OnFrame() {
 }
 
 void QuitView::showQuit_View() {
-  if (!IsHidden()) return;
+  if (!IsHidden() || LeavingOrLoadingBattle()) return;
   const bool inBattle = InBattle();
   if (inBattle) {
     m_titleLable->text = LevelTitle();
@@ -101,6 +101,11 @@ void QuitView::showQuit_View() {
   ShowVariant(inBattle);
   BeginFadeIn(inBattle ? OrrinAnimUtility::SafePlay(aniShootQuit, kPauseIn)
                        : OrrinAnimUtility::SafePlay(aniGameQuit, kQuestionIn));
+}
+
+bool QuitView::LeavingOrLoadingBattle() const {
+  const auto battle = ShootMediator::Current();
+  return replayAsked || (battle && battle->IsLeaving()) || StaticObjectManager::IsLoadingBattle();
 }
 
 void QuitView::ShowVariant(bool inBattle) {
@@ -171,7 +176,9 @@ void QuitView::Replay() {
   constexpr float kLeaveAfter = 0.8f;
   if (IsClosing()) return;
   CanelShootQuit();
+  replayAsked = true;
   const auto leave = [this, battle = ShootMediator::Current()] {
+    replayAsked = false;
     if (battle) battle->OnReplay({this, [this, id = battle->challenge->ID](const std::string&) { worker(id); }});
   };
   Game::DelayedCall(this, leave, kLeaveAfter);

@@ -17,7 +17,8 @@ class QuitView : public engine::Component {
   enum class QuitStatus { None, FadeIn_Begin, FadeIn_End, FadeOut_Begin, FadeOut_End };
   using Clips = engine::Ref<engine::ClipPlayer>;
 
-  /// Does nothing while it is showing.
+  /// Does nothing while it is showing, and while a battle is on its way or being left: a second way out of it would
+  /// leave the lobby and the battle each half loaded.
   void showQuit_View();
   void CanelShootQuit();
   void CanelGameQuit();
@@ -52,6 +53,7 @@ class QuitView : public engine::Component {
   void BeginFadeOut(float seconds);
   void EndFadeOut();
   void Replay();
+  bool LeavingOrLoadingBattle() const;
 
   engine::Ref<engine::Button> btnClose, btnCancel, btnQuit, btnContinue, btnHome;
   engine::Ref<engine::Text> txtContent;
@@ -65,5 +67,7 @@ class QuitView : public engine::Component {
   engine::Ref<ShootView> view;
   /// Something else had stopped the animals already, and will start them again.
   bool s_openInPause = false;
+  /// Replay was chosen, and the battle has not yet been asked to make way for it.
+  bool replayAsked = false;
   engine::RoutineHandle fadingIn;
 };

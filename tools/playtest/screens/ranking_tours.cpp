@@ -5,7 +5,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
+#include "game/battle/view/shoot_view.h"
 #include "game/core/global.h"
+#include "game/core/scene_name.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
@@ -209,6 +211,40 @@ const Tour kLoss("Ranking.Loss", [](Session& game) {
   game.Tap(Level(1, "Play"));
   game.WaitToSee("RACE LEVEL");
   Expect(game.Sees(std::to_string(Tables().GetLevelByID(drawn)->rankTargetScore)), "the same level is offered again");
+});
+
+/// Taps that come while a replay is on its way: the pause button, Home and Escape must not start a second way out of
+/// the battle, which would leave the lobby and the battle's load each half done.
+const Tour kReplayThenHome("Ranking.ReplayThenHome", [](Session& game) {
+  constexpr float kPauseButtonAfter = 0.4f, kHomeAfter = 0.25f;
+  OpenRace(game);
+  game.Tap(Level(1, "Play"));
+  game.WaitToSee("RACE LEVEL");
+  game.Tap("Box/Enter");
+  WaitForBattle(game);
+  Bot(game).WaitUntilReady();
+  const int level = Global::currLevel();
+  game.Tap("MenuBtn");
+  game.Tap("ShootQuit/Box/Replay");
+  game.RunSeconds(kPauseButtonAfter);
+  if (const auto button = game.PointOf("MenuBtn")) game.TapAt(*button);
+  game.RunSeconds(kHomeAfter);
+  game.Shot("ranking_replay_then_menu");
+  if (const auto home = game.PointOf("ShootQuit/Box/Home")) game.TapAt(*home);
+  game.WaitUntil("the battle to be left", [] { return !engine::Scenes::FindFirst<ShootView>(); }, 10);
+  while (!engine::Scenes::FindFirst<ShootView>()) {
+    if (SceneName::isShootingScene(engine::Scenes::ActiveName())) {
+      game.PressEscape();
+      Expect(!game.CanTap("ShootQuit/Box/Home"), "the pause menu stays shut while the next battle loads");
+    }
+    game.RunFrames();
+  }
+  WaitForBattle(game);
+  Expect(RankingManager::Instance().IsRanking && Global::currLevel() == level, "the replay is the same race level");
+  game.Tap("MenuBtn");
+  game.Tap("ShootQuit/Box/Home");
+  game.WaitForScene("Game", 30);
+  game.WaitToSee("TIME TRIAL", 20);
 });
 
 const Tour kNoStamina("Ranking.NoStamina", [](Session& game) {
