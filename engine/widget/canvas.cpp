@@ -95,7 +95,7 @@ void Canvas::Draw(Painter& painter) {
   WalkWidgets(*this, [&](SceneObject& object, const WidgetState& state) {
     if (state.alpha <= 0) return false;
     for (const auto& component : object.RawComponents()) {
-      auto* graphic = dynamic_cast<Graphic*>(component.get());
+      auto* graphic = SceneObject::Cast<Graphic>(component.get());
       if (!graphic || !graphic->IsRunning() || graphic->colour.a <= 0 || state.MasksOut(object)) continue;
       Brush brush(triangles, *graphic, state, depthTest);
       Guarded(graphic, [&] { graphic->Paint(brush); });

@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
+// Walks run on every touch and every drawn frame, so the casts are the quick ones that remember each class.
 template <class T>
 const T* As(const Component& component) {
-  return dynamic_cast<const T*>(&component);
+  return SceneObject::Cast<T>(const_cast<Component*>(&component));
 }
 
 void MaskTo(const SceneObject& object, WidgetState& state) {
