@@ -53,6 +53,7 @@ std::vector<float> MachineRun::BlendWeights(const Node& state) const {
   Vec2 at;
   for (size_t i = 0; i < state.blendParameters.size(); ++i) at[i] = parameters[state.blendParameters[i]];
   std::vector<float> weights;
+  weights.reserve(state.points.size());
   for (const auto& point : state.points) {
     float weight = 1;
     for (const auto& other : state.points) {
