@@ -64,10 +64,10 @@ void Tell(const Ref<SceneObject>& object, void (Handler::*method)(Parameter), co
 }
 
 bool StopsTouch(Component& component, const WidgetState& state, Vec2 screenPoint) {
-  if (const auto* view = SceneObject::Cast<ScrollView>(&component)) {
-    return ContainsScreenPoint(view->Viewport(), screenPoint);
-  }
-  const auto* graphic = SceneObject::Cast<Graphic>(&component);
+  const unsigned roles = WidgetRolesOf(component);
+  if (roles & kScrollViewRole)
+    return ContainsScreenPoint(SceneObject::Cast<ScrollView>(&component)->Viewport(), screenPoint);
+  const auto* graphic = roles & kGraphicRole ? SceneObject::Cast<Graphic>(&component) : nullptr;
   if (!graphic || !graphic->blocksTouches.value_or(state.inHandler || graphic->IsBackdrop())) return false;
   const std::optional<Vec2> point = ScreenToLocal(graphic->Object(), screenPoint);
   return point && graphic->Covers(*point);
