@@ -122,10 +122,15 @@ void Pose::Slot::Write(Others others) {
 }
 
 void Pose::Slot::Set(Vec4 value, unsigned axes) {
+  constexpr unsigned kAllAxes = (1 << kAxisCount) - 1;
   const Vec4 present = property.get();
   Vec4 wanted = present;
-  for (int axis = 0; axis < kAxisCount; ++axis) {
-    if (axes >> axis & 1) wanted[axis] = written[axis] = value[axis];
+  if (axes == kAllAxes) {
+    wanted = written = value;
+  } else {
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+      if (axes >> axis & 1) wanted[axis] = written[axis] = value[axis];
+    }
   }
   if (wanted == present) {
     if (name.kind == PropertyKind::Rotation) written = present;
