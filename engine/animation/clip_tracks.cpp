@@ -136,12 +136,19 @@ Property Channel::Bind(SceneObject& target) const {
   }
 }
 
-Vec4 Channel::ValueAt(float time, Vec4 rest, bool stepped) const {
+bool Channel::NeedsRestAngles() const {
+  return property.kind == PropertyKind::Rotation &&
+         std::ranges::any_of(layers, [](const Layer& layer) { return layer.mode == Mode::Absolute; });
+}
+
+Vec4 Channel::ValueAt(float time, Vec4 rest, Vec3 restAngles, bool stepped) const {
   const bool isRotation = property.kind == PropertyKind::Rotation;
   std::optional<Vec4> absolute;
   Vec4 offset(0), factor(1);
+  bool offsets = false;
   for (const Layer& layer : layers) {
-    if (layer.mode == Mode::Absolute && !absolute) absolute = isRotation ? Vec4(ToEuler(ToQuat(rest)), 0) : rest;
+    if (layer.mode == Mode::Absolute && !absolute) absolute = isRotation ? Vec4(restAngles, 0) : rest;
+    offsets = offsets || layer.mode == Mode::Offset;
     Vec4& result = layer.mode == Mode::Absolute ? *absolute : layer.mode == Mode::Offset ? offset : factor;
     const Vec4 value = stepped ? layer.track.SteppedValueAt(time) : layer.track.ValueAt(time);
     if (layer.axis == kAllAxes) {
@@ -150,7 +157,10 @@ Vec4 Channel::ValueAt(float time, Vec4 rest, bool stepped) const {
       result[layer.axis] = value[layer.axis];
     }
   }
-  if (isRotation) return ToVec4((absolute ? FromEuler(*absolute) : ToQuat(rest)) * FromEuler(offset));
+  if (isRotation) {
+    const Quat turned = absolute ? FromEuler(*absolute) : ToQuat(rest);
+    return ToVec4(offsets ? turned * FromEuler(offset) : turned);
+  }
   return absolute.value_or(rest) * factor + offset;
 }
 

@@ -22,7 +22,9 @@ struct Channel {
   Ref<SceneObject> FindTarget(SceneObject& root) const;
   Property Bind(SceneObject& target) const;
 
-  Vec4 ValueAt(float time, Vec4 rest, bool stepped) const;
+  /// `restAngles` are those of a rotation's rest value, which only a rotation that is set outright needs.
+  Vec4 ValueAt(float time, Vec4 rest, Vec3 restAngles, bool stepped) const;
+  bool NeedsRestAngles() const;
   /// One bit for each place of the value that it sets.
   unsigned Axes() const;
 

@@ -20,7 +20,7 @@ MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played)
     : MachineRun(animator, std::move(played), 0, ownParameters) {}
 
 MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer, std::vector<float>& shared)
-    : parameters(shared), animator(animator), machine(std::move(played)), layer(layer) {
+    : parameters(shared), animator(animator), machine(std::move(played)), layer(layer), graph(&machine->Graph(layer)) {
   if (&parameters == &ownParameters) {
     for (const StateGraph::Parameter& parameter : Graph().parameters) parameters.push_back(parameter.initial);
   }
@@ -29,6 +29,13 @@ MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer
     for (const auto& [make, fields] : node.behaviours) own.push_back(make(fields));
   }
   Enter(StateEnteredAt(kRoot), 0, 0);
+}
+
+const Clip& MachineRun::ClipOf(const StateGraph::BlendPoint& point) const {
+  if (point.slot >= static_cast<int>(clips.size())) clips.resize(point.slot + 1);
+  const Clip*& clip = clips[point.slot];
+  if (!clip) clip = &machine->ClipAt(point.slot);
+  return *clip;
 }
 
 void MachineRun::Enter(int state, float fadeSeconds, float normalizedTime) {
@@ -53,6 +60,7 @@ std::vector<float> MachineRun::BlendWeights(const Node& state) const {
   Vec2 at;
   for (size_t i = 0; i < state.blendParameters.size(); ++i) at[i] = parameters[state.blendParameters[i]];
   std::vector<float> weights;
+  weights.reserve(state.points.size());
   for (const auto& point : state.points) {
     float weight = 1;
     for (const auto& other : state.points) {

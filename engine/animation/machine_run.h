@@ -71,9 +71,9 @@ class MachineRun {
     bool fromAnyState = false;
   };
 
-  const StateGraph& Graph() const { return machine->Graph(layer); }
+  const StateGraph& Graph() const { return *graph; }
   const StateGraph::Node& NodeAt(int index) const { return Graph().nodes[index]; }
-  const Clip& ClipOf(const StateGraph::BlendPoint& point) const { return machine->ClipAt(point.slot); }
+  const Clip& ClipOf(const StateGraph::BlendPoint& point) const;
   std::vector<float> BlendWeights(const StateGraph::Node& state) const;
   std::vector<float> VisitWeights() const;
   float SpeedOf(const StateGraph::Node& state) const;
@@ -97,6 +97,10 @@ class MachineRun {
   Animator& animator;
   Asset<StateMachine> machine;
   int layer = 0;
+  /// The machine's, which it keeps as long as it lives.
+  const StateGraph* graph = nullptr;
+  /// By slot, as they are first asked for.
+  mutable std::vector<const Clip*> clips;
   /// By node.
   std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;
   /// Never empty. The last is the active one.

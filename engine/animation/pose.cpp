@@ -45,14 +45,19 @@ void Pose::AdoptChanges() {
     glm::bvec4 changed = Changed(slot.written, now);
     if (slot.name.kind == PropertyKind::Rotation) changed = glm::bvec4(glm::any(changed));
     slot.rest = glm::mix(slot.rest, now, changed);
+    slot.restAngles.reset();
     slot.written = now;
   }
 }
 
 void Pose::Mix(const Clip& clip, float seconds, float weight) {
   if (weight <= 0) return;
-  if (!bindings.contains(&clip.Tracks())) Bind(clip);
-  const Binding& binding = bindings[&clip.Tracks()];
+  auto found = bindings.find(&clip.Tracks());
+  if (found == bindings.end()) {
+    Bind(clip);
+    found = bindings.find(&clip.Tracks());
+  }
+  const Binding& binding = found->second;
   for (size_t i = 0; i < binding.slots.size(); ++i) {
     Slot* slot = binding.slots[i];
     if (slot) slot->Add(binding.tracks->channels[i], seconds, weight, layering ? slot->layer : slot->blend);
@@ -70,7 +75,8 @@ void Pose::Write(Others others) {
 }
 
 void Pose::Slot::Add(const Channel& channel, float seconds, float weight, Blend& into) {
-  Vec4 value = channel.ValueAt(seconds, rest, property.steps);
+  if (!restAngles && channel.NeedsRestAngles()) restAngles = ToEuler(ToQuat(rest));
+  Vec4 value = channel.ValueAt(seconds, rest, restAngles.value_or(Vec3()), property.steps);
   if (name.kind == PropertyKind::Rotation && glm::dot(value, into.weight > 0 ? into.sum : rest) < 0) value = -value;
   into.sum += value * weight;
   into.weight += weight;
@@ -116,12 +122,21 @@ void Pose::Slot::Write(Others others) {
 }
 
 void Pose::Slot::Set(Vec4 value, unsigned axes) {
+  constexpr unsigned kAllAxes = (1 << kAxisCount) - 1;
   const Vec4 present = property.get();
   Vec4 wanted = present;
-  for (int axis = 0; axis < kAxisCount; ++axis) {
-    if (axes >> axis & 1) wanted[axis] = written[axis] = value[axis];
+  if (axes == kAllAxes) {
+    wanted = written = value;
+  } else {
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+      if (axes >> axis & 1) wanted[axis] = written[axis] = value[axis];
+    }
   }
-  if (wanted != present) property.set(wanted);
+  if (wanted == present) {
+    if (name.kind == PropertyKind::Rotation) written = present;
+    return;
+  }
+  property.set(wanted);
   if (name.kind == PropertyKind::Rotation) written = property.get();
 }
 

@@ -54,6 +54,8 @@ class Pose {
     Property property;
     bool isRoot = false;
     Vec4 rest, written;
+    /// Those of the rest value, for a rotation; worked out when first needed.
+    std::optional<Vec3> restAngles;
     /// The axes that do not stand at rest.
     unsigned movedAxes = 0;
     const Data* assigned = nullptr;

@@ -34,10 +34,16 @@ ENGINE_REGISTER(Canvas);
 
 Ref<Canvas> Canvas::Of(const SceneObject& object) { return object.GetInParents<Canvas>(); }
 
+// Each rank is worked out once, since a touch asks for the order on every move.
 std::vector<Ref<Canvas>> Canvas::AllInDrawOrder() {
-  std::vector<Ref<Canvas>> canvases = RunningCanvases();
-  std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas->DrawsItself(); });
-  std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) { return DrawRank(*canvas); });
+  std::vector<std::pair<decltype(DrawRank(std::declval<Canvas&>())), Ref<Canvas>>> ranked;
+  for (const Ref<Canvas>& canvas : RunningCanvases()) {
+    if (canvas->DrawsItself()) ranked.emplace_back(DrawRank(*canvas), canvas);
+  }
+  std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
+  std::vector<Ref<Canvas>> canvases;
+  canvases.reserve(ranked.size());
+  for (auto& [rank, canvas] : ranked) canvases.push_back(std::move(canvas));
   return canvases;
 }
 
@@ -95,7 +101,7 @@ void Canvas::Draw(Painter& painter) {
   WalkWidgets(*this, [&](SceneObject& object, const WidgetState& state) {
     if (state.alpha <= 0) return false;
     for (const auto& component : object.RawComponents()) {
-      auto* graphic = dynamic_cast<Graphic*>(component.get());
+      auto* graphic = SceneObject::Cast<Graphic>(component.get());
       if (!graphic || !graphic->IsRunning() || graphic->colour.a <= 0 || state.MasksOut(object)) continue;
       Brush brush(triangles, *graphic, state, depthTest);
       Guarded(graphic, [&] { graphic->Paint(brush); });

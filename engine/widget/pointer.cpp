@@ -40,7 +40,7 @@ PointerState& State() {
 
 template <class Handler>
 Handler* RunningHandler(Component& component) {
-  return component.IsRunning() ? dynamic_cast<Handler*>(&component) : nullptr;
+  return component.IsRunning() ? SceneObject::Cast<Handler>(&component) : nullptr;
 }
 
 template <class Handler>
@@ -63,11 +63,11 @@ void Tell(const Ref<SceneObject>& object, void (Handler::*method)(Parameter), co
   }
 }
 
-bool StopsTouch(const Component& component, const WidgetState& state, Vec2 screenPoint) {
-  if (const auto* view = dynamic_cast<const ScrollView*>(&component)) {
-    return ContainsScreenPoint(view->Viewport(), screenPoint);
-  }
-  const auto* graphic = dynamic_cast<const Graphic*>(&component);
+bool StopsTouch(Component& component, const WidgetState& state, Vec2 screenPoint) {
+  const unsigned roles = WidgetRolesOf(component);
+  if (roles & kScrollViewRole)
+    return ContainsScreenPoint(SceneObject::Cast<ScrollView>(&component)->Viewport(), screenPoint);
+  const auto* graphic = roles & kGraphicRole ? SceneObject::Cast<Graphic>(&component) : nullptr;
   if (!graphic || !graphic->blocksTouches.value_or(state.inHandler || graphic->IsBackdrop())) return false;
   const std::optional<Vec2> point = ScreenToLocal(graphic->Object(), screenPoint);
   return point && graphic->Covers(*point);

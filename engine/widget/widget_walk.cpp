@@ -1,6 +1,7 @@
 #include "engine/widget/widget_walk.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
 
 #include "engine/render/camera.h"
 #include "engine/widget/canvas.h"
@@ -10,9 +11,24 @@
 namespace engine {
 namespace {
 
+// Walks run on every touch and every drawn frame, so the casts are the quick ones that remember each class.
 template <class T>
 const T* As(const Component& component) {
-  return dynamic_cast<const T*>(&component);
+  return SceneObject::Cast<T>(const_cast<Component*>(&component));
+}
+
+unsigned FindRoles(const Component& component) {
+  unsigned roles = 0;
+  if (As<GroupAlpha>(component)) roles |= kGroupAlphaRole;
+  if (As<Control>(component)) roles |= kControlRole;
+  if (As<ScrollView>(component)) roles |= kScrollViewRole;
+  if (As<RectMask>(component)) roles |= kRectMaskRole;
+  if (As<PressHandler>(component) || As<ClickHandler>(component) || As<DragHandler>(component) ||
+      As<HoverHandler>(component)) {
+    roles |= kHandlerRole;
+  }
+  if (As<Graphic>(component)) roles |= kGraphicRole;
+  return roles;
 }
 
 void MaskTo(const SceneObject& object, WidgetState& state) {
@@ -30,20 +46,20 @@ void ApplyControl(const Control& control, WidgetState& state) {
 }
 
 void ApplyComponent(const Component& component, WidgetState& state) {
-  if (typeid(component) == typeid(RectTransform)) return;
-  if (const auto* group = As<GroupAlpha>(component)) {
+  const unsigned roles = WidgetRolesOf(component);
+  if (roles & kGroupAlphaRole) {
+    const auto* group = As<GroupAlpha>(component);
     state.alpha *= Clamp01(group->alpha);
     state.grey |= group->grey;
     state.touchable &= group->blocksTouches;
-  } else if (const auto* control = As<Control>(component)) {
-    ApplyControl(*control, state);
-  } else if (const auto* scrollView = As<ScrollView>(component)) {
-    state.scrollView = scrollView;
-  } else if (As<RectMask>(component)) {
+  } else if (roles & kControlRole) {
+    ApplyControl(*As<Control>(component), state);
+  } else if (roles & kScrollViewRole) {
+    state.scrollView = As<ScrollView>(component);
+  } else if (roles & kRectMaskRole) {
     MaskTo(component.Object(), state);
   }
-  state.inHandler = state.inHandler || As<PressHandler>(component) || As<ClickHandler>(component) ||
-                    As<DragHandler>(component) || As<HoverHandler>(component);
+  state.inHandler = state.inHandler || (roles & kHandlerRole);
 }
 
 void Apply(const SceneObject& object, WidgetState& state) {
@@ -77,6 +93,13 @@ void Walk(SceneObject& object, const WidgetState& state, const WidgetVisitor& vi
 }
 
 }  // namespace
+
+unsigned WidgetRolesOf(const Component& component) {
+  static thread_local std::unordered_map<const std::type_info*, unsigned> known;
+  const auto [found, isNew] = known.try_emplace(&typeid(component));
+  if (isNew) found->second = FindRoles(component);
+  return found->second;
+}
 
 bool WidgetState::MasksOut(const SceneObject& object) const {
   // Outlines, shadows and overflowing text reach beyond the rectangle.

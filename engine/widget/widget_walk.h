@@ -28,6 +28,18 @@ struct WidgetState {
   std::optional<Mat4> press;
 };
 
+/// What a component is to walks and hit tests, as bits. Each class is looked into once.
+enum WidgetRole : unsigned {
+  kGroupAlphaRole = 1,
+  kControlRole = 2,
+  kScrollViewRole = 4,
+  kRectMaskRole = 8,
+  /// Hears presses, clicks, drags or hovers.
+  kHandlerRole = 16,
+  kGraphicRole = 32,
+};
+unsigned WidgetRolesOf(const Component& component);
+
 /// Returns whether to go on to the object's children.
 using WidgetVisitor = std::function<bool(SceneObject&, const WidgetState&)>;
 

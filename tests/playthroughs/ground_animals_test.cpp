@@ -178,6 +178,15 @@ TEST_F(GroundAnimals, RaiseDustOnLandAndASplashInThePond) {
   }
 }
 
+TEST_F(GroundAnimals, FindThePondUnderThemOnceTheyAreInIt) {
+  NormalBehavior& animal = *herd[1];
+  game.RunFrames(2);
+  ASSERT_NE(animal.onRegion(), OnRegion::Water);
+  ASSERT_TRUE(animal.navMeshAgent->Warp({24, 0, 62}));
+  game.RunFrames(2);
+  EXPECT_EQ(animal.onRegion(), OnRegion::Water);
+}
+
 TEST_F(GroundAnimals, WithoutARagdollAreHitAndKilledByTheirAnimator) {
   NormalBehavior& animal = *herd[0];
   animal.ragdoll = nullptr;

@@ -240,15 +240,19 @@ void NormalBehavior::FollowGround() {
   constexpr int kLastTiltedLevel = 4;
   constexpr float kTiltShare = 0.1f;
 
-  const Vec3 up = Object().Up();
-  const auto hit = engine::Physics::Raycast({Object().Position() + up * kLift, -up}, kGroundReach, kRaycastLayer);
-  if (!hit) return;
-  if (const int level = GlobalDataSource::Instance().CurrentLevelID(); level >= 1 && level <= kLastTiltedLevel) {
-    const Vec3 along = glm::cross(hit->normal, glm::cross(Object().Forward(), hit->normal));
-    engine::SceneObject& body = animatorController->animator->Object();
-    body.SetRotation(engine::Slerp(body.Rotation(), engine::LookRotation(along, hit->normal), kTiltShare));
+  const Vec3 up = Object().Up(), from = Object().Position() + up * kLift;
+  if (!footing || footing->from != from || footing->down != -up) {
+    const auto hit = engine::Physics::Raycast({from, -up}, kGroundReach, kRaycastLayer);
+    footing = hit ? Footing{from, -up, true, hit->normal, hit->collider->Object().Layer()} : Footing{from, -up};
   }
-  SetOnRegion(AnimalLayers::RegionOf(hit->collider->Object().Layer()));
+  if (!footing->found) return;
+  const Vec3 normal = footing->normal;
+  if (const int level = GlobalDataSource::Instance().CurrentLevelID(); level >= 1 && level <= kLastTiltedLevel) {
+    const Vec3 along = glm::cross(normal, glm::cross(Object().Forward(), normal));
+    engine::SceneObject& body = animatorController->animator->Object();
+    body.SetRotation(engine::Slerp(body.Rotation(), engine::LookRotation(along, normal), kTiltShare));
+  }
+  SetOnRegion(AnimalLayers::RegionOf(footing->layer));
 }
 
 void NormalBehavior::SetOnRegion(OnRegion region) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -170,6 +171,15 @@ class NormalBehavior : public engine::Component {
   bool s_isMove = false;
   float s_stoppingDistance = 0;
   bool followsGround = false;
+  /// What the ray under the animal found last, and where it was cast from. The ground does not move, so an animal
+  /// that stands still stands on the same ground.
+  struct Footing {
+    engine::Vec3 from, down;
+    bool found = false;
+    engine::Vec3 normal;
+    int layer = 0;
+  };
+  std::optional<Footing> footing;
   OnRegion s_onRegion = OnRegion::None;
   std::shared_ptr<Ludra::WorkControl::StepControllClass> s_stepControllClass;
 

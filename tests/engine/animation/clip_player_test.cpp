@@ -35,6 +35,7 @@ clips:
     wrap: loop
     /Body/Left: {+turn.x: {wave: 30}, grow: {cycle: [1, 2]}}
     /Right, Tail?: {+turn.x: {wave: 30, phase: 0.5}}
+  Lean: {/Body/Right: {turn.z: 30}}
 /Box: {rect: {at: [7, 0], size: 10}, Image: {}}
 /Body: {/Left: {scale: 2}, /Right: {}}
 )");
@@ -94,6 +95,17 @@ TEST_F(ClipPlayerTest, OffsetsStartFromWhereTheObjectWasPutAndFadeBackThere) {
   RunSeconds(0.5f);
   EXPECT_NEAR(object->LocalPosition().x, 100, 1e-3);
   EXPECT_FALSE(player->IsPlaying("Slide"));
+}
+
+TEST_F(ClipPlayerTest, AnAngleSetOutrightKeepsTheOthersOfWhereverTheLimbWasTurned) {
+  const Ref<SceneObject> right = object->Child("Body/Right");
+  for (const float x : {20.0f, 40.0f}) {
+    right->SetLocalRotation(FromEuler({x, 0, 0}));
+    player->Restart("Lean");
+    player->Advance(0);
+    EXPECT_NEAR(right->LocalEuler().x, x, 1e-2);
+    EXPECT_NEAR(right->LocalEuler().z, 30, 1e-2);
+  }
 }
 
 TEST_F(ClipPlayerTest, ReportsAClipUntilItIsAdded) {
