@@ -179,6 +179,12 @@ glm::ivec2 SpritePage::SizeHalved(int halvings) const {
   return (glm::ivec2(Size()) + factor - 1) / factor;
 }
 
+glm::ivec2 SpritePage::SizeOnDevice() const {
+  // A page stays as it was sent until the window grows past that.
+  if (GpuTexture::IsOnDevice(*this)) return GpuTexture::SizeOf(*this);
+  return SizeHalved(HalvingsFor(ScreenDensity()));
+}
+
 void SpritePage::ReadAhead() {
   if (ahead.valid()) return;
   const int halvings = HalvingsFor(ScreenDensity());

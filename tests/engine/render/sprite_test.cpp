@@ -116,6 +116,22 @@ TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
   EXPECT_GT(drawings, 200);
 }
 
+TEST(SpritePage, CountsTheMemoryOfTheHalvedCopyThatTheDeviceHolds) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "effects" / "0.png");
+  ASSERT_EQ(page->filter, TextureFilter::Mipmapped);
+  const auto withSmallerLevels = [](glm::ivec2 size) { return int64_t{size.x} * size.y * 4 * 4 / 3; };
+  SpritePage::SetScreenDensity(0);
+  EXPECT_EQ(page->MemoryBytes(), withSmallerLevels(page->Size())) << "before a canvas is fitted";
+  SpritePage::SetScreenDensity(1);
+  EXPECT_EQ(page->MemoryBytes(), withSmallerLevels(page->SizeHalved(1))) << "as it would be sent";
+  SendTopic("effects");
+  ASSERT_TRUE(page->IsOnDevice());
+  SpritePage::SetScreenDensity(0.5f);
+  EXPECT_EQ(page->MemoryBytes(), withSmallerLevels(page->SizeHalved(1))) << "as it was sent";
+  SpritePage::SetScreenDensity(0);
+}
+
 int64_t ResidentKilobytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
