@@ -89,6 +89,8 @@ class Film {
     }
     auto texture = Texture::FromPixels(pixels.x, pixels.y, PixelFormat::Rgba, bytes);
     texture->filter = TextureFilter::Mipmapped;
+    // Here, rather than by the device while a frame waits.
+    texture->MakeSmallerLevels();
     return texture;
   }
 
