@@ -89,8 +89,6 @@ class Film {
     }
     auto texture = Texture::FromPixels(pixels.x, pixels.y, PixelFormat::Rgba, bytes);
     texture->filter = TextureFilter::Mipmapped;
-    // Here, rather than by the device while a frame waits.
-    texture->MakeSmallerLevels();
     return texture;
   }
 
@@ -191,7 +189,13 @@ Portrait Portrait::Read(const Data& document) {
 std::shared_ptr<Texture> Portrait::Draw() const { return Develop(Gather(*this)); }
 
 std::future<std::shared_ptr<Texture>> Portrait::DrawInBackground() const {
-  return Background::Run([exposure = Gather(*this)]() mutable { return Develop(std::move(exposure)); });
+  return Background::Run([exposure = Gather(*this)]() mutable {
+    // Its smaller levels too, which the device would make in the frame that first shows it. They stay beside the
+    // picture, so portraits that are drawn in place leave them to the device.
+    std::shared_ptr<Texture> picture = Develop(std::move(exposure));
+    picture->MakeSmallerLevels();
+    return picture;
+  });
 }
 
 }  // namespace engine
