@@ -32,18 +32,6 @@ namespace {
 
 const auto kPlugged = Qel::Entity::MediatorType::Of<LoadingMediator>(Qel::Entity::MediatorEnum::Loading);
 
-/// Each glyph costs milliseconds, and a frame that waits for many would stop the cover's movement.
-constexpr int kGlyphsPerFrame = 2;
-
-/// Draws a few of the glyphs that the texts need and that no text has needed yet, and returns how many.
-int DrawGlyphsAhead(const std::vector<engine::Ref<engine::Text>>& texts) {
-  int left = kGlyphsPerFrame;
-  for (const auto& text : texts) {
-    if ((left -= text->DrawGlyphsAhead(left)) == 0) break;
-  }
-  return kGlyphsPerFrame - left;
-}
-
 }  // namespace
 
 ENGINE_REGISTER(LoadingView);
@@ -69,7 +57,7 @@ void LoadingView::GetProgress(bool show) {
 }
 
 void LoadingView::OnFrame() {
-  if (!m_IsUpdate) ReadyAhead();
+  if (!m_IsUpdate && !StaticObjectManager::goField) ReadPagesAhead();
   ReadyUnderCover();
   if (!m_IsUpdate || !m_CloseHide) return;
   if (engine::Time::Real() - m_LastUpdateTime <= Ludra::GlobalConstans::LoadingDuring) return;
@@ -82,12 +70,9 @@ void LoadingView::OnFrame() {
   StaticObjectManager::CanAllowSceneActivation();
 }
 
-// Putting the cover up then only sends its pages to the device and draws. Its glyphs, drawn in the background since it
-// was made, are placed on their page a few a frame; its pages are read while it is hidden between battles: a battle,
-// which takes the most memory, would hold them all the while.
-void LoadingView::ReadyAhead() {
-  DrawGlyphsAhead(goCanvas->GetAllInChildren<engine::Text>(engine::Inactive::Include));
-  if (StaticObjectManager::goField) return;
+// Putting the cover up then only sends its pages to the device. They are read while it is hidden between battles: a
+// battle, which takes the most memory, would hold them all the while.
+void LoadingView::ReadPagesAhead() {
   for (const auto& image : goCanvas->GetAllInChildren<engine::Image>(engine::Inactive::Include)) {
     const auto page =
         image->sprite ? std::dynamic_pointer_cast<engine::SpritePage>(image->sprite->GetTexture()) : nullptr;
@@ -96,14 +81,20 @@ void LoadingView::ReadyAhead() {
 }
 
 // The battle is drawn under the cover once its pages are on the device, so that drawing it never waits for one, and
-// its texts' glyphs are drawn a few a frame before that. The first frame that finds none left draws the battle. Panels
-// that are made under the cover after that, such as a hunt's briefing, have theirs drawn the same way until it lifts.
+// its texts' glyphs are drawn a few a frame before that: each costs milliseconds, and a frame that waits for many
+// would stop the cover's movement. The first frame that finds none left draws the battle. Panels that are made under
+// the cover after that, such as a hunt's briefing, have theirs drawn the same way until it lifts.
 void LoadingView::ReadyUnderCover() {
+  constexpr int kGlyphsPerFrame = 2;
   const auto group = goCanvas->Get<engine::GroupAlpha>();
   const bool covers = m_IsUpdate && goCanvas->IsActive() && (!group || group->alpha >= 1);
   if (!covers) glyphsReady = false;
   if (covers && m_CloseHide) {
-    glyphsReady |= DrawGlyphsAhead(engine::Scenes::FindAll<engine::Text>(engine::Inactive::Include)) == 0;
+    int left = kGlyphsPerFrame;
+    for (const auto& text : engine::Scenes::FindAll<engine::Text>(engine::Inactive::Include)) {
+      if ((left -= text->DrawGlyphsAhead(left)) == 0) break;
+    }
+    glyphsReady |= left == kGlyphsPerFrame;
   }
   engine::Graphics::SetCoveredByOverlay(covers && (!m_CloseHide || !glyphsReady || engine::SpritePage::IsSending()));
 }

@@ -20,7 +20,7 @@ class LoadingView : public engine::Component {
 
   void OnCreate() override;
   void OnFrame() override;
-  void ReadyAhead();
+  void ReadPagesAhead();
   /// Readies, behind the whole cover, what the battle shows first.
   void ReadyUnderCover();
 
