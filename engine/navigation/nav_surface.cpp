@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_surface.h"
 
+#include "engine/base/background.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
@@ -44,10 +45,30 @@ Ref<NavSurface> NavSurface::Current() { return current; }
 
 void NavSurface::OnEnable() { current = this; }
 
-void NavSurface::Invalidate() { mesh.reset(); }
+// Baking takes milliseconds, and the first agent that asks may come in the busiest frame of a level's start.
+void NavSurface::OnFirstFrame() {
+  if (!mesh && !baking.valid()) BakeAhead();
+}
+
+void NavSurface::BakeAhead() {
+  baking = Background::Run([recipe = Gather()] { return std::make_unique<NavMesh>(recipe); });
+}
+
+void NavSurface::Invalidate() {
+  const bool wasBaked = mesh || baking.valid();
+  mesh.reset();
+  // What is being baked is of the old ground: the job goes on alone, and its mesh is thrown away. An obstacle often
+  // comes in the frame that first asks, as a battle's rig does, so the new mesh is begun at once.
+  baking = {};
+  if (wasBaked && IsRunning()) BakeAhead();
+}
 
 const NavMesh& NavSurface::Baked() {
-  if (mesh) return *mesh;
+  if (!mesh) mesh = baking.valid() ? baking.get() : std::make_unique<NavMesh>(Gather());
+  return *mesh;
+}
+
+NavMeshRecipe NavSurface::Gather() {
   NavMeshRecipe recipe{
       {}, {}, {center - size * 0.5f, center + size * 0.5f}, cellSize, agentRadius, agentHeight, stepHeight, maxSlope};
   ground = Object().GetAllInChildren<Collider>();
@@ -66,8 +87,7 @@ const NavMesh& NavSurface::Baked() {
     for (const Vec3& corner : recipe.triangles) recipe.bounds.Include(corner);
     recipe.bounds.max.y += agentHeight;
   }
-  mesh = std::make_unique<NavMesh>(recipe);
-  return *mesh;
+  return recipe;
 }
 
 std::optional<Vec3> NavSurface::Nearest(Vec3 point, float maxDistance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -8,10 +9,12 @@ namespace engine {
 
 class Collider;
 class NavMesh;
+struct NavMeshRecipe;
 struct NavPath;
 
 /// The ground that agents walk on: the solid box and mesh colliders at and below this object, less the obstacles.
-/// The mesh is baked when it is first needed, and again after an obstacle came or went.
+/// The mesh is baked in the background from the surface's first frame, of the ground as it is then, or else when it is
+/// first needed; and again, begun at once, after an obstacle came or went.
 class NavSurface : public Component {
  public:
   NavSurface();
@@ -41,9 +44,14 @@ class NavSurface : public Component {
   ENGINE_COMPONENT(NavSurface, center, size, cellSize, agentRadius, agentHeight, stepHeight, maxSlope);
 
   void OnEnable() override;
+  void OnFirstFrame() override;
+  void BakeAhead();
+  /// Of the ground as it is now, which it keeps for settling points on it.
+  NavMeshRecipe Gather();
   const NavMesh& Baked();
 
   std::unique_ptr<NavMesh> mesh;
+  std::future<std::unique_ptr<NavMesh>> baking;
   std::vector<Ref<Collider>> ground;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <map>
 #include <thread>
@@ -164,6 +165,9 @@ void Window::State::OnKey(std::optional<Key> key, bool down) const {
 }
 
 Window::Window(const WindowOptions& options) : state(std::make_unique<State>(options)) {
+  // Before the display's and the rasteriser's threads start: each thread would otherwise get a heap of its own, which
+  // keeps resident what it freed, and the background jobs read pages, draw glyphs and portraits and bake meshes.
+  mallopt(M_ARENA_MAX, 1);
   StartVideo(options.offscreen);
   const glm::ivec2 size = FirstSize(options);
   state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

@@ -1,5 +1,6 @@
 #include "engine/render/portrait.h"
 
+#include "engine/base/background.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object_template.h"
@@ -136,6 +137,35 @@ class Film {
   std::vector<float> depths;
 };
 
+/// A portrait's triangles, turned to face the viewer, and how to draw them.
+struct Exposure {
+  std::vector<Corner> corners;
+  glm::ivec2 samples;
+  float margin, outline;
+  Color outlineColour;
+};
+
+Exposure Gather(const Portrait& portrait) {
+  const Vec3 turn = portrait.turn;
+  const Mat4 toView = glm::mat4_cast(AngleAxis(turn.z, kForward) * AngleAxis(turn.x, kRight) * AngleAxis(turn.y, kUp));
+  std::vector<Corner> corners;
+  if (portrait.model) AddMesh(*portrait.model, toView, kWhite, corners);
+  if (portrait.subject) AddObject(*portrait.subject->Original()->Child(portrait.child), toView, corners);
+  if (portrait.silhouette) {
+    for (Corner& corner : corners) corner.colour = portrait.silhouette->ToVec4();
+  }
+  return {std::move(corners), glm::ivec2(portrait.size * kSamplesPerUnit), (portrait.outline + 1) * kSamplesPerUnit,
+          portrait.outline * kSamplesPerUnit, portrait.outlineColour};
+}
+
+/// Touches nothing but the exposure, so any thread may do it.
+std::shared_ptr<Texture> Develop(Exposure exposure) {
+  Film film(exposure.samples);
+  film.Expose(std::move(exposure.corners), exposure.margin);
+  film.Outline(exposure.outline, exposure.outlineColour);
+  return film.Develop();
+}
+
 }  // namespace
 
 Portrait Portrait::Read(const Data& document) {
@@ -156,18 +186,16 @@ Portrait Portrait::Read(const Data& document) {
   return portrait;
 }
 
-std::shared_ptr<Texture> Portrait::Draw() const {
-  const Mat4 toView = glm::mat4_cast(AngleAxis(turn.z, kForward) * AngleAxis(turn.x, kRight) * AngleAxis(turn.y, kUp));
-  std::vector<Corner> corners;
-  if (model) AddMesh(*model, toView, kWhite, corners);
-  if (subject) AddObject(*subject->Original()->Child(child), toView, corners);
-  if (silhouette) {
-    for (Corner& corner : corners) corner.colour = silhouette->ToVec4();
-  }
-  Film film(glm::ivec2(size * kSamplesPerUnit));
-  film.Expose(std::move(corners), (outline + 1) * kSamplesPerUnit);
-  film.Outline(outline * kSamplesPerUnit, outlineColour);
-  return film.Develop();
+std::shared_ptr<Texture> Portrait::Draw() const { return Develop(Gather(*this)); }
+
+std::future<std::shared_ptr<Texture>> Portrait::DrawInBackground() const {
+  return Background::Run([exposure = Gather(*this)]() mutable {
+    // Its smaller levels too, which the device would make in the frame that first shows it. They stay beside the
+    // picture, so portraits that are drawn in place leave them to the device.
+    std::shared_ptr<Texture> picture = Develop(std::move(exposure));
+    picture->MakeSmallerLevels();
+    return picture;
+  });
 }
 
 }  // namespace engine

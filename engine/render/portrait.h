@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "engine/asset/fields.h"
@@ -19,6 +20,8 @@ struct Portrait {
   static Portrait Read(const Data& document);
 
   std::shared_ptr<Texture> Draw() const;
+  /// The same, with only the gathering of the subject's triangles done here.
+  std::future<std::shared_ptr<Texture>> DrawInBackground() const;
 
   Asset<ObjectTemplate> subject;
   Asset<Mesh> model;

@@ -58,6 +58,7 @@ std::shared_ptr<Sprite> ReadPortrait(const Data& document) {
   auto sprite = std::make_shared<Sprite>();
   sprite->size = portrait.size;
   sprite->makeTexture = [portrait] { return portrait.Draw(); };
+  sprite->startTexture = [portrait] { return portrait.DrawInBackground(); };
   return sprite;
 }
 
@@ -85,8 +86,13 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Ve
 }
 
 const std::shared_ptr<Texture>& Sprite::GetTexture() const {
+  if (!texture && making.valid()) texture = std::exchange(making, {}).get();
   if (!texture && makeTexture) texture = makeTexture();
   return texture;
+}
+
+void Sprite::PrepareTexture() const {
+  if (!texture && !making.valid() && startTexture) making = startTexture().share();
 }
 
 std::shared_ptr<Atlas> Atlas::Read(const Data& document) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 
 #include "engine/asset/resource.h"
@@ -22,6 +23,9 @@ class Sprite : public Resource {
 
   /// Loaded or drawn on first use, so ask only in order to draw.
   const std::shared_ptr<Texture>& GetTexture() const;
+  /// Starts drawing a picture that is drawn rather than read, such as a model's portrait, on another thread, so that
+  /// the frame that first shows it waits less. Pictures on pages are left to their pages.
+  void PrepareTexture() const;
   /// The texture coordinates of a point of the picture, from (0, 0) at its lower left to (1, 1).
   Vec2 UvAt(Vec2 fraction) const { return uv.Min() + uv.Size() * fraction; }
   bool IsSliced() const { return border != Vec4(0); }
@@ -36,9 +40,12 @@ class Sprite : public Resource {
   /// that band it is wholly transparent, whatever the size at which it is drawn. The default claims nothing.
   Vec2 reach{0, 2};
   std::function<std::shared_ptr<Texture>()> makeTexture;
+  /// Does the work of `makeTexture` on another thread, for a picture that can be made there.
+  std::function<std::future<std::shared_ptr<Texture>>()> startTexture;
 
  private:
   mutable std::shared_ptr<Texture> texture;
+  mutable std::shared_future<std::shared_ptr<Texture>> making;
 };
 
 /// Gives sprites by the names that code and tables use for them.

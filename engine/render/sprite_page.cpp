@@ -179,20 +179,23 @@ glm::ivec2 SpritePage::SizeHalved(int halvings) const {
   return (glm::ivec2(Size()) + factor - 1) / factor;
 }
 
+glm::ivec2 SpritePage::SizeOnDevice() const {
+  // A page stays as it was sent until the window grows past that.
+  if (GpuTexture::IsOnDevice(*this)) return GpuTexture::SizeOf(*this);
+  return SizeHalved(HalvingsFor(ScreenDensity()));
+}
+
 void SpritePage::ReadAhead() {
   if (ahead.valid()) return;
   const int halvings = HalvingsFor(ScreenDensity());
   // The page outlives the job: pages are kept until the game ends, after the background threads.
   ahead = Background::Run([this, halvings] {
     const glm::ivec2 size = SizeHalved(halvings);
-    std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
-    DecodeInStrips(
-        [&](int firstRow, int rows, std::span<const uint8_t> strip) {
-          std::ranges::copy(strip.first(static_cast<size_t>(size.x) * 4 * rows),
-                            pixels.begin() + static_cast<ptrdiff_t>(firstRow) * size.x * 4);
-        },
-        halvings);
-    const std::shared_ptr<Texture> picture = FromPixels(size.x, size.y, PixelFormat::Rgba, pixels);
+    // Decoded straight into the picture, so that its pixels are never held twice.
+    const std::shared_ptr<Texture> picture = FromPixels(size.x, size.y);
+    DecodeInStrips([&](int firstRow, int rows,
+                       std::span<const uint8_t> strip) { picture->Update(0, firstRow, size.x, rows, strip); },
+                   halvings);
     picture->filter = filter;
     if (filter == TextureFilter::Mipmapped) picture->MakeSmallerLevels();
     return picture;

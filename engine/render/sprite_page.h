@@ -38,6 +38,8 @@ class SpritePage : public Texture {
   int HalvingsFor(float unitPixels) const;
   /// Its size when halved that often, counting a last odd row or column as a whole one.
   glm::ivec2 SizeHalved(int halvings) const;
+  /// Halved as it was sent, or as it will be for the window as it is.
+  glm::ivec2 SizeOnDevice() const override;
 
   /// Reads the file anew.
   std::shared_ptr<Texture> Decode() const;

@@ -133,7 +133,8 @@ void Texture::MakeSmallerLevels() {
 }
 
 int64_t Texture::MemoryBytes() const {
-  const int64_t level = int64_t{width} * height * BytesPerPixel();
+  const glm::ivec2 size = SizeOnDevice();
+  const int64_t level = int64_t{size.x} * size.y * BytesPerPixel();
   const int64_t onDevice = filter == TextureFilter::Mipmapped ? level * 4 / 3 : level;
   return onDevice + static_cast<int64_t>(pixels.size());
 }

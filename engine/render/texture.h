@@ -39,6 +39,8 @@ class Texture : public Resource {
   /// What it takes while the game runs: its copy on the device, with its smaller levels when mipmapped, and the
   /// pixels that are kept here.
   int64_t MemoryBytes() const;
+  /// Of the largest level that the device holds, or would be sent when it is next drawn.
+  virtual glm::ivec2 SizeOnDevice() const { return {width, height}; }
   /// Whether the device holds a copy of it.
   bool IsOnDevice() const { return gpu != nullptr; }
 

@@ -33,6 +33,8 @@ class GpuTexture : public GpuObject {
   /// Frees what the device holds of a texture. It is sent again when next drawn.
   static void Release(const Texture& texture) { texture.gpu = nullptr; }
   static bool IsOnDevice(const Texture& texture);
+  /// Of the largest level of a texture that is on the device.
+  static glm::ivec2 SizeOf(const Texture& texture) { return static_cast<const GpuTexture*>(texture.gpu.get())->size; }
   /// Whether it was drawn from in this frame or the last.
   static bool WasDrawnLastFrame(const Texture& texture);
 

@@ -38,6 +38,12 @@ std::vector<AnimalHeadIconData_UI> AnimalHeadIconData_UI::CreateAll(engine::Ref<
   return icons;
 }
 
+void AnimalHeadIconData_UI::DrawHeadsAhead() {
+  for (const auto& condition : BattleDataSource::Instance().KillConditions()) {
+    if (const auto head = HeadOf(condition->targetType)) head->PrepareTexture();
+  }
+}
+
 void AnimalHeadIconData_UI::InitData(engine::Asset<engine::Sprite> sprite) {
   articLeSprite->sprite = sprite ? sprite : engine::Resources::Load<engine::Sprite>("target");
 }

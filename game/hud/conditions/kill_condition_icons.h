@@ -17,6 +17,8 @@ class AnimalHeadIconData_UI {
   explicit AnimalHeadIconData_UI(engine::Ref<engine::SceneObject> root);
   /// One pooled icon for each kill that the battle's conditions ask for, as they stand now.
   static std::vector<AnimalHeadIconData_UI> CreateAll(engine::Ref<engine::SceneObject> parent);
+  /// Starts drawing the heads that `CreateAll` would show now in the background, so that showing them waits less.
+  static void DrawHeadsAhead();
 
   void InitData(engine::Asset<engine::Sprite> sprite);
   void UpdateShow(bool isOver, bool isForcedUpdate);

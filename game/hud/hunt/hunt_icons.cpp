@@ -17,6 +17,11 @@ void HuntIcons::Build(engine::Ref<engine::SceneObject> headParent, engine::Ref<e
   }
 }
 
+void HuntIcons::DrawAhead() {
+  const auto conditions = BattleDataSource::Instance().KillConditions();
+  if (!conditions.empty() && conditions.front()->location == Location::None) AnimalHeadIconData_UI::DrawHeadsAhead();
+}
+
 void HuntIcons::UpdateKillCondition() {
   const BattleDataSource& battle = BattleDataSource::Instance();
   if (animalOrganIconData_UI) {

@@ -10,6 +10,8 @@ class HuntIcons {
  public:
   /// Replaces the icons that it made before.
   void Build(engine::Ref<engine::SceneObject> headParent, engine::Ref<engine::SceneObject> organParent);
+  /// Starts drawing the pictures that `Build` would show now, which are drawn from models.
+  static void DrawAhead();
   void UpdateKillCondition();
 
  private:

@@ -20,6 +20,7 @@ void HuntTaskPanelUI::Init(engine::Ref<engine::SceneObject> root) {
   OnClick("Btn_Enter", OnClickBtnPlayGame);
   Find<engine::Text>("TitleText")->text = ConditionManager::Instance().title;
   Find<engine::Text>("Text")->text = ConditionManager::Instance().describe;
+  HuntIcons::DrawAhead();
 }
 
 void HuntTaskPanelUI::OnEnter() {

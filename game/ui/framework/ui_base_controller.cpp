@@ -69,6 +69,13 @@ void UIBaseController::Open(UITag tag, ControllerType::Factory make) {
   controller->Enter();
 }
 
+void UIBaseController::Ready(UITag tag) {
+  if (p_createControllerDic.contains(tag)) return;
+  const std::shared_ptr controller = CreatController(tag, ControllerType::Registered()[tag].make);
+  controller->SetTransform(GetLayerTransform(controller->layer()));
+  controller->Root()->SetActive(false);
+}
+
 std::shared_ptr<UISubController> UIBaseController::CreatController(UITag tag, ControllerType::Factory make) {
   if (const auto made = p_createControllerDic.find(tag); made != p_createControllerDic.end()) return made->second;
   if (!make) throw std::runtime_error("No panel is registered for " + engine::EnumName(tag));

@@ -18,6 +18,9 @@ class UIBaseController : public SingleClass<UIBaseController> {
   void OpenControllerr(UITag tag) {
     Open(tag, &ControllerType::Make<T>);
   }
+  /// Makes the panel ahead, hidden on its layer, so that opening it later costs only its showing, and what it shows
+  /// can be readied meanwhile.
+  void Ready(UITag tag);
   void CloseController(UITag tag);
   void CloseController(UISubController& controller);
   bool IsOpen(UITag tag) const;

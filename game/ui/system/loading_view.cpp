@@ -2,11 +2,13 @@
 
 #include "engine/message/bus.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/graphic.h"
+#include "engine/widget/image.h"
 #include "engine/widget/text.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/core/mediator_plug.h"
@@ -36,7 +38,11 @@ ENGINE_REGISTER(LoadingView);
 
 void LoadingView::OnCreate() {
   engine::Bus::ListenPermanently("LoadingProgress", this, [this](bool show) { GetProgress(show); });
+  // Made once while hidden, so that its labels take the player's wording now and their glyphs are drawn in the
+  // background long before the frame that first shows it.
+  goCanvas->SetActive(true);
   goCanvas->SetActive(false);
+  for (const auto& text : goCanvas->GetAllInChildren<engine::Text>(engine::Inactive::Include)) text->PrepareGlyphs();
 }
 
 void LoadingView::GetProgress(bool show) {
@@ -51,6 +57,7 @@ void LoadingView::GetProgress(bool show) {
 }
 
 void LoadingView::OnFrame() {
+  if (!m_IsUpdate && !StaticObjectManager::goField) ReadPagesAhead();
   ReadyUnderCover();
   if (!m_IsUpdate || !m_CloseHide) return;
   if (engine::Time::Real() - m_LastUpdateTime <= Ludra::GlobalConstans::LoadingDuring) return;
@@ -63,20 +70,31 @@ void LoadingView::OnFrame() {
   StaticObjectManager::CanAllowSceneActivation();
 }
 
+// Putting the cover up then only sends its pages to the device. They are read while it is hidden between battles: a
+// battle, which takes the most memory, would hold them all the while.
+void LoadingView::ReadPagesAhead() {
+  for (const auto& image : goCanvas->GetAllInChildren<engine::Image>(engine::Inactive::Include)) {
+    const auto page =
+        image->sprite ? std::dynamic_pointer_cast<engine::SpritePage>(image->sprite->GetTexture()) : nullptr;
+    if (page && !page->IsOnDevice() && !page->IsReading()) page->ReadAhead();
+  }
+}
+
 // The battle is drawn under the cover once its pages are on the device, so that drawing it never waits for one, and
 // its texts' glyphs are drawn a few a frame before that: each costs milliseconds, and a frame that waits for many
-// would stop the cover's movement.
+// would stop the cover's movement. The first frame that finds none left draws the battle. Panels that are made under
+// the cover after that, such as a hunt's briefing, have theirs drawn the same way until it lifts.
 void LoadingView::ReadyUnderCover() {
   constexpr int kGlyphsPerFrame = 2;
   const auto group = goCanvas->Get<engine::GroupAlpha>();
   const bool covers = m_IsUpdate && goCanvas->IsActive() && (!group || group->alpha >= 1);
   if (!covers) glyphsReady = false;
-  if (covers && m_CloseHide && !glyphsReady) {
+  if (covers && m_CloseHide) {
     int left = kGlyphsPerFrame;
     for (const auto& text : engine::Scenes::FindAll<engine::Text>(engine::Inactive::Include)) {
       if ((left -= text->DrawGlyphsAhead(left)) == 0) break;
     }
-    glyphsReady = left > 0;
+    glyphsReady |= left == kGlyphsPerFrame;
   }
   engine::Graphics::SetCoveredByOverlay(covers && (!m_CloseHide || !glyphsReady || engine::SpritePage::IsSending()));
 }

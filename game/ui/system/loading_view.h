@@ -20,6 +20,7 @@ class LoadingView : public engine::Component {
 
   void OnCreate() override;
   void OnFrame() override;
+  void ReadPagesAhead();
   /// Readies, behind the whole cover, what the battle shows first.
   void ReadyUnderCover();
 
@@ -28,6 +29,6 @@ class LoadingView : public engine::Component {
   bool m_CloseHide = false;
   double m_LastUpdateTime = 0;
   bool m_IsUpdate = false;
-  /// Whether every text has had its glyphs drawn.
+  /// Whether every text has had its glyphs drawn since the cover went up.
   bool glyphsReady = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/navigation/nav_surface.h"
 #include "engine/scene/object_template.h"
 #include "tests/support/frames.h"
 
@@ -45,6 +46,21 @@ TEST(NavAgent, StopsResumesAndSettlesForTheNearestReachablePoint) {
   agent->Resume();
   RunSeconds(6);
   EXPECT_NEAR(agent->RemainingDistance(), 1, 0.01f);
+}
+
+TEST(NavSurface, BakesAheadFromItsFirstFrameAndAgainForAnObstacleThatComesAfter) {
+  for (const bool rockComes : {false, true}) {
+    const auto yard = SpawnFromText(R"(
+NavSurface: {cellSize: 0.5}
+BoxCollider: {size: [60, 2, 60], center: [0, 2, 0]}
+/Rock: {active: false, NavObstacle: {radius: 5}})");
+    RunFrames(1);
+    yard->Child("Rock")->SetActive(rockComes);
+    const std::vector<Vec3> path = yard->Get<NavSurface>()->FindPath({0, 3, -20}, {0, 3, 20});
+    ASSERT_GE(path.size(), 2) << rockComes;
+    EXPECT_EQ(std::ranges::any_of(path, [](Vec3 corner) { return std::abs(corner.x) > 5; }), rockComes);
+    yard->DestroyNow();
+  }
 }
 
 /// A low yard and, across a gap, a crate three units higher, joined by a one-way link.

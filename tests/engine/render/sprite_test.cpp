@@ -10,6 +10,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/window.h"
 #include "engine/render/sprite_page.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/frames.h"
 
@@ -86,12 +87,20 @@ model: [{box: [1, 1, 2], colour: "#ff0000", glow: 1}]
 /Tip: {at: [0, 0, 2], model: [{box: [1, 1, 2], colour: "#0000ff", glow: 1}]}
 /Hidden: {active: false, model: [{box: [9, 9, 9]}]}
 ---
-{path: Test/RodIcon, kind: sprite, template: Test/Rod, size: 100})");
+{path: Test/RodIcon, kind: sprite, template: Test/Rod, size: 100}
+---
+{path: Test/RodIconAhead, kind: sprite, template: Test/Rod, size: 100})");
   const auto icon = Resources::Require<Sprite>("Test/RodIcon");
   EXPECT_EQ(ColourAt(*icon, {0.25f, 0.5f}), Color::FromHex(0xff0000));
   EXPECT_EQ(ColourAt(*icon, {0.75f, 0.5f}), Color::FromHex(0x0000ff));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.63f}), Color::FromHex(0x1d2b4a));
   EXPECT_EQ(ColourAt(*icon, {0.5f, 0.8f}).a, 0);
+
+  // Drawn on another thread, from the template as it was then.
+  const auto ahead = Resources::Require<Sprite>("Test/RodIconAhead");
+  ahead->PrepareTexture();
+  Resources::Require<ObjectTemplate>("Test/Rod")->Original()->Child("Tip")->SetActive(false);
+  EXPECT_EQ(ahead->GetTexture()->ToPng(), icon->GetTexture()->ToPng());
 }
 
 TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
@@ -114,6 +123,22 @@ TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
     }
   }
   EXPECT_GT(drawings, 200);
+}
+
+TEST(SpritePage, CountsTheMemoryOfTheHalvedCopyThatTheDeviceHolds) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "effects" / "0.png");
+  ASSERT_EQ(page->filter, TextureFilter::Mipmapped);
+  const auto withSmallerLevels = [](glm::ivec2 size) { return int64_t{size.x} * size.y * 4 * 4 / 3; };
+  SpritePage::SetScreenDensity(0);
+  EXPECT_EQ(page->MemoryBytes(), withSmallerLevels(page->Size())) << "before a canvas is fitted";
+  SpritePage::SetScreenDensity(1);
+  EXPECT_EQ(page->MemoryBytes(), withSmallerLevels(page->SizeHalved(1))) << "as it would be sent";
+  SendTopic("effects");
+  ASSERT_TRUE(page->IsOnDevice());
+  SpritePage::SetScreenDensity(0.5f);
+  EXPECT_EQ(page->MemoryBytes(), withSmallerLevels(page->SizeHalved(1))) << "as it was sent";
+  SpritePage::SetScreenDensity(0);
 }
 
 int64_t ResidentKilobytes() {
