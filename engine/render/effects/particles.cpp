@@ -85,7 +85,7 @@ void Particles::RunEmitter(float seconds) {
   const float before = std::max(time, 0.0f);
   time += seconds;
   if (time < 0) return;
-  if (std::exchange(burstDue, false)) Emit(burst);
+  if (std::exchange(burstDue, false)) EmitBurst();
   owed += rate * ((loop ? time : std::min(time, duration)) - before);
   const int due = FloorToInt(owed);
   owed -= due;
@@ -108,6 +108,48 @@ void Particles::Move(float seconds) {
     particle.rotation += particle.spin * seconds;
   }
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void Particles::EmitBurst() {
+  Particles* other = joinWithin > 0 ? BurstToJoin() : nullptr;
+  if (!other) return Emit(burst);
+  if (burst > 1) return Emit((burst + 1) / 2);
+  Particle joining = NewParticle();
+  joining.position = glm::inverse(other->ToWorld()) * (ToWorld() * Vec4(joining.position, 1));
+  joining.size *= ScaleOf(ToWorld()) / ScaleOf(other->ToWorld());
+  other->Absorb(joining);
+}
+
+Vec3 Particles::BurstMiddle() const {
+  return burst == 1 ? Vec3(ToWorld() * Vec4(particles.front().position, 1)) : Object().Position();
+}
+
+Particles* Particles::BurstToJoin() const {
+  const Vec3 here = Object().Position();
+  const float reach = joinWithin * ScaleOf(Object().LocalToWorld());
+  for (Renderer* renderer : Renderer::All()) {
+    auto* other = dynamic_cast<Particles*>(renderer);
+    if (!other || other == this || other->joinWithin <= 0 || other->particles.empty() || other->burst != burst ||
+        other->sprite.Get() != sprite.Get() || other->mesh.Get() != mesh.Get() || other->additive != additive ||
+        other->size.low != size.low || other->size.high != size.high ||
+        other->particles.front().age >= other->lifetime.low / 2) {
+      continue;
+    }
+    if (glm::distance(other->BurstMiddle(), here) <= reach) return other;
+  }
+  return nullptr;
+}
+
+void Particles::Absorb(const Particle& joining) {
+  // Brighter than either, as the two were where they overlapped, but no larger: grown to reach over a whole chain,
+  // the one would cover the screen.
+  constexpr float kBrightening = 0.25f;
+  Particle& live = particles.front();
+  live.position += (joining.position - live.position) / static_cast<float>(live.joined + 1);
+  live.size = std::max(live.size, joining.size);
+  live.colour.a = std::min(1.0f, std::max(live.colour.a, joining.colour.a) + kBrightening * joining.colour.a);
+  live.age = 0;
+  ++live.joined;
 }
 
 void Particles::Emit(int count) {

@@ -99,6 +99,11 @@ class Particles : public Renderer {
   float flutter = 0;
   /// Lies across `direction` instead of facing the viewer.
   bool flat = false;
+  /// A burst that starts this close to a young one of a system of the same kind adds less to it: a single particle
+  /// joins the other's, which moves to the middle of those joined, brightens and starts its life again, and a larger
+  /// burst brings half its particles. Blasts that set each other off then light one glow rather than a stack of them,
+  /// which would cost more to blend than the rest of the frame.
+  float joinWithin = 0;
   /// Set by a widget that draws the particles in place of the cameras.
   bool drawnElsewhere = false;
 
@@ -110,18 +115,28 @@ class Particles : public Renderer {
  private:
   ENGINE_COMPONENT(Particles, duration, burst, rate, delay, loop, prewarm, playOnEnable, unscaledTime, maxCount, space,
                    shape, direction, angle, radius, box, lifetime, speed, size, rotation, spin, gravity, drag, colours,
-                   colourOverLife, sizeOverLife, alphaOverLife, sprite, mesh, additive, stretch, flutter, flat);
+                   colourOverLife, sizeOverLife, alphaOverLife, sprite, mesh, additive, stretch, flutter, flat,
+                   joinWithin);
 
   struct Particle {
     Vec3 position, velocity, tumbleAxis;
     Color colour;
     float age = 0, lifetime = 0, size = 0, rotation = 0, spin = 0;
+    /// How many particles of several systems it stands for.
+    int joined = 1;
   };
 
   static uint64_t NextSeed();
 
   void Begin();
   void RunEmitter(float seconds);
+  void EmitBurst();
+  /// A system of the same kind whose burst is young and within `joinWithin`.
+  Particles* BurstToJoin() const;
+  /// Makes its particle and `joining` one, in this system's space.
+  void Absorb(const Particle& joining);
+  /// Where a later burst is measured from: the particle of a burst of one, which may have moved by joining others.
+  Vec3 BurstMiddle() const;
   void Move(float seconds);
   Particle NewParticle();
   /// A birthplace and heading in the object's space.

@@ -59,6 +59,39 @@ TEST(Particles, WorldParticlesStartWhereTheEffectWasPutAndStayThere) {
   EXPECT_FLOAT_EQ(MiddleOfFirst(*effect->Get<Particles>(), Mat4(1)).x, 5);
 }
 
+TEST(Particles, ASingleBurstNearAYoungOneOfItsKindJoinsItBetweenThemAndBrighter) {
+  constexpr std::string_view kGlow = "Particles: {burst: 1, colours: [white 0.5], joinWithin: 3, playOnEnable: false}";
+  const auto first = SpawnFromText(kGlow), near = SpawnFromText(kGlow), far = SpawnFromText(kGlow);
+  const auto other = SpawnFromText("Particles: {burst: 1, size: 2, joinWithin: 3, playOnEnable: false}");
+  near->SetPosition({2, 0, 0});
+  far->SetPosition({5, 0, 0});
+  for (const auto& effect : {first, near, far, other}) Particles::PlayAll(*effect);
+  RunFrames(1);
+
+  EXPECT_EQ(far->Get<Particles>()->Count(), 1);
+  EXPECT_EQ(other->Get<Particles>()->Count(), 1);
+  const auto firstSystem = first->Get<Particles>(), nearSystem = near->Get<Particles>();
+  ASSERT_EQ(firstSystem->Count() + nearSystem->Count(), 1);
+  Particles& joined = firstSystem->Count() == 1 ? *firstSystem : *nearSystem;
+  EXPECT_NEAR(MiddleOfFirst(joined, joined.Object().LocalToWorld()).x, 1, 1e-4f);
+  EXPECT_NEAR(joined.Triangles(Viewpoint(), Mat4(1)).vertices[0].color.Unpacked().a, 0.625f, 0.01f);
+}
+
+TEST(Particles, ALargerBurstNearAYoungOneOfItsKindBringsHalfItsParticles) {
+  constexpr std::string_view kPuffs = "Particles: {burst: 8, lifetime: 1, joinWithin: 3, playOnEnable: false}";
+  const auto first = SpawnFromText(kPuffs), soon = SpawnFromText(kPuffs), late = SpawnFromText(kPuffs);
+  soon->SetPosition({1, 0, 0});
+  late->SetPosition({-1, 0, 0});
+  Particles::PlayAll(*first);
+  Particles::PlayAll(*soon);
+  RunFrames(1);
+  EXPECT_EQ(first->Get<Particles>()->Count() + soon->Get<Particles>()->Count(), 12);
+  RunSeconds(0.6f);
+  Particles::PlayAll(*late);
+  RunFrames(1);
+  EXPECT_EQ(late->Get<Particles>()->Count(), 8);
+}
+
 /// The middles of the sprite's texels that show anything, from its middle in halves of its width and height.
 std::vector<Vec2> ShownTexels(const Sprite& sprite) {
   const auto page = std::dynamic_pointer_cast<SpritePage>(sprite.GetTexture());
