@@ -5,7 +5,6 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <sndfile.hh>
 #include <utility>
 
 #include "engine/audio/sound.h"
@@ -48,9 +47,7 @@ bool Open(ALCdevice* device, const ALCint* attributes) {
 ALuint BufferOf(const Sound& sound) {
   ALuint& buffer = TheOutput().buffers[sound.File()];
   if (buffer == 0) {
-    SndfileHandle file(sound.File().c_str());
-    std::vector<short> samples(file.frames() * Sound::kChannels);
-    file.read(samples.data(), std::ssize(samples));
+    const std::vector<short> samples = sound.TakeSamples();
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), samples.size() * sizeof(short), Sound::kSampleRate);
   }
@@ -110,6 +107,8 @@ void Mixer::Close() {
   if (output.device) alcCloseDevice(output.device);
   output = {.opening = output.opening + 1};
 }
+
+bool Mixer::IsOpen() { return TheOutput().context != nullptr; }
 
 std::vector<float> Mixer::Listen(float seconds) {
   const Output& output = TheOutput();

@@ -14,6 +14,8 @@ class Mixer {
   /// Mixes into memory in place of a device, for `Listen`.
   static void OpenLoopback();
   static void Close();
+  /// Whether sounds are heard, by a device or the loopback.
+  static bool IsOpen();
 
   /// The next seconds of the loopback mix, as interleaved stereo samples.
   static std::vector<float> Listen(float seconds);

@@ -1,8 +1,11 @@
 #include "engine/audio/sound.h"
 
 #include <sndfile.hh>
+#include <utility>
 
 #include "engine/asset/resources.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/background.h"
 #include "engine/base/log.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/folders.h"
@@ -39,13 +42,42 @@ std::filesystem::path Sound::FileOf(const Data& recipe) {
 
 std::filesystem::path Sound::Folder() { return AssetsFolder() / "sounds"; }
 
-float Sound::Length() const {
-  if (!length) {
-    const SndfileHandle samples(file.c_str());
-    if (samples.error()) LogError("Cannot read the sound \"{}\": {}", path, samples.strError());
-    length = static_cast<float>(samples.frames()) / kSampleRate;
+Sound::Contents Sound::ReadFile(const std::filesystem::path& file, bool withSamples) {
+  SndfileHandle handle(file.c_str());
+  if (handle.error()) return {.fault = handle.strError()};
+  Contents contents{.length = static_cast<float>(handle.frames()) / kSampleRate};
+  if (withSamples) {
+    contents.samples.resize(handle.frames() * kChannels);
+    handle.read(contents.samples.data(), std::ssize(contents.samples));
   }
+  return contents;
+}
+
+void Sound::Keep(Contents contents) const {
+  if (!contents.fault.empty()) LogError("Cannot read the sound \"{}\": {}", path, contents.fault);
+  length = contents.length;
+  aheadSamples = std::move(contents.samples);
+}
+
+void Sound::Settle() const {
+  if (ahead.valid()) Keep(ahead.get());
+}
+
+float Sound::Length() const {
+  Settle();
+  if (!length) Keep(ReadFile(file, false));
   return *length;
+}
+
+void Sound::ReadAhead() const {
+  if (length || ahead.valid()) return;
+  ahead = Background::Run([file = file, withSamples = Mixer::IsOpen()] { return ReadFile(file, withSamples); });
+}
+
+std::vector<short> Sound::TakeSamples() const {
+  Settle();
+  if (aheadSamples.empty()) Keep(ReadFile(file, true));
+  return std::exchange(aheadSamples, {});
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
+#include <vector>
 
 #include "engine/asset/resource.h"
 
@@ -23,9 +25,30 @@ class Sound : public Resource {
   /// In seconds.
   float Length() const;
 
+  /// Starts reading the file on a background thread, so that its first play waits for no disk. `Length` and
+  /// `TakeSamples` take what was read; the samples themselves are read only while the mixer is open.
+  void ReadAhead() const;
+  /// Interleaved stereo, read ahead or else from the file now. Handed over once: the mixer keeps its own copy.
+  std::vector<short> TakeSamples() const;
+
  private:
+  struct Contents {
+    float length = 0;
+    std::vector<short> samples;
+    /// Why the file could not be read, if it could not.
+    std::string fault;
+  };
+  /// Logs nothing, since it may run on a background thread.
+  static Contents ReadFile(const std::filesystem::path& file, bool withSamples);
+  /// Keeps what was read, and logs a fault.
+  void Keep(Contents contents) const;
+  /// Takes what was read ahead, waiting for it if need be.
+  void Settle() const;
+
   std::filesystem::path file;
   mutable std::optional<float> length;
+  mutable std::future<Contents> ahead;
+  mutable std::vector<short> aheadSamples;
 };
 
 }  // namespace engine

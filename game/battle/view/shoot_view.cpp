@@ -1,5 +1,7 @@
 #include "game/battle/view/shoot_view.h"
 
+#include "game/battle/flow/battle_read_ahead.h"
+
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
@@ -176,6 +178,7 @@ void ShootView::LoadScene(const std::string& ab_SceneFileName, const corvane::Fi
                        {nullptr, [self = engine::Ref<ShootView>(this)] { self->OnShootReady(); }});
   };
   Qel::Util::MonoAsyncTask::Instance().QueueOnMainThread({this, handOverPlayer});
+  Start(ReadBattleAhead(targetMgr, Tables().GetWeaponByid(corvane::Player::Instance().GetWeaponInUse(weaponType))));
   sceneDone();
   PrepareFirstRound();
   RegisterUI();

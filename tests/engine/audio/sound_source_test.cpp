@@ -90,6 +90,25 @@ TEST_F(Audio, ASoundLastsItsLengthOverItsPitchWithOrWithoutADevice) {
   EXPECT_EQ(FramesUntilItEnds(*source), withDevice);
 }
 
+// Read ahead with the mixer open the samples wait in memory; without it only the length is read, and the samples come
+// from the file when the sound is first heard.
+TEST_F(Audio, ASoundReadAheadIsHeardAndLastsAsOneReadOnPlay) {
+  const auto readOnPlay = SourceWith("sound: Sound/SE_TITLE");
+  const float length = readOnPlay->sound->Length();
+  for (const bool openWhileReading : {true, false}) {
+    Mixer::Close();
+    if (openWhileReading) Mixer::OpenLoopback();
+    const auto source = SourceWith(openWhileReading ? "sound: Sound/UI_BUTTON" : "sound: Sound/SE_GAUGE");
+    source->sound->ReadAhead();
+    Mixer::OpenLoopback();
+    source->Play();
+    EXPECT_GT(PeakOfNext(0.2f), kAudible) << openWhileReading;
+    EXPECT_GT(source->sound->Length(), 0) << openWhileReading;
+  }
+  readOnPlay->sound->ReadAhead();
+  EXPECT_EQ(readOnPlay->sound->Length(), length);
+}
+
 TEST(Sounds, EveryOneIsRendered) {
   for (const std::string& path : Resources::List(Sound::kKind)) {
     EXPECT_GT(Resources::Require<Sound>(path)->Length(), 0) << path;
