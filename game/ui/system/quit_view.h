@@ -51,6 +51,8 @@ class QuitView : public engine::Component {
   void EndFadeIn();
   void BeginFadeOut(float seconds);
   void EndFadeOut();
+  /// Closes without a fade: what it asks about belongs to the scene that was left.
+  void CloseAtOnce();
   void Replay();
 
   engine::Ref<engine::Button> btnClose, btnCancel, btnQuit, btnContinue, btnHome;
