@@ -1,4 +1,6 @@
 #include "engine/base/enum_names.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/items/level_item_effect.h"
@@ -174,6 +176,27 @@ TEST_P(Interrupted, QuitsAndTheNextBattleStartsCleanly) {
   EnterLevel(game, 2);
   EXPECT_EQ(StaticObjectManager::goArm, arms);
   WinAndClaim();
+}
+
+// The menu, tapped again while the lobby loads, must not bring the battle's pause box along: in the lobby its Home
+// button would end the game.
+TEST_F(BattleFlow, ThePauseBoxStaysBehindWhenTheBattleIsLeft) {
+  EnterLevel(game, 1);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  game.Tap("MenuBtn");
+  game.Tap("Home");
+  int tapsOnTheWay = 0;
+  game.WaitUntil(
+      "the lobby",
+      [&] {
+        if (game.CanTap("MenuBtn")) game.TapAt(*game.PointOf("MenuBtn")), ++tapsOnTheWay;
+        return engine::Scenes::ActiveName() == "Game" && !engine::Scenes::IsLoading();
+      },
+      20);
+  ASSERT_GT(tapsOnTheWay, 0);
+  game.RunSeconds(2);
+  EXPECT_FALSE(game.CanTap("ShootQuit/Box/Home"));
+  EXPECT_FALSE(engine::Application::IsQuitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(At, Interrupted,

@@ -5,6 +5,7 @@
 #include "engine/routine/routines.h"
 #include "engine/tween/tween.h"
 #include "game/data/save/player.h"
+#include "game/ui/timers/timer_system_manager.h"
 #include "tests/support/playthrough.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/campaign.h"
@@ -19,12 +20,13 @@ struct Census {
   int listeners = 0;
   int routines = 0;
   int tweens = 0;
+  int timers = 0;
   double heapMegabytes = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Census& census) {
   return out << census.objects << " objects, " << census.listeners << " listeners, " << census.routines << " routines, "
-             << census.tweens << " tweens, " << census.heapMegabytes << " MB";
+             << census.tweens << " tweens, " << census.timers << " timers, " << census.heapMegabytes << " MB";
 }
 
 class Endurance : public Playthrough {
@@ -44,8 +46,12 @@ class Endurance : public Playthrough {
   Census Count() {
     game.RunSeconds(3);  // What the battle left is freed after its last callbacks.
     malloc_trim(0);
-    return {engine::Tracked::InMemory(), engine::Bus::ListenerCount(), engine::Routines::Count(),
-            engine::Tween::RunningCount(), static_cast<double>(mallinfo2().uordblks) / (1 << 20)};
+    return {engine::Tracked::InMemory(),
+            engine::Bus::ListenerCount(),
+            engine::Routines::Count(),
+            engine::Tween::RunningCount(),
+            Ludra::TimerSystemManager::Instance().Count(),
+            static_cast<double>(mallinfo2().uordblks) / (1 << 20)};
   }
 };
 
@@ -69,6 +75,7 @@ TEST_F(Endurance, AfterFiftyBattlesTheLobbyHoldsWhatItHeldAfterTheSecond) {
   EXPECT_LE(last.listeners, second.listeners);
   EXPECT_LE(last.routines, second.routines);
   EXPECT_LE(last.tweens, second.tweens);
+  EXPECT_LE(last.timers, second.timers);
   EXPECT_LE(last.heapMegabytes, second.heapMegabytes + kHeapSlackMegabytes);
 }
 

@@ -37,6 +37,8 @@ int main(int argc, char** argv) try {
       "The device's language, as a locale: de, es, zh_CN");
   app.add_option("--feature", options.featuresOn, "Switches an A/B feature on")->allow_extra_args(false);
   app.add_option("--no-feature", options.featuresOff, "Switches an A/B feature off")->allow_extra_args(false);
+  app.add_option("--jobs", options.jobs, "How many runs play at once (half the cores by default)")
+      ->check(CLI::NonNegativeNumber);
   for (const Command& command : Command::All())
     app.add_subcommand(command.name, command.help)->add_option("what", arguments);
   app.add_subcommand("window", "[NAME|LEVEL]: play by hand, starting there")->add_option("where", arguments);

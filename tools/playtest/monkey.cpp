@@ -9,6 +9,18 @@
 #include "tools/playtest/lobby.h"
 
 namespace playtest {
+namespace {
+
+/// The button that ends the game. A player who taps it ends the run before its time and is never seen back in the
+/// lobby, so the monkey, like a player who means to go on, leaves it alone.
+bool LeavesTheGame(engine::Ref<engine::SceneObject> widget) {
+  for (; widget; widget = widget->Parent()) {
+    if (widget->Name() == "Quit") return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void Monkey::PlayFor(float seconds) {
   static constexpr struct {
@@ -68,19 +80,25 @@ void Monkey::ReturnToLobby() {
 
 void Monkey::TapAControl() {
   auto controls = game.Tappable();
-  std::erase_if(controls, [](const auto& control) { return control->Name() == "Quit"; });
+  std::erase_if(controls, LeavesTheGame);
   if (controls.empty()) return TapAnywhere();
   const engine::Vec2 point =
       *engine::Pointer::ReachablePoint(*controls[chance.Range(0, static_cast<int>(controls.size()))]);
   game.TapAt(point);
-  if (chance.Value() < 0.2f) game.TapAt(point);
+  // The first tap may have opened a box whose quit button is now under the finger.
+  if (chance.Value() < 0.2f) TapUnlessLeaving(point);
 }
 
-void Monkey::TapAnywhere() { game.TapAt(AnyPoint()); }
+void Monkey::TapAnywhere() { TapUnlessLeaving(AnyPoint()); }
+
+void Monkey::TapUnlessLeaving(engine::Vec2 point) {
+  if (!LeavesTheGame(engine::Pointer::WidgetAt(point))) game.TapAt(point);
+}
 
 void Monkey::Swipe() {
   const engine::Vec2 from = AnyPoint();
   const engine::Vec2 to = AnyPoint();
+  if (LeavesTheGame(engine::Pointer::WidgetAt(from))) return;
   game.Drag(from, to, chance.Range(0.05f, 0.6f));
 }
 

@@ -5,7 +5,8 @@
 
 namespace playtest {
 
-/// Touches, drags, Escapes and pauses at random, and fails when a balance goes below zero.
+/// Touches, drags, Escapes and pauses at random, all but the button that ends the game, and fails when a balance goes
+/// below zero.
 class Monkey {
  public:
   explicit Monkey(Session& game) : game(game), chance(game.options.seed) {}
@@ -19,6 +20,7 @@ class Monkey {
  private:
   void TapAControl();
   void TapAnywhere();
+  void TapUnlessLeaving(engine::Vec2 point);
   void Swipe();
   void AimAndFire();
   void PressEscape();

@@ -48,7 +48,8 @@ bool Play(const Options& options, const Run& run) {
 
 bool PlayAll(const Options& options, const std::vector<Run>& runs) {
   // Runs that share a data folder must take turns.
-  const size_t mostAtOnce = options.dataFolder.empty() ? std::max(std::thread::hardware_concurrency() / 2, 1u) : 1;
+  const size_t halfTheCores = std::max(std::thread::hardware_concurrency() / 2, 1u);
+  const size_t mostAtOnce = !options.dataFolder.empty() ? 1 : options.jobs > 0 ? options.jobs : halfTheCores;
   std::map<pid_t, const Run*> playing;
   size_t passed = runs.size() == 1 && Play(options, runs.front());  // In this process, where a debugger can follow.
   for (size_t next = runs.size() == 1 ? 1 : 0; next < runs.size() || !playing.empty();) {

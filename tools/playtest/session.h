@@ -30,6 +30,8 @@ struct Options {
   engine::Language language = engine::Language::English;
   /// A/B features, changed before the game starts.
   std::vector<int> featuresOn, featuresOff;
+  /// How many runs play at once, each in a process of its own: half the cores when 0.
+  int jobs = 0;
 };
 
 /// The game did not do what a playtest expected of it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/scene/component.h"
 #include "game/ui/timers/real_step_clock.h"
 #include "game/ui/timers/timer_class.h"
@@ -13,6 +15,11 @@ class TimerSystem : public engine::Component {
 
   void AddTimer(std::shared_ptr<TimerClass> timer) { s_timerClassList.push_back(std::move(timer)); }
   void RemoveTimer(const std::shared_ptr<TimerClass>& timer);
+  /// The timers it still advances.
+  int Count() const {
+    return static_cast<int>(
+        std::ranges::count_if(s_timerClassList, [](const auto& timer) { return timer != nullptr; }));
+  }
 
   float timeScale = 1;
   /// Counts real time, whatever the game's own scale is.

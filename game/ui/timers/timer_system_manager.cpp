@@ -33,6 +33,12 @@ void TimerSystemManager::SetTimerSystemTimeScale(TimerGroup group, float timeSca
   if (const auto system = s_timerSystemDic[group]) system->timeScale = timeScale;
 }
 
+int TimerSystemManager::Count() const {
+  int count = 0;
+  for (const auto& [group, system] : s_timerSystemDic) count += system ? system->Count() : 0;
+  return count;
+}
+
 void TimerSystemManager::SetActive(bool active) { s_root->SetActive(active); }
 
 void TimerSystemManager::Destroy() {

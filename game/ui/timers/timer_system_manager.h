@@ -24,6 +24,8 @@ class TimerSystemManager {
   void SetTimerSystemTimeScale(TimerGroup group, float timeScale);
   /// Holds or releases all groups.
   void SetActive(bool active);
+  /// The timers of every group.
+  int Count() const;
   void Destroy();
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "game/core/local_data/player_proxy.h"
 #include "tools/playtest/lobby.h"
 #include "tools/playtest/run.h"
 
@@ -17,15 +18,18 @@ std::vector<Run> Plan(const std::vector<std::string>& arguments) {
     runs.push_back({fmt::format("monkey after level {}", passed), [=](Session& game) {
                       game.Boot();
                       if (passed > 0) PassLevelsUpTo(passed, ShootPhase::Silver);
+                      const int reached = Qel::Data::PlayerProxy::Instance().maxlevel();
                       Monkey monkey(game);
                       monkey.PlayFor(*seconds);
                       game.Shot(fmt::format("monkey{}", passed));
                       const std::string ending(engine::Scenes::ActiveName());
                       if (engine::Application::IsQuitting()) {
-                        return fmt::format("{} actions, ending with a quit in '{}'", monkey.Actions(), ending);
+                        return fmt::format("from level {}, {} actions, ending with a quit in '{}'", reached,
+                                           monkey.Actions(), ending);
                       }
                       monkey.ReturnToLobby();
-                      return fmt::format("{} actions, ending in '{}', and back in the lobby", monkey.Actions(), ending);
+                      return fmt::format("from level {}, {} actions, ending in '{}', and back in the lobby", reached,
+                                         monkey.Actions(), ending);
                     }});
   }
   return runs;

@@ -28,7 +28,9 @@ TEST(Timers, EachGroupFollowsItsOwnClockAndScale) {
 
 TEST(Timers, ALongStallOrRemovalAdvancesNothing) {
   const auto stalled = StartTimer(TimerGroup::NoScale), removed = StartTimer(TimerGroup::NoScale);
+  const int counted = TimerSystemManager::Instance().Count();
   TimerSystemManager::Instance().RemoveTimer(TimerGroup::NoScale, removed);
+  EXPECT_EQ(TimerSystemManager::Instance().Count(), counted - 1);
   engine::Application::RunFrame(30);
   RunSeconds(1);
   EXPECT_NEAR(stalled->passTime, 1, 0.05f);
