@@ -6,7 +6,6 @@
 #include "engine/routine/time.h"
 #include "engine/scene/application.h"
 #include "engine/scene/registration.h"
-#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/widget/button.h"
 #include "engine/widget/text.h"
@@ -86,9 +85,6 @@ void QuitView::OnFirstFrame() {
   txtContent->text = Translated("QUIT?");
   Status = QuitStatus::None;
   ShowChildren(false);
-  // Opened again on the way out of a battle, the pause box would otherwise reach the lobby, where its Home button ends
-  // the game.
-  engine::Scenes::ActiveChanged().Add(this, [this](const std::string&, const std::string&) { CloseAtOnce(); });
 }
 
 void QuitView::OnFrame() {
@@ -148,16 +144,6 @@ void QuitView::EndFadeOut() {
   ShowChildren(false);
   PauseOrStart(false);
   if (StepWorkingClass::instance && !s_openInPause) engine::Bus::Broadcast("Play");
-}
-
-void QuitView::CloseAtOnce() {
-  if (IsHidden() || IsClosing()) return;  // A fade that is under way ends by itself.
-  if (Status == QuitStatus::FadeIn_Begin) {
-    Game::CancelCall(fadingIn);
-    EndFadeIn();
-  }
-  engine::Time::SetScale(1);
-  EndFadeOut();
 }
 
 float QuitView::OnFadeOut(const Clips& ani, std::string_view clipName) {

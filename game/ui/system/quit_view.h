@@ -52,8 +52,6 @@ class QuitView : public engine::Component {
   void EndFadeIn();
   void BeginFadeOut(float seconds);
   void EndFadeOut();
-  /// Closes without a fade: what it asks about belongs to the scene that was left.
-  void CloseAtOnce();
   void Replay();
   bool LeavingOrLoadingBattle() const;
 
