@@ -152,9 +152,35 @@ TEST(Physics, AStillPairStaysEveryStepUntilAShapeShrinksAndALateListenerJoinsThe
   EXPECT_EQ(bell->rings, 3);
 }
 
-TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
-  AddGround();
-  const auto figure = SpawnFromText(R"(
+/// Holds its object where it was put, as scripts that pin a zone to its owner do.
+struct Pin : Component {
+  void OnFrame() override {
+    Object().SetLocalPosition(place);
+    Object().SetLocalRotation(turn);
+  }
+  Vec3 place;
+  Quat turn;
+};
+
+TEST(Physics, ABodyPinnedInPlaceFallsAsleepAndWakesWhenItsOwnerMoves) {
+  const auto owner = SpawnFromText(R"(
+{at: [3.3, 0.7, -2.9], turn: [0, 37, 0],
+ /Zone: {at: [0.1, 1.3, 0.2], turn: [11, 0, 5], SphereCollider: {radius: 3, trigger: true}, RigidBody: {gravity: false}}})");
+  const auto zone = owner->Child("Zone");
+  const auto pin = zone->Add<Pin>();
+  pin->place = zone->LocalPosition();
+  pin->turn = zone->LocalRotation();
+  const auto body = zone->Get<RigidBody>();
+  RunSeconds(3);
+  EXPECT_TRUE(body->IsAsleep());
+
+  owner->SetPosition({3.3f, -0.3f, -2.9f});
+  RunFrames();
+  EXPECT_FALSE(body->IsAsleep());
+  EXPECT_NEAR(zone->Position().y, 1.0f, 0.05f);
+}
+
+const char* const kFigure = R"(
 Ragdoll:
   eventSeconds: 3
   getsUp: true
@@ -163,7 +189,11 @@ Ragdoll:
     - {bone: Head, mass: 2, radius: 0.15, to: [0, 0.2, 0]}
     - {bone: Thigh, mass: 3, to: [0, -0.4, 0]}
     - {bone: Shin, mass: 2, to: [0, -0.4, 0], twist: [0, 90], swing: 2}
-/Hips: {at: [0, 1, 0], /Head: {at: [0, 0.7, 0]}, /Thigh: {/Shin: {at: [0, -0.5, 0]}}})");
+/Hips: {at: [0, 1, 0], /Head: {at: [0, 0.7, 0]}, /Thigh: {/Shin: {at: [0, -0.5, 0]}}})";
+
+TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
+  AddGround();
+  const auto figure = SpawnFromText(kFigure);
   const auto ragdoll = figure->Get<Ragdoll>();
   const auto head = figure->FindDeep("Head"), shin = figure->FindDeep("Shin");
   std::string events;
