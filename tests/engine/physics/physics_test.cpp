@@ -222,5 +222,35 @@ TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
   EXPECT_GT(figure->Position().z, 0.3f);
 }
 
+TEST(Ragdoll, AFallenFigureSleepsWholeOnceItLiesStillAndABlowWakesIt) {
+  AddGround();
+  const auto figure = SpawnFromText(kFigure);
+  const auto ragdoll = figure->Get<Ragdoll>();
+  ragdoll->getsUp = false;
+  ragdoll->eventSeconds = 30;
+  const auto asleep = [&] {
+    int sleeping = 0;
+    for (int part = 0; part < std::ssize(ragdoll->bones); ++part) sleeping += ragdoll->BodyOf(part)->IsAsleep();
+    return sleeping;
+  };
+  ragdoll->Fall(1, {0, 0, 10}, {0, 0, 20});
+  RunSeconds(0.5f);
+  EXPECT_EQ(asleep(), 0);
+  RunSeconds(2);
+  EXPECT_EQ(asleep(), 4);
+  const auto head = figure->FindDeep("Head");
+  const Vec3 lying = head->Position();
+  RunSeconds(1);
+  EXPECT_EQ(head->Position(), lying);
+
+  ragdoll->Flinch(1, {0, 30, 0});
+  RunFrames(3);
+  EXPECT_EQ(asleep(), 0);
+  EXPECT_GT(head->Position().y, lying.y);
+  RunSeconds(4);
+  EXPECT_EQ(asleep(), 4);
+  EXPECT_NEAR(head->Position().y, lying.y, 0.1f);
+}
+
 }  // namespace
 }  // namespace engine
