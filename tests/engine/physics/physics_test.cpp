@@ -152,6 +152,43 @@ TEST(Physics, AStillPairStaysEveryStepUntilAShapeShrinksAndALateListenerJoinsThe
   EXPECT_EQ(bell->rings, 3);
 }
 
+TEST(Physics, ATriggerMeetsCapsulesAndBoxesRightAtTheirSurfaces) {
+  // A capsule of radius 0.25 whose straight part runs 1.5 long, against a unit box at the origin or a like capsule
+  // along x. The box's edges are rounded by its margin of 0.01 about a core 0.98 wide.
+  const float edge = 0.49f + 0.26f / std::sqrt(2.0f);
+  const struct {
+    const char *trigger, *other;
+    Vec3 at;
+    bool meets;
+  } cases[] = {
+      {"axis: x", "BoxCollider: {}", {0, 0.74f, 0}, true},
+      {"axis: x", "BoxCollider: {}", {0, 0.76f, 0}, false},
+      {"axis: y", "BoxCollider: {}", {0.3f, 1.49f, -0.2f}, true},
+      {"axis: y", "BoxCollider: {}", {0.3f, 1.51f, -0.2f}, false},
+      {"axis: z", "BoxCollider: {}", {edge - 0.01f, edge - 0.01f, 0.9f}, true},
+      {"axis: z", "BoxCollider: {}", {edge + 0.01f, edge + 0.01f, 0.9f}, false},
+      {"axis: y", "BoxCollider: {size: 3}", {0.2f, 0.3f, 0}, true},
+      {"axis: z", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {0.5f, 0.49f, 0.3f}, true},
+      {"axis: z", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {0.5f, 0.51f, 0.3f}, false},
+      {"axis: x", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {1.4f, 0.49f, 0}, true},
+      {"axis: x", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {1.8f, 0.3f, 0}, true},
+      {"axis: x", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {2.02f, 0, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} against {} at {} {} {}", c.trigger, c.other, c.at.x, c.at.y, c.at.z));
+    const auto other = SpawnFromText(fmt::format("{{name: Other, {}}}", c.other));
+    const auto trigger = SpawnFromText(
+        fmt::format("{{at: [{}, {}, {}], CapsuleCollider: {{radius: 0.25, height: 2, {}, trigger: true}}, RigidBody: "
+                    "{{kinematic: true}}}}",
+                    c.at.x, c.at.y, c.at.z, c.trigger));
+    const auto ear = trigger->Add<Ear>();
+    RunFrames(3);
+    EXPECT_EQ(ear->heard, c.meets ? "enter Other;" : "");
+    trigger->DestroyNow();
+    other->DestroyNow();
+  }
+}
+
 /// Holds its object where it was put, as scripts that pin a zone to its owner do.
 struct Pin : Component {
   void OnFrame() override {
