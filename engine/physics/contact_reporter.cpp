@@ -293,13 +293,12 @@ void ContactReporter::KeepOverlaps() {
   std::ranges::sort(fresh, {}, [&](int i) { return found[i].ids; });
 
   // A pair kept with the same first collider, while the hierarchy keeps its structure, has the same bodies and ears.
-  const auto keep = [&](const Found& pair, Overlap* last) {
-    candidates[pair.candidate].kept = static_cast<int>(overlaps.size());
-    Overlap& overlap = last ? overlaps.emplace_back(std::move(*last)) : overlaps.emplace_back();
+  const auto keep = [&](const Found& pair, Overlap& overlap, bool kept) {
+    candidates[pair.candidate].kept = static_cast<int>(&overlap - overlaps.data());
     const Solid::Listing &own = pair.own->listing, &other = pair.other->listing;
     const int ownId = entries[own.order].id;
-    overlap.entered = !last;
-    if (last && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
+    overlap.entered = !kept;
+    if (kept && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
     overlap.ids = pair.ids;
     overlap.ownId = ownId;
     Retarget(overlap.own, &pair.own->collider);
@@ -312,12 +311,18 @@ void ContactReporter::KeepOverlaps() {
     overlap.otherEars = other.ears;
     overlap.otherBodyEars = other.bodyEars;
   };
+  // Mostly every pair of the last step is found again and no other: then they all stay where they are.
+  if (fresh.empty() && std::ranges::none_of(keptAt, [](int i) { return i < 0; })) {
+    std::swap(overlaps, oldOverlaps);
+    for (size_t i = 0; i < overlaps.size(); ++i) keep(found[keptAt[i]], overlaps[i], true);
+    return;
+  }
   size_t last = 0, next = 0;
   while (last < oldOverlaps.size() || next < fresh.size()) {
     if (next < fresh.size() && (last == oldOverlaps.size() || found[fresh[next]].ids < oldOverlaps[last].ids)) {
-      keep(found[fresh[next++]], nullptr);
+      keep(found[fresh[next++]], overlaps.emplace_back(), false);
     } else if (keptAt[last] >= 0) {
-      keep(found[keptAt[last]], &oldOverlaps[last]);
+      keep(found[keptAt[last]], overlaps.emplace_back(std::move(oldOverlaps[last])), true);
       ++last;
     } else {
       ended.push_back(std::move(oldOverlaps[last++]));
