@@ -152,6 +152,23 @@ TEST(Physics, AStillPairStaysEveryStepUntilAShapeShrinksAndALateListenerJoinsThe
   EXPECT_EQ(bell->rings, 3);
 }
 
+TEST(Physics, AStillPairIsToldOnceOneOfItBecomesATriggerOrGetsAListener) {
+  const auto cloud = SpawnFromText("{name: Cloud, SphereCollider: {radius: 2}}");
+  const auto stone = SpawnFromText("{name: Stone, at: [0, 2.5, 0], SphereCollider: {}, RigidBody: {kinematic: true}}");
+  const auto ear = stone->Add<Ear>();
+  const auto pebble =
+      SpawnFromText("{name: Pebble, at: [0, -2.5, 0], SphereCollider: {}, RigidBody: {kinematic: true}}");
+  RunSeconds(0.2f);
+  EXPECT_EQ(ear->heard, "");
+
+  cloud->Get<SphereCollider>()->trigger = true;
+  RunSeconds(0.2f);
+  EXPECT_EQ(ear->heard, "enter Cloud;");
+  const auto late = pebble->Add<Ear>();
+  RunSeconds(0.2f);
+  EXPECT_EQ(late->heard, "enter Cloud;");
+}
+
 TEST(Physics, ATriggerMeetsCapsulesAndBoxesRightAtTheirSurfaces) {
   // A capsule of radius 0.25 whose straight part runs 1.5 long, against a unit box at the origin or a like capsule
   // along x. The box's edges are rounded by its margin of 0.01 about a core 0.98 wide.
