@@ -16,7 +16,7 @@ constexpr float kFastestThrow = 15;
 constexpr float kLimpDrag = 0.1f;
 constexpr float kLimpAngularDrag = 2;
 /// A limp figure whose bones all move slower than this, metres and radians a second, for the time lies still.
-constexpr float kStillSpeed = 0.1f, kStillSpin = 1, kSettleSeconds = 0.5f;
+constexpr float kStillSpeed = 0.1f, kStillSpin = 1, kSettleSeconds = 0.3f;
 
 Vec3 Limited(Vec3 velocity) { return MoveTowards(Vec3(), velocity, kFastestThrow); }
 
