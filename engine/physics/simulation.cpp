@@ -321,9 +321,14 @@ void Simulation::PrepareBodies() {
 // Colliders that no dynamic body has taken are kinematic: awake only while they move, so that what lies on them sleeps.
 void Simulation::PrepareColliders() {
   for (const Ref<Collider>& collider : colliders) {
+    // A trigger stays out of the world, and is brought up to date when its overlaps are looked for.
+    if (collider->trigger) {
+      if (Solid* solid = collider->LastSynced()) Withdraw(solid->body);
+      continue;
+    }
     Solid& solid = collider->Synced();
     const Ref<RigidBody>& body = collider->Body();
-    if (collider->trigger || (body && body->IsDynamic())) {
+    if (body && body->IsDynamic()) {
       Withdraw(solid.body);
       continue;
     }
