@@ -56,6 +56,8 @@ class Collider : public Component {
   virtual Form LocalForm() const = 0;
   /// The engine's side of the collider, up to date with its fields and pose.
   Solid& Synced();
+  /// The same as it was last brought up to date, or null before that.
+  Solid* LastSynced() const { return solid.get(); }
 
  private:
   ENGINE_COMPONENT(Collider, center, trigger, queryable, friction, bounciness);

@@ -217,12 +217,24 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
     listing.version = solid.version;
     entries.push_back({&solid, body.Get(), solid.bounds, solid.version, collider.Id(), solid.layer,
                        listing.ears.any || listing.bodyEars.any, collider.trigger});
+    // A collider whose pairs could now be told differently looks for its partners again.
+    const Entry& entry = entries.back();
+    const Solid::Listing::Kind kind{entry.hears, entry.trigger, entry.layer, entry.body};
+    const bool placedAlready = !placed.empty() && placed.back() == &solid;
+    if (std::exchange(listing.kind, kind) != kind && !placedAlready) placed.push_back(&solid);
   }
   if (!placed.empty()) tree->optimizeIncremental(1 + tree->m_leaves / 50);
 
-  // Leaves whose boxes meet stay paired until one of them is placed anew; those placed anew look for their partners.
+  // Leaves whose boxes meet stay paired until one of them is placed anew or changes its kind; those look for their
+  // partners again.
   const auto isPlaced = [&](const Solid* solid) { return solid->listing.leaf && solid->listing.placedAt == step; };
   for (Solid* solid : placed) solid->listing.placedAt = step;
+  // Only pairs that a trigger is in, that somebody hears and that are on layers that meet, of two bodies, can be told.
+  const auto mayBeTold = [&](const Solid& a, const Solid& b) {
+    const Solid::Listing::Kind &one = a.listing.kind, &other = b.listing.kind;
+    return (one.hears || other.hears) && (one.trigger || other.trigger) &&
+           simulation.LayersMeet(one.layer, other.layer) && one.body != other.body;
+  };
   std::erase_if(candidates, [&](const Candidate& pair) { return isPlaced(pair.a) || isPlaced(pair.b); });
   struct Collect : btDbvt::ICollide {
     explicit Collect(std::vector<Solid*>& found) : found(found) {}
@@ -233,7 +245,8 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
     near.clear();
     tree->collideTV(tree->m_root, solid->listing.leaf->volume, collect);
     for (Solid* other : near) {
-      if (other != solid && !(isPlaced(other) && other < solid)) candidates.push_back({solid, other});
+      if (other != solid && !(isPlaced(other) && other < solid) && mayBeTold(*solid, *other))
+        candidates.push_back({solid, other});
     }
   }
 
@@ -293,13 +306,12 @@ void ContactReporter::KeepOverlaps() {
   std::ranges::sort(fresh, {}, [&](int i) { return found[i].ids; });
 
   // A pair kept with the same first collider, while the hierarchy keeps its structure, has the same bodies and ears.
-  const auto keep = [&](const Found& pair, Overlap* last) {
-    candidates[pair.candidate].kept = static_cast<int>(overlaps.size());
-    Overlap& overlap = last ? overlaps.emplace_back(std::move(*last)) : overlaps.emplace_back();
+  const auto keep = [&](const Found& pair, Overlap& overlap, bool kept) {
+    candidates[pair.candidate].kept = static_cast<int>(&overlap - overlaps.data());
     const Solid::Listing &own = pair.own->listing, &other = pair.other->listing;
     const int ownId = entries[own.order].id;
-    overlap.entered = !last;
-    if (last && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
+    overlap.entered = !kept;
+    if (kept && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
     overlap.ids = pair.ids;
     overlap.ownId = ownId;
     Retarget(overlap.own, &pair.own->collider);
@@ -312,12 +324,18 @@ void ContactReporter::KeepOverlaps() {
     overlap.otherEars = other.ears;
     overlap.otherBodyEars = other.bodyEars;
   };
+  // Mostly every pair of the last step is found again and no other: then they all stay where they are.
+  if (fresh.empty() && std::ranges::none_of(keptAt, [](int i) { return i < 0; })) {
+    std::swap(overlaps, oldOverlaps);
+    for (size_t i = 0; i < overlaps.size(); ++i) keep(found[keptAt[i]], overlaps[i], true);
+    return;
+  }
   size_t last = 0, next = 0;
   while (last < oldOverlaps.size() || next < fresh.size()) {
     if (next < fresh.size() && (last == oldOverlaps.size() || found[fresh[next]].ids < oldOverlaps[last].ids)) {
-      keep(found[fresh[next++]], nullptr);
+      keep(found[fresh[next++]], overlaps.emplace_back(), false);
     } else if (keptAt[last] >= 0) {
-      keep(found[keptAt[last]], &oldOverlaps[last]);
+      keep(found[keptAt[last]], overlaps.emplace_back(std::move(oldOverlaps[last])), true);
       ++last;
     } else {
       ended.push_back(std::move(oldOverlaps[last++]));

@@ -24,6 +24,14 @@ struct FirstFixedHit : btCollisionWorld::ClosestRayResultCallback {
   int layer;
 };
 
+/// Apart by no more than the rounding of a pose that went through the object's hierarchy and back.
+bool SamePose(const btTransform& a, const btTransform& b) {
+  constexpr btScalar kShift = 1e-5f, kTurn = 1e-6f;
+  const btQuaternion p = a.getRotation(), q = b.getRotation();
+  const btScalar turn = std::min((p - q).length2(), (p + q).length2());
+  return a.getOrigin().distance2(b.getOrigin()) <= kShift * kShift && turn <= kTurn * kTurn;
+}
+
 }  // namespace
 
 Motion::Motion(RigidBody& owner) : owner(owner), body(1, nullptr, nullptr) {
@@ -124,9 +132,13 @@ void Motion::FollowObject() {
   const SceneObject& object = owner.Object();
   // A limp bone is moved along with the bones above it, and must not take that for being put elsewhere.
   if (poseVersion && (ragdoll != 0 || *poseVersion == object.PoseVersion())) return;
-  poseBeforeStep = ToBullet(object.Position() + object.Rotation() * centerOfMass, object.Rotation());
-  body.setCenterOfMassTransform(poseBeforeStep);
-  body.activate();
+  const btTransform pose = ToBullet(object.Position() + object.Rotation() * centerOfMass, object.Rotation());
+  // An object set back where its body is, as a script that holds it in place does, wakes nothing.
+  if (!poseVersion || !SamePose(pose, body.getCenterOfMassTransform())) {
+    poseBeforeStep = pose;
+    body.setCenterOfMassTransform(poseBeforeStep);
+    body.activate();
+  }
   NoteObjectPose();
 }
 

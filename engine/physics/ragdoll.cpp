@@ -15,6 +15,8 @@ constexpr float kFlinchDegrees = 30;
 constexpr float kFastestThrow = 15;
 constexpr float kLimpDrag = 0.1f;
 constexpr float kLimpAngularDrag = 2;
+/// A limp figure whose bones all move slower than this, metres and radians a second, for the time lies still.
+constexpr float kStillSpeed = 0.1f, kStillSpin = 1, kSettleSeconds = 0.3f;
 
 Vec3 Limited(Vec3 velocity) { return MoveTowards(Vec3(), velocity, kFastestThrow); }
 
@@ -97,7 +99,7 @@ void Ragdoll::Flinch(int part, Vec3 force) {
 
 void Ragdoll::Fall(int part, Vec3 partForce, Vec3 bodyForce) {
   state = State::Limp;
-  stateSeconds = 0;
+  stateSeconds = stillSeconds = 0;
   flinch = {};
   if (const auto animator = Object().GetInChildren<Animator>()) animator->SetEnabled(false);
   SetLimp(true);
@@ -149,6 +151,23 @@ void Ragdoll::OnFixedStep() {
     limb.joint =
         std::make_unique<Joint>(parent, limb.body->State(), limb.restInParent, bones[part].twist, bones[part].swing);
   }
+  Settle();
+}
+
+// Joints held at their limits keep a fallen figure trembling long after it has come to rest, and each trembling bone
+// keeps the whole figure awake. So a figure that lies almost still for a moment is put to sleep as a whole.
+void Ragdoll::Settle() {
+  bool awake = false, still = true;
+  for (const Limb& limb : limbs) {
+    const RigidBody& body = *limb.body;
+    if (!body.IsDynamic()) continue;
+    awake |= !body.IsAsleep();
+    still &= body.Speed() <= kStillSpeed && glm::length(body.AngularVelocity()) <= kStillSpin;
+  }
+  stillSeconds = awake && still ? stillSeconds + Time::kFixedStep : 0;
+  if (stillSeconds < kSettleSeconds) return;
+  for (const Limb& limb : limbs) limb.body->Sleep();
+  stillSeconds = 0;
 }
 
 void Ragdoll::OnFrame() {

@@ -87,6 +87,7 @@ class Ragdoll : public Component {
   void Verify() override;
 
   void SetLimp(bool limp);
+  void Settle();
   void RemoveOverlay();
   void ApplyFlinch();
   void ApplyBlend();
@@ -95,6 +96,8 @@ class Ragdoll : public Component {
   std::vector<const Motion*> prepared;
   State state = State::Animated;
   float stateSeconds = 0;
+  /// How long the limp figure has lain almost still while awake.
+  float stillSeconds = 0;
   struct {
     int part = -1;
     Vec3 axis;

@@ -44,6 +44,14 @@ void RigidBody::Halt() {
 
 bool RigidBody::IsAsleep() const { return !IsDynamic() || !motion->body.isActive(); }
 
+void RigidBody::Sleep() {
+  if (!IsDynamic()) return;
+  motion->velocityBeforeStep = {};
+  motion->body.setLinearVelocity({0, 0, 0});
+  motion->body.setAngularVelocity({0, 0, 0});
+  motion->body.setActivationState(ISLAND_SLEEPING);
+}
+
 Vec3 RigidBody::AsImpulse(Vec3 force, ForceMode mode) const {
   if (mode == ForceMode::Force || mode == ForceMode::Acceleration) force *= Time::kFixedStep;
   return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange ? force * mass : force;

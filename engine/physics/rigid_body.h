@@ -29,6 +29,8 @@ class RigidBody : public Component {
   void SetAngularVelocity(Vec3 velocity);
   void Halt();
   bool IsAsleep() const;
+  /// Stops the body where it is until it is pushed, given a velocity, moved by its object or touched by a moving body.
+  void Sleep();
 
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddForceAt(Vec3 force, Vec3 point, ForceMode mode = ForceMode::Force);

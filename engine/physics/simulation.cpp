@@ -75,20 +75,99 @@ btScalar DistanceOf(const btVector3& point, const Core& core) {
   return (offset - core.extent * along).length();
 }
 
-// A sphere against a sphere, capsule or box is settled by the distance from its centre, unless that comes so close to
-// what the margins reach that only the general search, which finds it to a ten-thousandth, can tell. Against a box only
-// a clear gap is settled: from deep inside a large box the general search may report a gap, and it has the last word.
+/// The shortest distance between two segments, each given by its centre and the step from there to one end.
+btScalar SegmentDistance(const btVector3& centre, const btVector3& half, const btVector3& otherCentre,
+                         const btVector3& otherHalf) {
+  const btVector3 start = centre - half, otherStart = otherCentre - otherHalf;
+  const btVector3 along = half * 2, otherAlong = otherHalf * 2, apart = start - otherStart;
+  const btScalar length2 = along.length2(), otherLength2 = otherAlong.length2();
+  const btScalar cross = along.dot(otherAlong), toStart = along.dot(apart), toOtherStart = otherAlong.dot(apart);
+  const btScalar denominator = length2 * otherLength2 - cross * cross;
+  const auto held = [](btScalar value) { return std::clamp(value, btScalar(0), btScalar(1)); };
+  // Where the first comes nearest the other's line, unless they are parallel; then where the other comes nearest that
+  // point, and where the first comes nearest that one if it had to be held to the other's ends.
+  btScalar s = 0, t = 0;
+  if (otherLength2 == 0) {
+    s = length2 > 0 ? held(-toStart / length2) : 0;
+  } else {
+    if (length2 > 0 && denominator > SIMD_EPSILON * length2 * otherLength2) {
+      s = held((cross * toOtherStart - otherLength2 * toStart) / denominator);
+    }
+    t = (cross * s + toOtherStart) / otherLength2;
+    if (t < 0 || t > 1) {
+      t = held(t);
+      s = length2 > 0 ? held((cross * t - toStart) / length2) : 0;
+    }
+  }
+  return (start + along * s - otherStart - otherAlong * t).length();
+}
+
+/// A distance that a segment keeps from a box at least: the widest gap between their shadows on the box's axes and on
+/// the axes square to the segment and to an edge of the box.
+btScalar SegmentBoxGapAtLeast(const Core& segment, const Core& box) {
+  const btVector3 centre = box.pose->invXform(segment.pose->getOrigin());
+  const btVector3 half = box.pose->getBasis().transpose() * segment.extent;
+  btScalar gap = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    gap = std::max(gap, std::abs(centre[axis]) - std::abs(half[axis]) - box.extent[axis]);
+    btVector3 edge(0, 0, 0);
+    edge[axis] = 1;
+    const btVector3 square = half.cross(edge);
+    const btScalar length = square.length();
+    if (length < SIMD_EPSILON) continue;
+    const btVector3 unit = square / length;
+    const btScalar shadow =
+        box.extent.x() * std::abs(unit.x()) + box.extent.y() * std::abs(unit.y()) + box.extent.z() * std::abs(unit.z());
+    gap = std::max(gap, std::abs(centre.dot(unit)) - shadow);
+  }
+  return gap;
+}
+
+// Spheres, capsules and boxes are settled by the distance between their cores, unless that comes so close to what the
+// margins reach that only the general search, which finds it to a ten-thousandth, can tell. Between a capsule and a box
+// the distance is bounded from both sides, by the gap between their shadows and by the nearest of its ends and middle,
+// and what those leave open goes to the general search, as does a pair of boxes. Against a large box only a clear gap
+// is settled: from deep inside one the general search may report a gap, and it has the last word.
 std::optional<bool> ClearOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+  constexpr btScalar kLargeBox = 20;
   auto one = CoreOf(a), other = CoreOf(b);
   if (!one || !other) return std::nullopt;
-  if (one->kind != Core::Kind::Point) std::swap(one, other);
-  if (one->kind != Core::Kind::Point) return std::nullopt;
+  if (one->kind > other->kind) std::swap(one, other);
+  if (one->kind == Core::Kind::Box) return std::nullopt;
   const btScalar reach = one->margin + other->margin;
-  const btScalar gap = DistanceOf(one->pose->getOrigin(), *other) - reach;
   const btScalar doubt = 1e-3f * reach + 1e-4f;
-  if (gap > doubt) return false;
-  if (gap < -doubt && other->kind != Core::Kind::Box) return true;
+  const bool large = other->kind == Core::Kind::Box && other->extent[other->extent.maxAxis()] > kLargeBox;
+  const auto settle = [&](btScalar gap) -> std::optional<bool> {
+    if (gap > doubt) return false;
+    if (gap < -doubt && !large) return true;
+    return std::nullopt;
+  };
+  const btVector3& centre = one->pose->getOrigin();
+  if (one->kind == Core::Kind::Point) return settle(DistanceOf(centre, *other) - reach);
+  if (other->kind == Core::Kind::Segment) {
+    return settle(SegmentDistance(centre, one->extent, other->pose->getOrigin(), other->extent) - reach);
+  }
+  if (SegmentBoxGapAtLeast(*one, *other) - reach > doubt) return false;
+  if (large) return std::nullopt;
+  for (const btScalar end : {-1.0f, 0.0f, 1.0f}) {
+    if (DistanceOf(centre + one->extent * end, *other) - reach < -doubt) return true;
+  }
   return std::nullopt;
+}
+
+/// Whether a triangle of the mesh might come near the other shape. The library looks only at the triangles whose boxes
+/// meet the other's box grown by the mesh's margin, so without one in a larger box there is no touch.
+bool TrianglesNear(const btCollisionObject& mesh, const btCollisionObject& other) {
+  struct Any : btTriangleCallback {
+    void processTriangle(btVector3*, int, int) override { found = true; }
+    bool found = false;
+  } any;
+  const auto& shape = static_cast<const btConcaveShape&>(*mesh.getCollisionShape());
+  btVector3 min, max;
+  other.getCollisionShape()->getAabb(mesh.getWorldTransform().inverseTimes(other.getWorldTransform()), min, max);
+  const btScalar slack = 2 * shape.getMargin() + 0.05f;
+  shape.processAllTriangles(&any, min - btVector3(slack, slack, slack), max + btVector3(slack, slack, slack));
+  return any.found;
 }
 
 /// Made by the first fixed step or the first body, whichever comes first.
@@ -191,6 +270,8 @@ bool Simulation::Overlap(btCollisionObject& a, btCollisionObject& b) {
       return result.distance <= one->getMargin() + other->getMargin();
     }
     if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+  } else if (first->isConcave() != second->isConcave()) {
+    if (!TrianglesNear(first->isConcave() ? a : b, first->isConcave() ? b : a)) return false;
   }
   return Touch(a, b).has_value();
 }
@@ -240,9 +321,14 @@ void Simulation::PrepareBodies() {
 // Colliders that no dynamic body has taken are kinematic: awake only while they move, so that what lies on them sleeps.
 void Simulation::PrepareColliders() {
   for (const Ref<Collider>& collider : colliders) {
+    // A trigger stays out of the world, and is brought up to date when its overlaps are looked for.
+    if (collider->trigger) {
+      if (Solid* solid = collider->LastSynced()) Withdraw(solid->body);
+      continue;
+    }
     Solid& solid = collider->Synced();
     const Ref<RigidBody>& body = collider->Body();
-    if (collider->trigger || (body && body->IsDynamic())) {
+    if (body && body->IsDynamic()) {
       Withdraw(solid.body);
       continue;
     }

@@ -52,6 +52,14 @@ class Solid : public Participant {
     int order = 0;
     uint64_t heardAt = ~uint64_t{0};
     Ears ears, bodyEars;
+    /// What decides whether its pairs can be told at all, as it was in the last step.
+    struct Kind {
+      bool hears = false, trigger = false;
+      int layer = -1;
+      const RigidBody* body = nullptr;
+
+      bool operator==(const Kind&) const = default;
+    } kind;
   } listing;
 
  private:

@@ -152,9 +152,89 @@ TEST(Physics, AStillPairStaysEveryStepUntilAShapeShrinksAndALateListenerJoinsThe
   EXPECT_EQ(bell->rings, 3);
 }
 
-TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
-  AddGround();
-  const auto figure = SpawnFromText(R"(
+TEST(Physics, AStillPairIsToldOnceOneOfItBecomesATriggerOrGetsAListener) {
+  const auto cloud = SpawnFromText("{name: Cloud, SphereCollider: {radius: 2}}");
+  const auto stone = SpawnFromText("{name: Stone, at: [0, 2.5, 0], SphereCollider: {}, RigidBody: {kinematic: true}}");
+  const auto ear = stone->Add<Ear>();
+  const auto pebble =
+      SpawnFromText("{name: Pebble, at: [0, -2.5, 0], SphereCollider: {}, RigidBody: {kinematic: true}}");
+  RunSeconds(0.2f);
+  EXPECT_EQ(ear->heard, "");
+
+  cloud->Get<SphereCollider>()->trigger = true;
+  RunSeconds(0.2f);
+  EXPECT_EQ(ear->heard, "enter Cloud;");
+  const auto late = pebble->Add<Ear>();
+  RunSeconds(0.2f);
+  EXPECT_EQ(late->heard, "enter Cloud;");
+}
+
+TEST(Physics, ATriggerMeetsCapsulesAndBoxesRightAtTheirSurfaces) {
+  // A capsule of radius 0.25 whose straight part runs 1.5 long, against a unit box at the origin or a like capsule
+  // along x. The box's edges are rounded by its margin of 0.01 about a core 0.98 wide.
+  const float edge = 0.49f + 0.26f / std::sqrt(2.0f);
+  const struct {
+    const char *trigger, *other;
+    Vec3 at;
+    bool meets;
+  } cases[] = {
+      {"axis: x", "BoxCollider: {}", {0, 0.74f, 0}, true},
+      {"axis: x", "BoxCollider: {}", {0, 0.76f, 0}, false},
+      {"axis: y", "BoxCollider: {}", {0.3f, 1.49f, -0.2f}, true},
+      {"axis: y", "BoxCollider: {}", {0.3f, 1.51f, -0.2f}, false},
+      {"axis: z", "BoxCollider: {}", {edge - 0.01f, edge - 0.01f, 0.9f}, true},
+      {"axis: z", "BoxCollider: {}", {edge + 0.01f, edge + 0.01f, 0.9f}, false},
+      {"axis: y", "BoxCollider: {size: 3}", {0.2f, 0.3f, 0}, true},
+      {"axis: z", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {0.5f, 0.49f, 0.3f}, true},
+      {"axis: z", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {0.5f, 0.51f, 0.3f}, false},
+      {"axis: x", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {1.4f, 0.49f, 0}, true},
+      {"axis: x", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {1.8f, 0.3f, 0}, true},
+      {"axis: x", "CapsuleCollider: {radius: 0.25, height: 2, axis: x}", {2.02f, 0, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} against {} at {} {} {}", c.trigger, c.other, c.at.x, c.at.y, c.at.z));
+    const auto other = SpawnFromText(fmt::format("{{name: Other, {}}}", c.other));
+    const auto trigger = SpawnFromText(
+        fmt::format("{{at: [{}, {}, {}], CapsuleCollider: {{radius: 0.25, height: 2, {}, trigger: true}}, RigidBody: "
+                    "{{kinematic: true}}}}",
+                    c.at.x, c.at.y, c.at.z, c.trigger));
+    const auto ear = trigger->Add<Ear>();
+    RunFrames(3);
+    EXPECT_EQ(ear->heard, c.meets ? "enter Other;" : "");
+    trigger->DestroyNow();
+    other->DestroyNow();
+  }
+}
+
+/// Holds its object where it was put, as scripts that pin a zone to its owner do.
+struct Pin : Component {
+  void OnFrame() override {
+    Object().SetLocalPosition(place);
+    Object().SetLocalRotation(turn);
+  }
+  Vec3 place;
+  Quat turn;
+};
+
+TEST(Physics, ABodyPinnedInPlaceFallsAsleepAndWakesWhenItsOwnerMoves) {
+  const auto owner = SpawnFromText(R"(
+{at: [3.3, 0.7, -2.9], turn: [0, 37, 0],
+ /Zone: {at: [0.1, 1.3, 0.2], turn: [11, 0, 5], SphereCollider: {radius: 3, trigger: true}, RigidBody: {gravity: false}}})");
+  const auto zone = owner->Child("Zone");
+  const auto pin = zone->Add<Pin>();
+  pin->place = zone->LocalPosition();
+  pin->turn = zone->LocalRotation();
+  const auto body = zone->Get<RigidBody>();
+  RunSeconds(3);
+  EXPECT_TRUE(body->IsAsleep());
+
+  owner->SetPosition({3.3f, -0.3f, -2.9f});
+  RunFrames();
+  EXPECT_FALSE(body->IsAsleep());
+  EXPECT_NEAR(zone->Position().y, 1.0f, 0.05f);
+}
+
+const char* const kFigure = R"(
 Ragdoll:
   eventSeconds: 3
   getsUp: true
@@ -163,7 +243,11 @@ Ragdoll:
     - {bone: Head, mass: 2, radius: 0.15, to: [0, 0.2, 0]}
     - {bone: Thigh, mass: 3, to: [0, -0.4, 0]}
     - {bone: Shin, mass: 2, to: [0, -0.4, 0], twist: [0, 90], swing: 2}
-/Hips: {at: [0, 1, 0], /Head: {at: [0, 0.7, 0]}, /Thigh: {/Shin: {at: [0, -0.5, 0]}}})");
+/Hips: {at: [0, 1, 0], /Head: {at: [0, 0.7, 0]}, /Thigh: {/Shin: {at: [0, -0.5, 0]}}})";
+
+TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
+  AddGround();
+  const auto figure = SpawnFromText(kFigure);
   const auto ragdoll = figure->Get<Ragdoll>();
   const auto head = figure->FindDeep("Head"), shin = figure->FindDeep("Shin");
   std::string events;
@@ -190,6 +274,36 @@ Ragdoll:
   EXPECT_EQ(events, "time up");
   EXPECT_NEAR(head->Position().y, 1.7f, 1e-3f);
   EXPECT_GT(figure->Position().z, 0.3f);
+}
+
+TEST(Ragdoll, AFallenFigureSleepsWholeOnceItLiesStillAndABlowWakesIt) {
+  AddGround();
+  const auto figure = SpawnFromText(kFigure);
+  const auto ragdoll = figure->Get<Ragdoll>();
+  ragdoll->getsUp = false;
+  ragdoll->eventSeconds = 30;
+  const auto asleep = [&] {
+    int sleeping = 0;
+    for (int part = 0; part < std::ssize(ragdoll->bones); ++part) sleeping += ragdoll->BodyOf(part)->IsAsleep();
+    return sleeping;
+  };
+  ragdoll->Fall(1, {0, 0, 10}, {0, 0, 20});
+  RunSeconds(0.5f);
+  EXPECT_EQ(asleep(), 0);
+  RunSeconds(2);
+  EXPECT_EQ(asleep(), 4);
+  const auto head = figure->FindDeep("Head");
+  const Vec3 lying = head->Position();
+  RunSeconds(1);
+  EXPECT_EQ(head->Position(), lying);
+
+  ragdoll->Flinch(1, {0, 30, 0});
+  RunFrames(3);
+  EXPECT_EQ(asleep(), 0);
+  EXPECT_GT(head->Position().y, lying.y);
+  RunSeconds(4);
+  EXPECT_EQ(asleep(), 4);
+  EXPECT_NEAR(head->Position().y, lying.y, 0.1f);
 }
 
 }  // namespace
