@@ -52,6 +52,15 @@ void Brush::AddTriangle(const std::array<Vec2, 3>& points, const std::array<Vec2
   list.AddTriangle(corner(0), corner(1), corner(2));
 }
 
+void Brush::AddTriangles(std::span<const Vec2> points, std::span<const Vec2> uvs, std::span<const uint32_t> order,
+                         Color colour) {
+  const PackedColor shade = Shade(colour);
+  std::vector<Vertex> corners;
+  corners.reserve(points.size());
+  for (size_t i = 0; i < points.size(); ++i) corners.push_back({ToWorld(points[i]), uvs[i], shade});
+  list.AddTriangles(corners, order);
+}
+
 PackedColor Brush::Shade(Color colour) const {
   if (grey) colour.r = colour.g = colour.b = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
   return colour.WithAlpha(colour.a * alpha);

@@ -20,6 +20,9 @@ class Brush {
   /// `uv` starts at the coordinates of the lower left corner.
   void AddRect(const Rect& area, const Rect& uv, Color colour);
   void AddTriangle(const std::array<Vec2, 3>& points, const std::array<Vec2, 3>& uvs, Color colour);
+  /// Triangles that share corners: `order` gives each one's three, as indices into `points` and `uvs`.
+  void AddTriangles(std::span<const Vec2> points, std::span<const Vec2> uvs, std::span<const uint32_t> order,
+                    Color colour);
 
  private:
   PackedColor Shade(Color colour) const;

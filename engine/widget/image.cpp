@@ -1,5 +1,6 @@
 #include "engine/widget/image.h"
 
+#include "engine/render/effects/sprite_quads.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/brush.h"
@@ -87,6 +88,23 @@ void PaintSector(Brush& brush, const Rect& area, const Rect& uv, float from, flo
   }
 }
 
+/// Only the band of the picture that shows anything, when the picture is drawn large enough for the pixels left out
+/// to outweigh the extra corners. False when it is drawn whole.
+bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour) {
+  constexpr float kLeastArea = 200 * 200;
+  if (area.width * area.height < kLeastArea) return false;
+  const std::optional<SpriteBand> band = BandOf(&sprite);
+  if (!band) return false;
+  std::vector<Vec2> points, uvs;
+  for (const Vec2& corner : band->corners) {
+    const Vec2 fraction = corner * 0.5f + 0.5f;
+    points.push_back(area.Min() + area.Size() * fraction);
+    uvs.push_back(sprite.UvAt(fraction));
+  }
+  brush.AddTriangles(points, uvs, band->order, colour);
+  return true;
+}
+
 bool IsInPolygon(Vec2 point, const std::vector<Vec2>& corners) {
   bool inside = false;
   Vec2 previous = corners.back();
@@ -128,7 +146,7 @@ void Image::Paint(Brush& brush) {
     PaintTiled(brush, area, PartOf(area, part), *sprite, sprite->size * borderScale, colour);
   } else if (sprite && sliced && sprite->IsSliced()) {
     PaintSliced(brush, PartOf(area, part), *sprite, borderScale, colour);
-  } else {
+  } else if (!sprite || fill != Fill::None || !PaintBand(brush, area, *sprite, colour)) {
     brush.AddRect(PartOf(area, part), PartOf(uv, part), colour);
   }
 }

@@ -13,6 +13,7 @@ class Texture;
 enum class Fill { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
 
 /// A sprite, or a plain colour when it has none. A sprite with slice borders keeps its corners as it is stretched.
+/// A large picture with a clear middle or clear corners covers only the band in which it shows anything.
 class Image : public Graphic {
  public:
   /// Gives the rectangle the sprite's size.

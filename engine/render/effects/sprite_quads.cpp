@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -54,34 +55,38 @@ void AddSprite(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Ve
   list.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
 }
 
-void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour) {
+std::optional<SpriteBand> BandOf(const Sprite* sprite) {
   // Below these, the band covers too much of the quad to be worth its corners.
   constexpr float kLeastHole = 0.3f, kMostReach = 1.2f;
-  if (!sprite || (sprite->reach.x < kLeastHole && sprite->reach.y > kMostReach)) {
-    return AddSprite(list, sprite, middle, right, up, colour);
-  }
-  if (sprite->reach.y <= 0) return;
-  const auto at = [&](Vec2 point) {
-    return Vertex{middle + right * point.x + up * point.y, sprite->UvAt(point * 0.5f + 0.5f), colour};
-  };
-  const std::vector<Vec2> outline = Outline(sprite->reach.y);
+  if (!sprite || (sprite->reach.x < kLeastHole && sprite->reach.y > kMostReach)) return std::nullopt;
+  SpriteBand band;
+  if (sprite->reach.y <= 0) return band;
+  band.corners = Outline(sprite->reach.y);
   // Points on a circle inside the hole, on the rays of the outline's corners, so that each piece lies between two rays.
   const float hole = sprite->reach.x;
-  std::vector<Vertex> corners;
-  std::vector<uint32_t> order;
-  const auto count = static_cast<uint32_t>(outline.size());
-  for (const Vec2& point : outline) corners.push_back(at(point));
+  const auto count = static_cast<uint32_t>(band.corners.size());
   if (hole <= 0) {
-    corners.push_back(at(Vec2(0)));
-    for (uint32_t i = 0; i < count; ++i) order.insert(order.end(), {count, i, (i + 1) % count});
+    band.corners.emplace_back(0);
+    for (uint32_t i = 0; i < count; ++i) band.order.insert(band.order.end(), {count, i, (i + 1) % count});
   } else {
-    for (const Vec2& point : outline) corners.push_back(at(Normalized(point) * hole));
+    for (uint32_t i = 0; i < count; ++i) band.corners.push_back(Normalized(band.corners[i]) * hole);
     for (uint32_t i = 0; i < count; ++i) {
       const uint32_t next = (i + 1) % count;
-      order.insert(order.end(), {i, next, count + next, i, count + next, count + i});
+      band.order.insert(band.order.end(), {i, next, count + next, i, count + next, count + i});
     }
   }
-  list.AddTriangles(corners, order);
+  return band;
+}
+
+void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour) {
+  const std::optional<SpriteBand> band = BandOf(sprite);
+  if (!band) return AddSprite(list, sprite, middle, right, up, colour);
+  std::vector<Vertex> corners;
+  corners.reserve(band->corners.size());
+  for (const Vec2& point : band->corners) {
+    corners.push_back({middle + right * point.x + up * point.y, sprite->UvAt(point * 0.5f + 0.5f), colour});
+  }
+  list.AddTriangles(corners, band->order);
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -11,6 +14,15 @@ void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, As
                   bool depthTest = true);
 /// `right` and `up` lead from the middle to the edges.
 void AddSprite(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);
+/// The band of a sprite's quad in which it shows anything: corners from its middle in halves of the quad, and the
+/// triangles between them. Empty for a sprite that shows nothing.
+struct SpriteBand {
+  std::vector<Vec2> corners;
+  std::vector<uint32_t> order;
+};
+/// None when the band leaves too little of the quad out to pay for its extra corners, or the sprite makes no claim.
+std::optional<SpriteBand> BandOf(const Sprite* sprite);
+
 /// The same picture, but covering only the band of the quad in which the sprite shows anything, when that leaves out
 /// enough to pay for the extra corners. For sprites drawn large, where every pixel costs.
 void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);

@@ -72,6 +72,27 @@ Image: {colour: black}
 namespace engine {
 namespace {
 
+TEST_F(WidgetDrawing, ALargePictureWithAClearMiddleLooksAsIfItWereDrawnWhole) {
+  // A fill that uncovers everything draws the whole quad, as every picture once was.
+  Show(R"(
+Image: {colour: "#204080"}
+/Band: {rect: {at: [-160, 0], size: 300}, Image: {sprite: fx_ring}}
+/Whole: {rect: {at: [160, 0], size: 300}, Image: {sprite: fx_ring, fill: from_left}}
+)");
+  picture = Graphics::Capture();
+  int shown = 0;
+  for (int y = -150; y < 150; ++y) {
+    for (int x = -150; x < 150; ++x) {
+      const Color band = SeenAt(x - 160, y), whole = SeenAt(x + 160, y);
+      ASSERT_LT(glm::distance(glm::vec4(band.r, band.g, band.b, band.a), glm::vec4(whole.r, whole.g, whole.b, whole.a)),
+                2.5f / 255)
+          << x << ", " << y;
+      shown += band != Color::FromHex(0x204080);
+    }
+  }
+  EXPECT_GT(shown, 1000);
+}
+
 TEST_F(WidgetDrawing, ASpritePageIsSentHalvedToASmallScreenAndWholeOnceTheScreenGrows) {
   const std::shared_ptr<Texture> page = Resources::Require<Sprite>("panel")->GetTexture();
   const glm::ivec2 whole = page->Size();
