@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
@@ -9,6 +11,7 @@
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/gpu/view_drawing.h"
 #include "engine/render/painter.h"
+#include "engine/routine/time.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -23,6 +26,8 @@ struct {
   bool software = false;
   bool drawsEveryFrame = true;
   bool covered = false;
+  /// The frame in which the overlay last stopped hiding the screen.
+  int uncoveredIn = std::numeric_limits<int>::min() / 2;
   int quality = Graphics::kQualityLevels - 1;
   std::shared_ptr<Texture> picture;
   std::unique_ptr<Framebuffer> samples;
@@ -40,6 +45,13 @@ const Framebuffer& Picture() {
   return GpuTexture::TargetOf(*state.picture);
 }
 
+/// A software rasteriser builds its code for each new kind of drawing as it first meets it, and a scene's first frame
+/// meets them all. Under the overlay, the views gain one part a frame, so that no frame builds them all.
+ViewPart PartsUncovered() {
+  const int frames = Time::Frame() - state.uncoveredIn;
+  return frames >= 0 && frames < static_cast<int>(ViewPart::All) ? static_cast<ViewPart>(frames) : ViewPart::All;
+}
+
 void ClearTo(Color color) {
   glDepthMask(GL_TRUE);
   glClearColor(color.r, color.g, color.b, color.a);
@@ -54,7 +66,7 @@ void Draw(bool smooth) {
   screen.Bind();
   ClearTo(kBlack);
   for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera && !state.covered) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen); });
+    if (camera && !state.covered) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered()); });
   }
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
@@ -94,7 +106,12 @@ const std::string& Graphics::DeviceName() { return state.deviceName; }
 
 void Graphics::SetDrawsEveryFrame(bool draws) { state.drawsEveryFrame = draws; }
 
-void Graphics::SetCoveredByOverlay(bool covered) { state.covered = covered; }
+void Graphics::SetCoveredByOverlay(bool covered) {
+  if (state.covered && !covered) state.uncoveredIn = Time::Frame();
+  state.covered = covered;
+}
+
+bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }
 
 // Several samples a pixel cost a software rasteriser more than the rest of the frame.
 void Graphics::DrawFrame() { Draw(state.quality >= kSmoothQuality && !state.software); }

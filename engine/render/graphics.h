@@ -32,6 +32,9 @@ class Graphics {
   static void SetDrawsEveryFrame(bool draws);
   /// While the overlay hides the whole screen, what the cameras see need not be drawn.
   static void SetCoveredByOverlay(bool covered);
+  /// False for a few frames after the overlay stops hiding the screen, while the views are drawn a part at a time: the
+  /// overlay is to stay until they are whole.
+  static bool DrawsWholeViews();
   static void DrawFrame();
   /// Copies the last picture into that part of the window, with bars round it.
   static void Present(Rect area);

@@ -89,7 +89,7 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 
 }  // namespace
 
-void DrawCamera(Camera& camera, const Framebuffer& screen) {
+void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
   camera.beforeDraw();
   const Asset<Texture> texture = camera.target;
   const Framebuffer& target = texture ? GpuTexture::TargetOf(*texture) : screen;
@@ -100,11 +100,14 @@ void DrawCamera(Camera& camera, const Framebuffer& screen) {
 
   Clear(camera, hasSky);
   const std::vector<Renderer*> solids = DrawPass(painter, RenderPass::Solid);
+  if (last == ViewPart::Solids) return;
   if (hasSky) DrawSky(painter, camera);
+  if (last == ViewPart::Sky) return;
   if (!painter.replacement) {
     DrawShadows(painter);
     for (const Ref<Projector>& projector : Projector::All()) projector->CastOn(solids, painter);
   }
+  if (last == ViewPart::Shadows) return;
   DrawPass(painter, RenderPass::Blended);
   camera.afterDraw(&painter);
   for (const Asset<Material>& effect : camera.effects) {

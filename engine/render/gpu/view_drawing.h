@@ -5,8 +5,11 @@ namespace engine {
 class Camera;
 class Framebuffer;
 
-/// Draws what the camera sees into its target texture, or else into `screen`.
-void DrawCamera(Camera& camera, const Framebuffer& screen);
+/// The parts of a camera's view, in the order in which they are drawn.
+enum class ViewPart { Solids, Sky, Shadows, All };
+
+/// Draws what the camera sees into its target texture, or else into `screen`, up to `last`.
+void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last = ViewPart::All);
 /// Draws the renderers that lie over all cameras.
 void DrawOverlay(const Framebuffer& screen);
 

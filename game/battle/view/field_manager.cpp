@@ -132,8 +132,10 @@ std::vector<std::shared_ptr<Ludra::OpeningOfAShowStepBase>> FieldManager::PlanSh
   const GlobalTypes::GameType kind{level.gameType};
   if (kind == GlobalTypes::GameType::Animal) {
     s_canSkipStepIndex = 1;
-    // The briefing opens as the loading screen lifts. Made now, under it, its glyphs and pictures are ready by then.
+    // The briefing opens as the loading screen lifts, and the battle's panel after it. Made now, under it, their glyphs
+    // and pictures are ready by then.
     UIBaseController::Instance()->Ready(UITag::HuntTaskUIPanel);
+    UIBaseController::Instance()->Ready(UITag::AnimalMainBattle);
     const auto openTask = [] { UIBaseController::Instance()->OpenControllerr(UITag::HuntTaskUIPanel); };
     const auto closeTask = [] { UIBaseController::Instance()->CloseController(UITag::HuntTaskUIPanel); };
     return {std::make_shared<WaitingStep>(flight(level.CameraAnimationID), openTask),

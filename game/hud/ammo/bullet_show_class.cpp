@@ -53,7 +53,10 @@ BulletShowClass::BulletShowClass(engine::Ref<engine::SceneObject> root, engine::
     : s_bulletPoint(root->Child("BulletsPoint")),
       s_bulletBgPoint(root->Child("BulletsBgPoint")),
       s_targetPos(std::move(targetPos)),
-      s_bulletNumberText(root->Child("BulletNumberText")->Get<engine::Text>()) {}
+      s_bulletNumberText(root->Child("BulletNumberText")->Get<engine::Text>()) {
+  // A panel made ahead, hidden, then has the count's glyphs drawn before it shows.
+  ShowCount(0);
+}
 
 void BulletShowClass::ShowBattleBullets(bool isplayAnimation) {
   const BattleDataSource& battle = BattleDataSource::Instance();
@@ -66,6 +69,10 @@ void BulletShowClass::SetBullet(int countMax, int currentCount, bool isplayAnima
   SetShells(countMax);
   s_bulletNumberText->Object().SetActive(true);
   s_bulletNumberText->Object().SetLocalPosition({PlaceOf(s_bulletShellStack.size()), 0});
+  ShowCount(countMax);
+}
+
+void BulletShowClass::ShowCount(int countMax) {
   s_bulletNumberText->text = engine::Format("{0}/{1}", s_currentCount, isInfinite ? "∞" : std::to_string(countMax));
 }
 

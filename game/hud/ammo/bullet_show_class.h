@@ -42,6 +42,7 @@ class BulletShowClass {
  private:
   void SetIcons(int count, bool isplayAnimation);
   void SetShells(int count);
+  void ShowCount(int countMax);
   /// A step of the end animation, which is dropped along with the column.
   void After(float seconds, std::function<void()> step);
   void EndAnimation(int noShowBulletCount, engine::Action<> callBack, engine::Action<int> bulletcallBack);

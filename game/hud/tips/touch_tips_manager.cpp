@@ -9,10 +9,15 @@
 
 ENGINE_REGISTER(TouchTipsManager);
 
+// Worded when the battle is made, so that its glyphs are drawn under the loading screen and not in the frame of the
+// first touch.
+void TouchTipsManager::OnBound() {
+  if (txtTips) txtTips->text = Translated("Best Control Area");
+}
+
 void TouchTipsManager::tryShowTips(engine::Vec3 screenTouchPos) {
   constexpr float kFadeSeconds = 0.5f;
   if (flashing || screenTouchPos.y < static_cast<float>(engine::Screen::Height()) / 2) return;
-  txtTips->text = Translated("Best Control Area");
   Start(spark(kFadeSeconds));
 }
 

@@ -20,6 +20,8 @@ class TouchTipsManager : public engine::Component {
  private:
   ENGINE_COMPONENT(TouchTipsManager, touchTipsRect, txtTips);
 
+  void OnBound() override;
+
   engine::Routine spark(float dur);
 
   /// The lit area; its parent is the whole tip.

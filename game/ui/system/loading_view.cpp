@@ -61,6 +61,7 @@ void LoadingView::OnFrame() {
   ReadyUnderCover();
   if (!m_IsUpdate || !m_CloseHide) return;
   if (engine::Time::Real() - m_LastUpdateTime <= Ludra::GlobalConstans::LoadingDuring) return;
+  if (!engine::Graphics::DrawsWholeViews()) return;
   OnHideBanner();
   OrrinAnimUtility::SafeStop(Get<engine::ClipPlayer>());
   m_IsUpdate = false;

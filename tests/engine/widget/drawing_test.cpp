@@ -32,19 +32,35 @@ TEST_F(WidgetDrawing, AModelShowsBetweenTwoCanvases) {
   EXPECT_EQ(SeenAt(-319, 567), kBlue);
 }
 
-TEST_F(WidgetDrawing, WhileTheOverlayCoversTheScreenOnlyItIsDrawn) {
+TEST_F(WidgetDrawing, WhileTheOverlayCoversTheScreenOnlyItIsDrawnAndThenTheViewReturnsAPartAFrame) {
   SpawnFromText(R"(
 /Eye: {Camera: {}}
 /Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
+/Model: {at: [0, 0, 10], model: {box: 2, colour: white}}
 )");
   Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
+  EXPECT_TRUE(Graphics::DrawsWholeViews());
   Graphics::SetCoveredByOverlay(true);
   picture = Graphics::Capture();
   EXPECT_EQ(SeenAt(0, 0), kRed);
-  EXPECT_EQ(SeenAt(100, 0), kBlack);
+  EXPECT_EQ(SeenAt(50, 0), kBlack);
+  EXPECT_FALSE(Graphics::DrawsWholeViews());
+
+  // Solid things come first, blended ones such as the canvas in the view last.
   Graphics::SetCoveredByOverlay(false);
   picture = Graphics::Capture();
-  EXPECT_EQ(SeenAt(100, 0), kBlue);
+  EXPECT_GT(SeenAt(50, 0).r, 0.2f);
+  EXPECT_NE(SeenAt(-319, 567), kBlue);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_FALSE(Graphics::DrawsWholeViews()) << frame;
+    RunFrames();
+  }
+  EXPECT_TRUE(Graphics::DrawsWholeViews());
+  picture = Graphics::Capture();
+  EXPECT_EQ(SeenAt(-319, 567), kBlue);
+  // Only the end of a cover starts it again.
+  Graphics::SetCoveredByOverlay(false);
+  EXPECT_TRUE(Graphics::DrawsWholeViews());
 }
 
 TEST_F(WidgetDrawing, MasksFillsGroupsAndOutlinesShow) {
