@@ -11,10 +11,16 @@
 #include "engine/scene/registration.h"
 
 namespace engine {
-namespace {
+
+ENGINE_REGISTER(Collider);
+ENGINE_REGISTER(BoxCollider);
+ENGINE_REGISTER(SphereCollider);
+ENGINE_REGISTER(CapsuleCollider);
+ENGINE_REGISTER(CylinderCollider);
+ENGINE_REGISTER(MeshCollider);
 
 /// The stretch of the ray that lies in or just around the box. Casting only that keeps far hits precise.
-std::optional<Vec2> Clip(const Ray& ray, float maxDistance, const Bounds& bounds) {
+std::optional<Vec2> ClipRay(const Ray& ray, float maxDistance, const Bounds& bounds) {
   constexpr float kSlack = 0.05f;
   Vec2 span(0, maxDistance);
   for (int axis = 0; axis < 3; ++axis) {
@@ -29,15 +35,6 @@ std::optional<Vec2> Clip(const Ray& ray, float maxDistance, const Bounds& bounds
   }
   return span.x < span.y ? std::optional(span) : std::nullopt;
 }
-
-}  // namespace
-
-ENGINE_REGISTER(Collider);
-ENGINE_REGISTER(BoxCollider);
-ENGINE_REGISTER(SphereCollider);
-ENGINE_REGISTER(CapsuleCollider);
-ENGINE_REGISTER(CylinderCollider);
-ENGINE_REGISTER(MeshCollider);
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
@@ -84,7 +81,7 @@ Vec3 Collider::ClosestPoint(Vec3 point) {
 std::optional<Hit> Collider::Raycast(Ray ray, float maxDistance) {
   Solid& synced = Synced();
   ray.direction = Normalized(ray.direction);
-  const auto span = ray.direction == Vec3() ? std::nullopt : Clip(ray, maxDistance, synced.bounds);
+  const auto span = ray.direction == Vec3() ? std::nullopt : ClipRay(ray, maxDistance, synced.bounds);
   if (!span) return std::nullopt;
   if (span->x == 0 && synced.shape->isConvex() && ClosestPoint(ray.origin) == ray.origin) return std::nullopt;
 

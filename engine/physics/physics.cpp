@@ -40,8 +40,13 @@ std::optional<Hit> Physics::Raycast(Ray ray, float maxDistance, QueryFilter filt
 }
 
 std::vector<Hit> Physics::RaycastAll(Ray ray, float maxDistance, QueryFilter filter) {
+  // The collider's own test begins with the same box test; making it here first spares the call for the many that the
+  // ray passes by.
+  const Ray unit{ray.origin, Normalized(ray.direction)};
+  if (unit.direction == Vec3()) return {};
   std::vector<Hit> hits;
   ForEachCollider(filter, [&](Collider& collider) {
+    if (!ClipRay(unit, maxDistance, collider.Synced().bounds)) return;
     if (const auto hit = collider.Raycast(ray, maxDistance)) hits.push_back(*hit);
   });
   return NearestFirst(std::move(hits));

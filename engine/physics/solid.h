@@ -75,5 +75,8 @@ inline bool Overlaps(const Bounds& a, const Bounds& b) {
          a.max.y >= b.min.y;
 }
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& pose);
+/// The stretch of a ray, whose direction is of unit length, that lies in or just around the box; none when the ray
+/// passes it by. Only that stretch is cast against the shape, so a ray that misses the box misses the collider.
+std::optional<Vec2> ClipRay(const Ray& ray, float maxDistance, const Bounds& bounds);
 
 }  // namespace engine

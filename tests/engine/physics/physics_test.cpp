@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstring>
+#include <random>
+
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/simulation.h"
 #include "engine/scene/object_template.h"
 #include "tests/support/frames.h"
 
@@ -70,6 +75,62 @@ TEST(Physics, QueriesSeeChangesAtOnceAndHonourTheirFilter) {
   EXPECT_NEAR(hand->ClosestPoint({0, 5, 10}).y, 0.5f, 1e-3f);
   hand->SetEnabled(false);
   EXPECT_FALSE(Physics::Raycast(ahead, 100));
+}
+
+TEST(Physics, RaysSkipOnlyCollidersTheyCannotReach) {
+  // The same hits, bit for bit, as testing each collider itself, in a scene of every kind of shape, near and far.
+  const char* shapes[] = {
+      "BoxCollider: {size: [1, 2, 3]}",
+      "SphereCollider: {radius: 0.7, trigger: true}",
+      "CapsuleCollider: {radius: 0.3, height: 2, axis: x}",
+      "CylinderCollider: {radius: 0.5, height: 1}",
+      "ModelRenderer: {mesh: {box: 2}}, MeshCollider: {}",
+      "ModelRenderer: {mesh: {box: 1}}, MeshCollider: {convex: true}",
+      "layer: Water, BoxCollider: {size: [2, 0.1, 2]}",
+  };
+  std::mt19937 random(7);
+  const auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  std::vector<Ref<Collider>> colliders;
+  AddGround();
+  for (int i = 0; i < 40; ++i) {
+    const Vec3 at(uniform(-30, 30), uniform(0, 8), uniform(-30, 30));
+    const Vec3 euler(uniform(0, 360), uniform(0, 360), uniform(0, 360));
+    const auto object = SpawnFromText(std::string("{") + shapes[i % std::size(shapes)] + "}");
+    object->SetLocalPosition(at);
+    object->SetLocalEuler(euler);
+    if (i % 3 == 0) object->SetLocalScale({uniform(0.5f, 3), uniform(0.5f, 3), uniform(0.5f, 3)});
+  }
+  for (const Ref<Collider>& collider : Simulation::Get().Colliders()) colliders.push_back(collider);
+
+  const QueryFilter filters[] = {{}, {Triggers::Ignore}, {~LayerMask::Of({"Water"})}};
+  int hits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    Ray ray{{uniform(-40, 40), uniform(-1, 10), uniform(-40, 40)}, {uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)}};
+    if (i % 7 == 0) ray.direction = Vec3(ray.direction.x, 0, 0);
+    if (i % 11 == 0) ray.origin = colliders[i % colliders.size()]->WorldBounds().Center();
+    const float maxDistance = i % 3 == 0 ? uniform(0, 5) : uniform(0, 200);
+    const QueryFilter& filter = filters[i % std::size(filters)];
+
+    std::vector<Hit> expected;
+    for (const Ref<Collider>& collider : colliders) {
+      if (!filter.layers.Has(collider->Object().Layer())) continue;
+      if (collider->trigger && filter.triggers == Triggers::Ignore) continue;
+      if (const auto hit = collider->Raycast(ray, maxDistance)) expected.push_back(*hit);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+
+    const std::vector<Hit> found = Physics::RaycastAll(ray, maxDistance, filter);
+    ASSERT_EQ(found.size(), expected.size()) << i;
+    for (size_t k = 0; k < found.size(); ++k) {
+      EXPECT_EQ(found[k].collider, expected[k].collider) << i;
+      EXPECT_EQ(std::memcmp(&found[k].point, &expected[k].point, sizeof(Vec3)), 0) << i;
+      EXPECT_EQ(std::memcmp(&found[k].normal, &expected[k].normal, sizeof(Vec3)), 0) << i;
+      EXPECT_EQ(std::bit_cast<uint32_t>(found[k].distance), std::bit_cast<uint32_t>(expected[k].distance)) << i;
+    }
+    hits += found.size();
+  }
+  EXPECT_GT(hits, 500);
 }
 
 TEST(Physics, AStackStandsUntilItsSupportIsPushedAndThenReportsItsFall) {
