@@ -13,6 +13,9 @@ constexpr float kTouchingDistance = 0.02f;
 /// A leaf of the tree holds a box this much larger than its collider's, so that a collider that moves a little stays
 /// where it is in the tree.
 constexpr float kLeafMargin = 0.25f;
+/// A collider that left its box is held ahead of itself by as far as it went from the middle of that box, up to this
+/// much, so that one that keeps going stays placed for longer.
+constexpr float kMostLead = 1.0f;
 
 Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
   return static_cast<const Participant*>(object->getUserPointer())->ColliderAt(childIndex);
@@ -211,7 +214,11 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
       volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
       listing.leaf = tree->insert(volume, &solid);
       placed.push_back(&solid);
-    } else if (listing.version != solid.version && tree->update(listing.leaf, volume, kLeafMargin)) {
+    } else if (listing.version != solid.version && !listing.leaf->volume.Contain(volume)) {
+      const btVector3 went = volume.Center() - listing.leaf->volume.Center();
+      const float far = went.length();
+      const btVector3 lead = far > kMostLead ? went * (kMostLead / far) : went;
+      tree->update(listing.leaf, volume, lead, kLeafMargin);
       placed.push_back(&solid);
     }
     listing.version = solid.version;
