@@ -82,6 +82,17 @@ struct Wanted {
   }
 };
 
+/// Counts the reads of a frame: once `per` are made, the next waits for the next frame.
+struct Pace {
+  explicit Pace(int per) : per(per), left(per) {}
+  bool FrameIsFull() {
+    if (left-- > 0) return false;
+    left = per - 1;
+    return true;
+  }
+  int per, left;
+};
+
 Wanted WantedBy(const TargetManager& targets, const corvane::WeaponDefine* weapon) {
   Wanted wanted;
   for (const std::string_view name : kBattleSounds) wanted.Sound(std::string(name));
@@ -100,28 +111,19 @@ Wanted WantedBy(const TargetManager& targets, const corvane::WeaponDefine* weapo
 engine::Routine ReadBattleAhead(engine::Ref<TargetManager> targets, const corvane::WeaponDefine* weapon) {
   if (!targets) co_return;
   const Wanted wanted = WantedBy(*targets, weapon);
-  int left = kSoundsPerFrame;
+  Pace sounds(kSoundsPerFrame);
   for (const std::string& name : wanted.sounds) {
-    if (left-- == 0) {
-      co_await engine::NextFrame();
-      left = kSoundsPerFrame - 1;
-    }
+    if (sounds.FrameIsFull()) co_await engine::NextFrame();
     if (const SoundLoader::Clip clip = SoundLoader::Instance().Load(name, ResCacheMode::Cache)) clip->ReadAhead();
   }
   // The sounds that the field, the targets and the rig carry themselves.
   for (const auto& source : engine::Scenes::FindAll<engine::SoundSource>(engine::Inactive::Include)) {
-    if (left-- == 0) {
-      co_await engine::NextFrame();
-      left = kSoundsPerFrame - 1;
-    }
+    if (sounds.FrameIsFull()) co_await engine::NextFrame();
     if (source && source->sound) source->sound->ReadAhead();
   }
-  left = kTemplatesPerFrame;
+  Pace templates(kTemplatesPerFrame);
   for (const std::string& path : wanted.templates) {
-    if (left-- == 0) {
-      co_await engine::NextFrame();
-      left = kTemplatesPerFrame - 1;
-    }
+    if (templates.FrameIsFull()) co_await engine::NextFrame();
     engine::Resources::Load<engine::ObjectTemplate>(path);
   }
 }

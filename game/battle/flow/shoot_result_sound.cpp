@@ -38,7 +38,6 @@ void ShootResultSound::PlayScoreSoundsWithPistol(int score) {
 void ShootResultSound::PlayScoreSounds(const Statistic& analyse, int numberOfHitted, float hitRatio, int totalScore) {
   if (numberOfHitted == 0) return;
   if (numberOfHitted != 1) return Play(numberOfHitted == 2 ? kSuperb : kGreat);
-  if (GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal)
-    return Play(hitRatio > 1 ? kGreat : kGood);
+  if (GlobalDataSource::Instance().IsHunt()) return Play(hitRatio > 1 ? kGreat : kGood);
   AnnounceScore(analyse, totalScore);
 }

@@ -176,7 +176,7 @@ int TurnScorer::UseTargetScoreItem(int score) const {
 
 void TurnScorer::ShowRingNum(int num, int countOfHit, bool isMakeAchievement) {
   constexpr int kPointsPerCheer = 5;
-  if (GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal) return;
+  if (GlobalDataSource::Instance().IsHunt()) return;
   ShootView& view = *battle.view;
   const float magnification = corvane::CacheDataClass::GetScoreMagnification();
   if (magnification > 1) {

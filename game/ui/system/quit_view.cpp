@@ -57,7 +57,7 @@ bool InBattle() { return SceneName::isShootingScene(engine::Scenes::ActiveName()
 
 std::string LevelTitle() {
   constexpr int kLevelText = 50011, kHuntText = 50012;
-  const bool hunting = GlobalDataSource::Instance().gameType == GlobalTypes::GameType::Animal;
+  const bool hunting = GlobalDataSource::Instance().IsHunt();
   return engine::Format(Global::GetLanguage(hunting ? kHuntText : kLevelText, hunting ? "HUNT {0}" : "LEVEL {0}"),
                         Tables().GetLevelByID(Global::currLevel())->realID);
 }
