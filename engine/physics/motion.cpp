@@ -45,14 +45,29 @@ Collider* Motion::ColliderAt(int childIndex) const {
   return pieces[childIndex >= 0 && childIndex < std::ssize(pieces) ? childIndex : 0].collider.Get();
 }
 
-void Motion::CollectPieces(SceneObject& object, std::vector<Found>& found) {
+void Motion::CollectPieces(SceneObject& object, std::vector<Seen>& seen) {
   for (const auto& component : object.RawComponents()) {
     auto* collider = SceneObject::Cast<Collider>(component.get());
-    if (collider && collider->IsRunning() && !collider->trigger)
-      found.push_back({collider, collider->Synced().shapeVersion});
+    if (collider && collider->IsRunning()) seen.push_back({collider, collider->trigger});
   }
   for (const auto& child : object.RawChildren()) {
-    if (child->IsActive() && !child->FindComponent<RigidBody>()) CollectPieces(*child, found);
+    if (child->IsActive() && !child->FindComponent<RigidBody>()) CollectPieces(*child, seen);
+  }
+}
+
+void Motion::FindPieces(std::vector<Found>& found) {
+  const uint64_t structure = SceneObject::StructureVersion(), colliders = Simulation::Get().ColliderChanges();
+  const bool same =
+      search.structure == structure && search.colliders == colliders &&
+      std::ranges::all_of(search.seen, [](const Seen& seen) { return seen.collider->trigger == seen.trigger; });
+  if (!same) {
+    search.seen.clear();
+    CollectPieces(owner.Object(), search.seen);
+    search.structure = structure;
+    search.colliders = colliders;
+  }
+  for (const Seen& seen : search.seen) {
+    if (!seen.trigger) found.push_back({seen.collider, seen.collider->Synced().shapeVersion});
   }
 }
 
@@ -60,7 +75,7 @@ void Motion::Prepare(bool samePieces) {
   // Every dynamic body looks for its pieces in every step, mostly to find the same ones again.
   static thread_local std::vector<Found> present;
   present.clear();
-  if (!samePieces || !compound) CollectPieces(owner.Object(), present);
+  if (!samePieces || !compound) FindPieces(present);
   const auto same = [](const Found& found, const Piece& piece) {
     return found.collider == piece.collider.Get() && found.shapeVersion == piece.shapeVersion;
   };
@@ -94,6 +109,7 @@ void Motion::Rebuild() {
   }
   body.setCollisionShape(compound.get());
   poseVersion.reset();
+  applied.reset();
   if (pieces.empty()) return;
 
   const Collider& first = *pieces.front().collider;
@@ -105,14 +121,18 @@ void Motion::Rebuild() {
 }
 
 void Motion::ApplySettings() {
-  const float mass = std::max(owner.mass, kLightestMass);
-  btVector3 inertia(mass, mass, mass);
-  if (!pieces.empty()) compound->calculateLocalInertia(mass, inertia);
-  body.setMassProps(mass, inertia);
+  const Settings settings{owner.mass, owner.frozenPosition, owner.frozenRotation, owner.drag, owner.angularDrag};
+  if (settings != applied) {
+    const float mass = std::max(owner.mass, kLightestMass);
+    btVector3 inertia(mass, mass, mass);
+    if (!pieces.empty()) compound->calculateLocalInertia(mass, inertia);
+    body.setMassProps(mass, inertia);
+    body.setLinearFactor(ToBullet(1.0f - owner.frozenPosition));
+    body.setAngularFactor(ToBullet(1.0f - owner.frozenRotation));
+    body.setDamping(Damping(owner.drag), Damping(owner.angularDrag));
+    applied = settings;
+  }
   body.updateInertiaTensor();
-  body.setLinearFactor(ToBullet(1.0f - owner.frozenPosition));
-  body.setAngularFactor(ToBullet(1.0f - owner.frozenRotation));
-  body.setDamping(Damping(owner.drag), Damping(owner.angularDrag));
 
   const btVector3 gravity = ToBullet(owner.gravity ? Simulation::Get().Gravity() : Vec3());
   if (gravity != body.getGravity()) body.activate();

@@ -43,7 +43,28 @@ class Motion : public Participant {
     int shapeVersion;
   };
 
-  static void CollectPieces(SceneObject& object, std::vector<Found>& found);
+  /// A running collider met in the search for pieces, and whether it was a trigger then.
+  struct Seen {
+    Collider* collider;
+    bool trigger;
+  };
+  /// The pieces are those colliders found last, while no collider joined or left the simulation, the hierarchy kept
+  /// its structure and none of them became a trigger or ceased to be one.
+  struct Search {
+    std::vector<Seen> seen;
+    uint64_t structure = ~uint64_t{0}, colliders = ~uint64_t{0};
+  };
+  /// What the mass and its spread were worked out from.
+  struct Settings {
+    float mass;
+    Vec3 frozenPosition, frozenRotation;
+    float drag, angularDrag;
+
+    bool operator==(const Settings&) const = default;
+  };
+
+  static void CollectPieces(SceneObject& object, std::vector<Seen>& seen);
+  void FindPieces(std::vector<Found>& found);
   void Rebuild();
   void ApplySettings();
 
@@ -53,6 +74,9 @@ class Motion : public Participant {
   Vec3 centerOfMass;
   float thickness = 0;
   std::optional<uint32_t> poseVersion;
+  Search search;
+  /// None until settings are applied to the shape that the body has now.
+  std::optional<Settings> applied;
 };
 
 /// Ties a limp bone to the one above it for as long as it exists, or until either leaves the simulation.

@@ -12,11 +12,19 @@ class Simulation : btOverlapFilterCallback {
  public:
   static Simulation& Get();
 
-  void Add(Collider& collider) { colliders.emplace_back(&collider); }
-  void Remove(Collider& collider) { std::erase(colliders, &collider); }
+  void Add(Collider& collider) {
+    colliders.emplace_back(&collider);
+    ++colliderChanges;
+  }
+  void Remove(Collider& collider) {
+    std::erase(colliders, &collider);
+    ++colliderChanges;
+  }
   void Add(RigidBody& body);
   void Remove(RigidBody& body);
   const std::vector<Ref<Collider>>& Colliders() const { return colliders; }
+  /// Changes whenever a collider joins or leaves, so that what was found among the running ones can be kept until then.
+  uint64_t ColliderChanges() const { return colliderChanges; }
   /// For a collider that left: what was kept about its solid goes.
   void Forget(Solid& solid) { reporter.Forget(solid); }
 
@@ -55,6 +63,7 @@ class Simulation : btOverlapFilterCallback {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
   std::vector<Ref<Collider>> colliders;
+  uint64_t colliderChanges = 0;
   std::vector<Ref<RigidBody>> bodies;
   /// Those that took part in the last step, parents before their children.
   std::vector<Ref<RigidBody>> moving;
