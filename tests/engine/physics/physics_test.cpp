@@ -295,6 +295,33 @@ TEST(Physics, ABodyPinnedInPlaceFallsAsleepAndWakesWhenItsOwnerMoves) {
   EXPECT_NEAR(zone->Position().y, 1.0f, 0.05f);
 }
 
+TEST(Physics, ASleepingBodyTakesItsNewShapeWhenAPieceIsSwitchedOffTurnedIntoATriggerOrResized) {
+  AddGround();
+  const struct {
+    const char* change;
+    void (*apply)(SceneObject& leg);
+    float height;
+  } cases[] = {
+      {"disabled", [](SceneObject& leg) { leg.Get<Collider>()->SetEnabled(false); }, 0.25f},
+      {"hidden", [](SceneObject& leg) { leg.SetActive(false); }, 0.25f},
+      {"trigger", [](SceneObject& leg) { leg.Get<Collider>()->trigger = true; }, 0.25f},
+      {"shortened", [](SceneObject& leg) { leg.Get<BoxCollider>()->size.y = 0.2f; }, 1.1f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const auto body = SpawnFromText(
+        "{at: [0, 3, 0], RigidBody: {}, BoxCollider: {size: 0.5}, /Leg: {at: [0, -1, 0], BoxCollider: {size: [0.5, 1, "
+        "0.5]}}}");
+    RunSeconds(3);
+    EXPECT_NEAR(body->Position().y, 1.5f, 0.05f);
+    EXPECT_TRUE(body->Get<RigidBody>()->IsAsleep());
+    c.apply(*body->Child("Leg"));
+    RunSeconds(3);
+    EXPECT_NEAR(body->Position().y, c.height, 0.05f);
+    body->DestroyNow();
+  }
+}
+
 const char* const kFigure = R"(
 Ragdoll:
   eventSeconds: 3
