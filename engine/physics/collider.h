@@ -60,12 +60,16 @@ class Collider : public Component {
   Solid* LastSynced() const { return solid.get(); }
 
  private:
+  friend class Simulation;
+
   ENGINE_COMPONENT(Collider, center, trigger, queryable, friction, bounciness);
 
   void OnEnable() override;
   void OnDisable() override;
 
   std::unique_ptr<Solid> solid;
+  /// Among the simulation's colliders, while it is running.
+  int place = -1;
   /// The body found last, and the tree's structure version then.
   mutable Ref<RigidBody> body;
   mutable uint64_t bodyFoundAt = ~uint64_t{0};

@@ -121,7 +121,17 @@ void ContactReporter::Forget(Solid& solid) {
   if (!solid.listing.leaf) return;
   tree->remove(solid.listing.leaf);
   solid.listing.leaf = nullptr;
-  std::erase_if(candidates, [&](const Candidate& pair) { return pair.a == &solid || pair.b == &solid; });
+  forgotten.push_back(&solid);
+}
+
+// The pairs of solids that left go before the next search, together, so that many leaving at once cost one pass. Until
+// then nothing reads them, and no pair is made of a solid that took the place of one that left.
+void ContactReporter::DropForgotten() {
+  if (forgotten.empty()) return;
+  std::ranges::sort(forgotten);
+  const auto gone = [&](const Solid* solid) { return std::ranges::binary_search(forgotten, solid); };
+  std::erase_if(candidates, [&](const Candidate& pair) { return gone(pair.a) || gone(pair.b); });
+  forgotten.clear();
 }
 
 void ContactReporter::Report(Simulation& simulation, btDispatcher& dispatcher) {
@@ -189,8 +199,9 @@ void ContactReporter::FindContacts(btDispatcher& dispatcher) {
 void ContactReporter::FindOverlaps(Simulation& simulation) {
   found.clear();
   entries.clear();
+  DropForgotten();
   const auto& colliders = simulation.Colliders();
-  if (std::ranges::none_of(colliders, [](const Ref<Collider>& collider) { return collider->trigger; })) return;
+  if (std::ranges::none_of(colliders, [](const Collider* collider) { return collider->trigger; })) return;
 
   // Each collider's body and ears are looked up once a step, not once a pair; its ears, only when the hierarchy
   // changed. Only colliders whose boxes meet are looked at more closely, and a tree of the boxes, each held a little
@@ -198,16 +209,18 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
   ++step;
   const uint64_t structure = SceneObject::StructureVersion();
   placed.clear();
-  for (const Ref<Collider>& ref : colliders) {
-    Collider& collider = *ref;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    FetchAhead(colliders, i);
+    Collider& collider = *colliders[i];
     Solid& solid = collider.Synced();
-    const Ref<RigidBody>& body = collider.Body();
     Solid::Listing& listing = solid.listing;
     listing.order = static_cast<int>(entries.size());
+    // The body found stays while the structure does, and so does a body itself.
     if (listing.heardAt != structure) {
       listing.heardAt = structure;
+      listing.body = collider.Body().Get();
       listing.ears = EarsOn(collider.Object());
-      listing.bodyEars = body ? EarsOn(body->Object()) : Ears();
+      listing.bodyEars = listing.body ? EarsOn(listing.body->Object()) : Ears();
     }
     btDbvtVolume volume = VolumeOf(solid.bounds);
     if (!listing.leaf) {
@@ -222,7 +235,7 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
       placed.push_back(&solid);
     }
     listing.version = solid.version;
-    entries.push_back({&solid, body.Get(), solid.bounds, solid.version, collider.Id(), solid.layer,
+    entries.push_back({&solid, listing.body, solid.bounds, solid.version, collider.Id(), solid.layer,
                        listing.ears.any || listing.bodyEars.any, collider.trigger});
     // A collider whose pairs could now be told differently looks for its partners again.
     const Entry& entry = entries.back();
@@ -242,7 +255,9 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
     return (one.hears || other.hears) && (one.trigger || other.trigger) &&
            simulation.LayersMeet(one.layer, other.layer) && one.body != other.body;
   };
-  std::erase_if(candidates, [&](const Candidate& pair) { return isPlaced(pair.a) || isPlaced(pair.b); });
+  if (!placed.empty()) {
+    std::erase_if(candidates, [&](const Candidate& pair) { return isPlaced(pair.a) || isPlaced(pair.b); });
+  }
   struct Collect : btDbvt::ICollide {
     explicit Collect(std::vector<Solid*>& found) : found(found) {}
     void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Solid*>(leaf->data)); }

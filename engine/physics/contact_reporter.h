@@ -90,6 +90,7 @@ class ContactReporter {
   };
 
   void FindContacts(btDispatcher& dispatcher);
+  void DropForgotten();
   void FindOverlaps(Simulation& simulation);
   static bool Overlapping(Simulation& simulation, Candidate& candidate, const Entry& own, const Entry& other);
   void KeepOverlaps();
@@ -98,6 +99,8 @@ class ContactReporter {
   std::vector<Entry> entries;
   std::vector<Candidate> candidates;
   std::vector<Solid*> placed, near;
+  /// Those whose colliders left since the last search.
+  std::vector<const Solid*> forgotten;
   uint64_t step = 0;
   std::vector<Met> met;
   std::vector<Found> found;

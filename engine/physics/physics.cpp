@@ -21,7 +21,7 @@ struct Probe {
 
 template <class Visit>
 void ForEachCollider(const QueryFilter& filter, Visit visit) {
-  for (const Ref<Collider>& collider : Simulation::Get().Colliders()) {
+  for (Collider* collider : Simulation::Get().Colliders()) {
     if (!collider->queryable || !filter.layers.Has(collider->Object().Layer())) continue;
     if (!collider->trigger || filter.triggers == Triggers::Include) visit(*collider);
   }

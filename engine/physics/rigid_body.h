@@ -54,6 +54,7 @@ class RigidBody : public Component {
 
  private:
   friend class Ragdoll;
+  friend class Simulation;
 
   ENGINE_COMPONENT(RigidBody, mass, drag, angularDrag, maxAngularSpeed, gravity, kinematic, frozenPosition,
                    frozenRotation);
@@ -64,6 +65,8 @@ class RigidBody : public Component {
 
   std::unique_ptr<Motion> motion;
   bool heldByRagdoll = false;
+  /// Among the simulation's bodies, while it is running.
+  int place = -1;
 };
 
 }  // namespace engine

@@ -215,10 +215,47 @@ Simulation::Simulation() {
   world.setForceUpdateAllAabbs(false);
 }
 
-void Simulation::Add(RigidBody& body) { bodies.emplace_back(&body); }
+// Each item knows its place in its list, so that leaving only empties that place.
+template <class T>
+void Simulation::Join(std::vector<T*>& list, T& item) {
+  item.place = static_cast<int>(list.size());
+  list.push_back(&item);
+}
+
+template <class T>
+void Simulation::Leave(std::vector<T*>& list, T& item, bool& left) {
+  if (item.place < 0) return;
+  list[item.place] = nullptr;
+  item.place = -1;
+  left = true;
+}
+
+template <class T>
+void Simulation::CloseGaps(std::vector<T*>& list, bool& left) {
+  if (!std::exchange(left, false)) return;
+  std::erase(list, nullptr);
+  for (size_t i = 0; i < list.size(); ++i) list[i]->place = static_cast<int>(i);
+}
+
+void Simulation::Add(Collider& collider) {
+  Join(colliders, collider);
+  ++colliderChanges;
+}
+
+void Simulation::Remove(Collider& collider) {
+  Leave(colliders, collider, collidersLeft);
+  ++colliderChanges;
+}
+
+const std::vector<Collider*>& Simulation::Colliders() {
+  CloseGaps(colliders, collidersLeft);
+  return colliders;
+}
+
+void Simulation::Add(RigidBody& body) { Join(bodies, body); }
 
 void Simulation::Remove(RigidBody& body) {
-  std::erase(bodies, &body);
+  Leave(bodies, body, bodiesLeft);
   std::erase(moving, &body);
 }
 
@@ -299,7 +336,8 @@ void Simulation::Step() {
 
 void Simulation::PrepareBodies() {
   moving.clear();
-  for (const Ref<RigidBody>& body : bodies) {
+  CloseGaps(bodies, bodiesLeft);
+  for (RigidBody* body : bodies) {
     if (body->IsDynamic()) {
       body->State().Prepare();
       moving.push_back(body);
@@ -320,7 +358,10 @@ void Simulation::PrepareBodies() {
 
 // Colliders that no dynamic body has taken are kinematic: awake only while they move, so that what lies on them sleeps.
 void Simulation::PrepareColliders() {
-  for (const Ref<Collider>& collider : colliders) {
+  const std::vector<Collider*>& all = Colliders();
+  for (size_t i = 0; i < all.size(); ++i) {
+    FetchAhead(all, i);
+    Collider* collider = all[i];
     // A trigger stays out of the world, and is brought up to date when its overlaps are looked for.
     if (collider->trigger) {
       if (Solid* solid = collider->LastSynced()) Withdraw(solid->body);

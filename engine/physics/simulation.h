@@ -12,17 +12,12 @@ class Simulation : btOverlapFilterCallback {
  public:
   static Simulation& Get();
 
-  void Add(Collider& collider) {
-    colliders.emplace_back(&collider);
-    ++colliderChanges;
-  }
-  void Remove(Collider& collider) {
-    std::erase(colliders, &collider);
-    ++colliderChanges;
-  }
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
   void Add(RigidBody& body);
   void Remove(RigidBody& body);
-  const std::vector<Ref<Collider>>& Colliders() const { return colliders; }
+  /// In the order in which they joined.
+  const std::vector<Collider*>& Colliders();
   /// Changes whenever a collider joins or leaves, so that what was found among the running ones can be kept until then.
   uint64_t ColliderChanges() const { return colliderChanges; }
   /// For a collider that left: what was kept about its solid goes.
@@ -51,6 +46,12 @@ class Simulation : btOverlapFilterCallback {
   Simulation();
   static btDefaultCollisionConstructionInfo PoolSizes();
 
+  template <class T>
+  static void Join(std::vector<T*>& list, T& item);
+  template <class T>
+  static void Leave(std::vector<T*>& list, T& item, bool& left);
+  template <class T>
+  static void CloseGaps(std::vector<T*>& list, bool& left);
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   void PrepareBodies();
   void PrepareColliders();
@@ -62,9 +63,12 @@ class Simulation : btOverlapFilterCallback {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
-  std::vector<Ref<Collider>> colliders;
+  /// Those that left are set to null, and the gaps closed when the list is next read, so that many leaving at once cost
+  /// one pass.
+  std::vector<Collider*> colliders;
+  std::vector<RigidBody*> bodies;
+  bool collidersLeft = false, bodiesLeft = false;
   uint64_t colliderChanges = 0;
-  std::vector<Ref<RigidBody>> bodies;
   /// Those that took part in the last step, parents before their children.
   std::vector<Ref<RigidBody>> moving;
   std::vector<int> depths;

@@ -30,27 +30,27 @@ class Solid : public Participant {
   /// The shape itself, or its hull.
   std::shared_ptr<btCollisionShape> ConvexShape();
 
+  // What every step reads comes first, so that a pass over the colliders finds it in a few cache lines ahead of the
+  // library's large body.
   Collider& collider;
-  std::shared_ptr<btCollisionShape> shape;
-  /// Stands for the collider in queries, and in the simulation unless a dynamic body has taken its shape.
-  btRigidBody body;
   Bounds bounds;
+  /// Changes whenever the shape or the pose does.
+  uint32_t version = 0;
   /// Changes with the shape.
   int shapeVersion = 0;
   bool movedSinceStep = false;
-  /// Changes whenever the shape or the pose does.
-  uint32_t version = 0;
 
   /// What the contact reporter keeps: the leaf in its tree of boxes and the version placed there, the place among the
-  /// colliders in this step, and whether the collider's object and its body's object have handlers, as of a version of
-  /// the hierarchy's structure.
+  /// colliders in this step, and the collider's body and whether the collider's object and its body's object have
+  /// handlers, as of a version of the hierarchy's structure.
   struct Listing {
     btDbvtNode* leaf = nullptr;
     uint32_t version = 0;
+    int order = 0;
     /// The step in which the leaf was last placed anew.
     uint64_t placedAt = 0;
-    int order = 0;
     uint64_t heardAt = ~uint64_t{0};
+    RigidBody* body = nullptr;
     Ears ears, bodyEars;
     /// What decides whether its pairs can be told at all, as it was in the last step.
     struct Kind {
@@ -68,7 +68,27 @@ class Solid : public Participant {
   Collider::Form form;
   Vec3 scale, center;
   uint32_t poseVersion = 0;
+
+ public:
+  std::shared_ptr<btCollisionShape> shape;
+  /// Stands for the collider in queries, and in the simulation unless a dynamic body has taken its shape.
+  btRigidBody body;
 };
+
+/// Asks for the memory of the collider a few places ahead in `colliders`, and of its solid and object once the
+/// collider itself has come, so that a pass over colliders scattered through memory need not wait for each in turn.
+inline void FetchAhead(const std::vector<Collider*>& colliders, size_t at) {
+  constexpr size_t kCollider = 8, kSolid = 4;
+  const auto fetch = [](const void* thing, size_t bytes) {
+    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(static_cast<const char*>(thing) + line);
+  };
+  if (at + kCollider < colliders.size()) fetch(colliders[at + kCollider], sizeof(Collider));
+  if (at + kSolid >= colliders.size()) return;
+  const Collider& collider = *colliders[at + kSolid];
+  fetch(&collider.Object(), sizeof(SceneObject));
+  // The solid's body lies last.
+  if (const Solid* solid = collider.LastSynced()) fetch(solid, sizeof(Solid) - sizeof(btRigidBody));
+}
 
 inline bool Overlaps(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.z <= b.max.z && a.max.z >= b.min.z && a.min.y <= b.max.y &&

@@ -230,6 +230,33 @@ TEST(Physics, AStillPairIsToldOnceOneOfItBecomesATriggerOrGetsAListener) {
   EXPECT_EQ(late->heard, "enter Cloud;");
 }
 
+TEST(Physics, PairsLeaveWithTheirCollidersAndThoseThatComeInTheirPlaceAreToldAfresh) {
+  const auto spawnPair = [](int i) {
+    const auto cloud =
+        SpawnFromText(fmt::format("{{name: Cloud, at: [{}, 0, 0], SphereCollider: {{trigger: true}}}}", i * 5));
+    const auto stone = SpawnFromText(
+        fmt::format("{{name: Stone, at: [{}, 0.8, 0], SphereCollider: {{}}, RigidBody: {{kinematic: true}}}}", i * 5));
+    return std::pair{cloud, stone->Add<Ear>()};
+  };
+  std::vector<std::pair<Ref<SceneObject>, Ref<Ear>>> pairs;
+  for (int i = 0; i < 12; ++i) pairs.push_back(spawnPair(i));
+  RunFrames(3);
+
+  // Every other cloud goes, all at once; those that come in their place, likely in the same memory, are met anew.
+  for (int i = 0; i < 12; i += 2) pairs[i].first->DestroyNow();
+  RunFrames(2);
+  for (int i = 0; i < 12; i += 2) pairs[i] = spawnPair(i);
+  pairs[1].first->Get<Collider>()->SetEnabled(false);
+  RunFrames(3);
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pairs[i].second->heard, "enter Cloud;");
+  }
+  pairs[1].first->Get<Collider>()->SetEnabled(true);
+  RunFrames(2);
+  EXPECT_EQ(pairs[1].second->heard, "enter Cloud;enter Cloud;");
+}
+
 TEST(Physics, ATriggerMeetsCapsulesAndBoxesRightAtTheirSurfaces) {
   // A capsule of radius 0.25 whose straight part runs 1.5 long, against a unit box at the origin or a like capsule
   // along x. The box's edges are rounded by its margin of 0.01 about a core 0.98 wide.
