@@ -182,6 +182,15 @@ void Motion::MoveObject(float fraction) {
   owner.Object().SetRotation(rotation);
 }
 
+int Motion::Depth() {
+  if (depthFoundAt != SceneObject::StructureVersion()) {
+    depth = 0;
+    for (const SceneObject* above = owner.Object().Parent().Get(); above; above = above->Parent().Get()) ++depth;
+    depthFoundAt = SceneObject::StructureVersion();
+  }
+  return depth;
+}
+
 void Motion::NoteObjectPose() { poseVersion = owner.Object().PoseVersion(); }
 
 Joint::Joint(Motion& parent, Motion& child, Quat rest, Vec2 twist, float swing) {

@@ -26,6 +26,8 @@ class Motion : public Participant {
   void NoteObjectPose();
   /// The pose of the object's origin in the body's own frame, which lies at the centre of mass.
   Vec3 Origin() const { return -centerOfMass; }
+  /// How many objects lie above the owner's.
+  int Depth();
 
   RigidBody& owner;
   btRigidBody body;
@@ -74,6 +76,9 @@ class Motion : public Participant {
   Vec3 centerOfMass;
   float thickness = 0;
   std::optional<uint32_t> poseVersion;
+  /// The depth, as of a version of the hierarchy's structure.
+  int depth = 0;
+  uint64_t depthFoundAt = ~uint64_t{0};
   Search search;
   /// None until settings are applied to the shape that the body has now.
   std::optional<Settings> applied;

@@ -15,8 +15,6 @@ namespace {
 constexpr std::string_view kSettingsKind = "physics";
 constexpr int kSolverIterations = 16;
 
-int Depth(const SceneObject& object) { return object.Parent() ? 1 + Depth(*object.Parent()) : 0; }
-
 const btCollisionObject& ObjectOf(const btBroadphaseProxy* proxy) {
   return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
 }
@@ -347,7 +345,7 @@ void Simulation::PrepareBodies() {
   }
   // Parents before their children. The order hardly ever changes, so each body is put in place from the front.
   depths.clear();
-  for (const Ref<RigidBody>& body : moving) depths.push_back(Depth(body->Object()));
+  for (const Ref<RigidBody>& body : moving) depths.push_back(body->State().Depth());
   for (size_t i = 1; i < moving.size(); ++i) {
     for (size_t j = i; j > 0 && depths[j - 1] > depths[j]; --j) {
       std::swap(depths[j - 1], depths[j]);

@@ -1,5 +1,7 @@
 #include "engine/physics/solid.h"
 
+#include <cstring>
+
 #include "engine/physics/simulation.h"
 #include "engine/render/mesh.h"
 
@@ -95,7 +97,13 @@ void Solid::Sync() {
   }
   center = collider.center;
   poseVersion = object.PoseVersion();
-  body.setWorldTransform(ToBullet(object.PointToWorld(center), object.Rotation()));
+  // Many objects only slide: the turn made into a basis for the last pose serves again when it is the very same.
+  const Quat turn = object.Rotation();
+  btTransform pose = body.getWorldTransform();
+  if (std::memcmp(&turn, &rotation, sizeof(Quat)) != 0) pose.setRotation(ToBullet(turn));
+  rotation = turn;
+  pose.setOrigin(ToBullet(object.PointToWorld(center)));
+  body.setWorldTransform(pose);
   bounds = BoundsOf(*shape, body.getWorldTransform());
   movedSinceStep = true;
   ++version;
