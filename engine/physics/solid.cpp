@@ -1,7 +1,5 @@
 #include "engine/physics/solid.h"
 
-#include <cstring>
-
 #include "engine/physics/simulation.h"
 #include "engine/render/mesh.h"
 
@@ -97,13 +95,7 @@ void Solid::Sync() {
   }
   center = collider.center;
   poseVersion = object.PoseVersion();
-  // Many objects only slide: the turn made into a basis for the last pose serves again when it is the very same.
-  const Quat turn = object.Rotation();
-  btTransform pose = body.getWorldTransform();
-  if (std::memcmp(&turn, &rotation, sizeof(Quat)) != 0) pose.setRotation(ToBullet(turn));
-  rotation = turn;
-  pose.setOrigin(ToBullet(object.PointToWorld(center)));
-  body.setWorldTransform(pose);
+  body.setWorldTransform(ToBullet(object.PointToWorld(center), object.Rotation()));
   bounds = BoundsOf(*shape, body.getWorldTransform());
   movedSinceStep = true;
   ++version;

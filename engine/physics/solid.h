@@ -67,8 +67,6 @@ class Solid : public Participant {
 
   Collider::Form form;
   Vec3 scale, center;
-  /// The turn of the pose, whose basis the body holds.
-  Quat rotation;
   uint32_t poseVersion = 0;
 
  public:
