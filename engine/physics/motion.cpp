@@ -87,6 +87,7 @@ void Motion::Prepare(bool samePieces) {
   FollowObject();
   ApplySettings();
   Simulation::Get().Enter(body);
+  owner.prepared = true;
 }
 
 void Motion::Rebuild() {
@@ -142,6 +143,7 @@ void Motion::ApplySettings() {
 }
 
 void Motion::Retire() {
+  owner.prepared = false;
   Simulation::Get().Withdraw(body);
   owner.Halt();
   compound.reset();

@@ -53,6 +53,7 @@ class RigidBody : public Component {
   Vec3 frozenPosition, frozenRotation;
 
  private:
+  friend class Motion;
   friend class Ragdoll;
   friend class Simulation;
 
@@ -65,6 +66,9 @@ class RigidBody : public Component {
 
   std::unique_ptr<Motion> motion;
   bool heldByRagdoll = false;
+  /// Whether the body was prepared for a step since it last retired. Only such a body can be in the world, and the
+  /// others are passed over without a look at their motion.
+  bool prepared = false;
   /// Among the simulation's bodies, while it is running.
   int place = -1;
 };

@@ -339,7 +339,7 @@ void Simulation::PrepareBodies() {
     if (body->IsDynamic()) {
       body->State().Prepare();
       moving.push_back(body);
-    } else if (body->State().body.isInWorld()) {
+    } else if (body->prepared && body->State().body.isInWorld()) {
       body->State().Retire();
     }
   }

@@ -78,16 +78,24 @@ class Solid : public Participant {
 /// Asks for the memory of the collider a few places ahead in `colliders`, and of its solid and object once the
 /// collider itself has come, so that a pass over colliders scattered through memory need not wait for each in turn.
 inline void FetchAhead(const std::vector<Collider*>& colliders, size_t at) {
-  constexpr size_t kCollider = 8, kSolid = 4;
+  constexpr size_t kCollider = 12, kSolid = 6, kParts = 2;
   const auto fetch = [](const void* thing, size_t bytes) {
     for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(static_cast<const char*>(thing) + line);
   };
   if (at + kCollider < colliders.size()) fetch(colliders[at + kCollider], sizeof(Collider));
-  if (at + kSolid >= colliders.size()) return;
-  const Collider& collider = *colliders[at + kSolid];
-  fetch(&collider.Object(), sizeof(SceneObject));
-  // The solid's body lies last.
-  if (const Solid* solid = collider.LastSynced()) fetch(solid, sizeof(Solid) - sizeof(btRigidBody));
+  if (at + kSolid < colliders.size()) {
+    const Collider& collider = *colliders[at + kSolid];
+    fetch(&collider.Object(), sizeof(SceneObject));
+    // The solid's body lies last.
+    if (const Solid* solid = collider.LastSynced()) fetch(solid, sizeof(Solid) - sizeof(btRigidBody));
+  }
+  // Then what the solid points to: its shape, the pose in its body, and its leaf in the contact reporter's tree.
+  if (at + kParts >= colliders.size()) return;
+  if (const Solid* solid = colliders[at + kParts]->LastSynced()) {
+    fetch(solid->shape.get(), 64);
+    fetch(&solid->body.getWorldTransform(), sizeof(btTransform));
+    if (solid->listing.leaf) fetch(solid->listing.leaf, 64);
+  }
 }
 
 inline bool Overlaps(const Bounds& a, const Bounds& b) {
