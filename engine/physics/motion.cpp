@@ -71,15 +71,15 @@ void Motion::FindPieces(std::vector<Found>& found) {
   }
 }
 
-void Motion::Prepare(bool samePieces) {
+void Motion::Prepare() {
   // Every dynamic body looks for its pieces in every step, mostly to find the same ones again.
   static thread_local std::vector<Found> present;
   present.clear();
-  if (!samePieces || !compound) FindPieces(present);
+  FindPieces(present);
   const auto same = [](const Found& found, const Piece& piece) {
     return found.collider == piece.collider.Get() && found.shapeVersion == piece.shapeVersion;
   };
-  if (!compound || (!samePieces && !std::ranges::equal(present, pieces, same))) {
+  if (!compound || !std::ranges::equal(present, pieces, same)) {
     pieces.clear();
     for (const Found& found : present) pieces.push_back({found.collider, found.shapeVersion});
     Rebuild();

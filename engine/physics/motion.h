@@ -11,9 +11,8 @@ class Motion : public Participant {
 
   Collider* ColliderAt(int childIndex) const override;
 
-  /// Brings shape, mass, settings and pose up to date with the components. Only for a dynamic body. A caller that
-  /// prepared it moments ago, with nothing run since, may say that its pieces are still the same.
-  void Prepare(bool samePieces = false);
+  /// Brings shape, mass, settings and pose up to date with the components. Only for a dynamic body.
+  void Prepare();
   /// Takes the body out of the simulation, at rest.
   void Retire();
   /// Follows the object if something else has moved it.

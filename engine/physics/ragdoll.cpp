@@ -134,12 +134,12 @@ void Ragdoll::Recover() {
 
 void Ragdoll::OnFixedStep() {
   if (state != State::Limp) return;
-  // Nothing else runs in this loop, so a body prepared once in it keeps its pieces.
+  // Nothing else runs in this loop, so a body prepared once in it stays as it was prepared.
   prepared.clear();
   const auto prepare = [&](Motion& motion) {
-    const bool again = std::ranges::find(prepared, &motion) != prepared.end();
-    motion.Prepare(again);
-    if (!again) prepared.push_back(&motion);
+    if (std::ranges::find(prepared, &motion) != prepared.end()) return;
+    motion.Prepare();
+    prepared.push_back(&motion);
   };
   for (size_t part = 0; part < limbs.size(); ++part) {
     Limb& limb = limbs[part];
