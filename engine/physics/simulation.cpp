@@ -356,10 +356,7 @@ void Simulation::PrepareBodies() {
 
 // Colliders that no dynamic body has taken are kinematic: awake only while they move, so that what lies on them sleeps.
 void Simulation::PrepareColliders() {
-  const std::vector<Collider*>& all = Colliders();
-  for (size_t i = 0; i < all.size(); ++i) {
-    FetchAhead(all, i);
-    Collider* collider = all[i];
+  for (Collider* collider : Colliders()) {
     // A trigger stays out of the world, and is brought up to date when its overlaps are looked for.
     if (collider->trigger) {
       if (Solid* solid = collider->LastSynced()) Withdraw(solid->body);
