@@ -100,8 +100,9 @@ void Canvas::Draw(Painter& painter) {
   const bool depthTest = !IsOverlay();
   WalkWidgets(*this, [&](SceneObject& object, const WidgetState& state) {
     if (state.alpha <= 0) return false;
-    for (const auto& component : object.RawComponents()) {
-      auto* graphic = SceneObject::Cast<Graphic>(component.get());
+    const auto& components = object.RawComponents();
+    for (size_t i = 0; i < state.roles.size(); ++i) {
+      auto* graphic = state.roles[i] & kGraphicRole ? SceneObject::Cast<Graphic>(components[i].get()) : nullptr;
       if (!graphic || !graphic->IsRunning() || graphic->colour.a <= 0 || state.MasksOut(object)) continue;
       Brush brush(triangles, *graphic, state, depthTest);
       Guarded(graphic, [&] { graphic->Paint(brush); });
@@ -151,20 +152,39 @@ void Canvas::FitToScreen() {
   if (object.LocalScale() != localScale) object.SetLocalScale(localScale);
 }
 
-std::optional<Vec3> ScreenToWorld(const SceneObject& widget, Vec2 screenPoint) {
-  constexpr float kEdgeOn = 1e-6f;
+namespace {
+
+/// The ray that the widget's canvas casts through a screen point, and whether the canvas is in the world, where
+/// nothing behind the camera can be touched.
+std::pair<Ray, bool> RayThrough(const SceneObject& widget, Vec2 screenPoint) {
   const Ref<Canvas> canvas = Canvas::Of(widget);
-  const Ray ray = canvas ? canvas->ScreenRay(screenPoint) : FlatRay(screenPoint);
+  return {canvas ? canvas->ScreenRay(screenPoint) : FlatRay(screenPoint), canvas && canvas->IsInWorld()};
+}
+
+std::optional<Vec3> RayToWorld(const SceneObject& widget, const Ray& ray, bool inWorld) {
+  constexpr float kEdgeOn = 1e-6f;
   const Vec3 normal = widget.Forward();
   const float approach = glm::dot(ray.direction, normal);
   if (std::abs(approach) < kEdgeOn) return std::nullopt;
   const float distance = glm::dot(widget.Position() - ray.origin, normal) / approach;
-  if (distance < 0 && canvas && canvas->IsInWorld()) return std::nullopt;
+  if (distance < 0 && inWorld) return std::nullopt;
   return ray.At(distance);
 }
 
+}  // namespace
+
+std::optional<Vec3> ScreenToWorld(const SceneObject& widget, Vec2 screenPoint) {
+  const auto [ray, inWorld] = RayThrough(widget, screenPoint);
+  return RayToWorld(widget, ray, inWorld);
+}
+
 std::optional<Vec2> ScreenToLocal(const SceneObject& widget, Vec2 screenPoint) {
-  const std::optional<Vec3> point = ScreenToWorld(widget, screenPoint);
+  const auto [ray, inWorld] = RayThrough(widget, screenPoint);
+  return RayToLocal(widget, ray, inWorld);
+}
+
+std::optional<Vec2> RayToLocal(const SceneObject& widget, const Ray& ray, bool inWorld) {
+  const std::optional<Vec3> point = RayToWorld(widget, ray, inWorld);
   const Vec3 scale = widget.WorldScale();
   if (!point || scale.x == 0 || scale.y == 0) return std::nullopt;
   return Vec2(widget.PointToLocal(*point));

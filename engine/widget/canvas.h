@@ -76,6 +76,9 @@ class Canvas : public Renderer {
 /// point misses that plane.
 std::optional<Vec2> ScreenToLocal(const SceneObject& widget, Vec2 screenPoint);
 std::optional<Vec3> ScreenToWorld(const SceneObject& widget, Vec2 screenPoint);
+/// The same for a ray that the widget's canvas cast through the point, for those who test many widgets of one canvas.
+/// `inWorld` is the canvas's.
+std::optional<Vec2> RayToLocal(const SceneObject& widget, const Ray& ray, bool inWorld);
 Vec2 LocalToScreen(const SceneObject& widget, Vec2 localPoint);
 /// The screen point at the middle of the widget's rectangle.
 Vec2 ScreenCenter(const SceneObject& widget);
