@@ -58,9 +58,14 @@ void Canvas::UpdateAll() {
   LayOutAll();
 }
 
+// Asked for all the time, and only a new parent, or a canvas added above or taken away, can change the answer.
 const Canvas& Canvas::Root() const {
-  const Ref<Canvas> outer = Object().Parent() ? Of(*Object().Parent()) : nullptr;
-  return outer ? outer->Root() : *this;
+  if (rootFoundAt != SceneObject::StructureVersion()) {
+    const Ref<Canvas> outer = Object().Parent() ? Of(*Object().Parent()) : nullptr;
+    root = outer ? &outer->Root() : this;
+    rootFoundAt = SceneObject::StructureVersion();
+  }
+  return *root;
 }
 
 Ref<Camera> Canvas::ViewCamera() const {
@@ -124,6 +129,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnParentChanged() {
+  stillFit.reset();
   if (!coversScreen || IsRoot()) return;
   coversScreen = false;
   Object().ResetLocalPose();
@@ -133,6 +139,8 @@ void Canvas::OnParentChanged() {
 void Canvas::FitToScreen() {
   const float scale = ScaleFactor();
   if (inWorld || !IsRoot() || scale <= 0) return;
+  // A frame in which neither the screen, the camera nor the canvas changed would set everything as it is.
+  if (stillFit && *stillFit == FitInputsNow()) return;
   coversScreen = true;
   const Vec2 pixels = camera ? camera->PixelSize() : Screen::Size();
   RectTransform& rect = Transform();
@@ -146,10 +154,30 @@ void Canvas::FitToScreen() {
   const Quat rotation = camera ? camera->Object().Rotation() : Quat();
   const Vec3 worldScale(camera ? camera->ViewSizeAt(planeDistance).y / rect.Height() : scale);
   const Vec3 localScale = object.Parent() ? worldScale / object.Parent()->WorldScale() : worldScale;
+  const bool stays =
+      object.Position() == position && object.Rotation() == rotation && object.LocalScale() == localScale;
   // Setting even the same pose would make every widget work out its own again.
   if (object.Position() != position) object.SetPosition(position);
   if (object.Rotation() != rotation) object.SetRotation(rotation);
   if (object.LocalScale() != localScale) object.SetLocalScale(localScale);
+  // The rectangle has caught up with a pose that stayed, so the same fit again would change nothing.
+  stillFit = stays ? std::optional(FitInputsNow()) : std::nullopt;
+}
+
+Canvas::FitInputs Canvas::FitInputsNow() {
+  FitInputs inputs{.structure = SceneObject::StructureVersion(),
+                   .inWorld = inWorld,
+                   .camera = camera.Get(),
+                   .planeDistance = planeDistance,
+                   .designSize = designSize,
+                   .pixels = camera ? camera->PixelSize() : Screen::Size(),
+                   .pose = Object().PoseVersion()};
+  if (camera) {
+    inputs.viewSize = camera->ViewSizeAt(planeDistance);
+    inputs.cameraPose = camera->Object().PoseVersion();
+  }
+  if (const RectTransform* rect = Object().FindComponent<RectTransform>()) inputs.rect = rect->PlaceVersion() + 1;
+  return inputs;
 }
 
 namespace {

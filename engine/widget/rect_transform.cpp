@@ -207,6 +207,7 @@ void RectTransform::CatchUp() {
 }
 
 void RectTransform::Place() {
+  ++placeVersion;
   const Rect parentArea = ParentArea();
   placedFor = at;
   placedAt = AnchorPoint(parentArea) + at;

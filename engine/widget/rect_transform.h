@@ -60,6 +60,9 @@ class RectTransform : public Component {
 
   /// Lower left, upper left, upper right, lower right.
   std::array<Vec3, 4> WorldCorners() const;
+  /// Changes whenever it is placed, as every change to it is, so that others can tell when what they worked out from
+  /// it is stale.
+  uint32_t PlaceVersion() const { return placeVersion; }
 
   void OnFieldsChanged() override;
 
@@ -84,6 +87,7 @@ class RectTransform : public Component {
   Vec2 placedAt, placedFor;
   int placedUnder = 0;
   Rect area{-50, -50, 100, 100};
+  uint32_t placeVersion = 0;
 };
 
 /// A component that works on its object's rectangle.
