@@ -219,6 +219,14 @@ void RectTransform::Place() {
   if (std::exchange(area, placed) != placed) PlaceChildren(Object());
 }
 
+Rect Widget::Area() const {
+  if (ownRectFoundAt != SceneObject::StructureVersion()) {
+    ownRect = Object().FindComponent<RectTransform>();
+    ownRectFoundAt = SceneObject::StructureVersion();
+  }
+  return ownRect ? ownRect->Area() : RectTransform::AreaOf(Object());
+}
+
 Vec2 FractionsOf(Alignment alignment) {
   const int index = static_cast<int>(alignment);
   return Vec2(index % 3, 2 - index / 3) * 0.5f;

@@ -94,7 +94,13 @@ class RectTransform : public Component {
 class Widget : public Component {
  public:
   RectTransform& Transform() const { return RectTransform::Of(Object()); }
-  Rect Area() const { return RectTransform::AreaOf(Object()); }
+  Rect Area() const;
+
+ private:
+  /// Its object's own rectangle, or null, as the hierarchy stood at that version: touches and drawing ask for the area
+  /// all the time.
+  mutable const RectTransform* ownRect = nullptr;
+  mutable uint64_t ownRectFoundAt = UINT64_MAX;
 };
 
 /// A place within a rectangle.
