@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/render/camera.h"
+#include "engine/widget/image.h"
+#include "engine/widget/pointer.h"
 #include "tests/engine/widget/widget_fixture.h"
 
 namespace engine {
@@ -67,6 +69,25 @@ TEST_F(Canvases, FitAgainWhateverChangesInTheCameraTheScreenOrThemselves) {
     }
     scene->DestroyNow();
   }
+}
+
+TEST_F(Canvases, AndWidgetsFollowTheHierarchyAsItChanges) {
+  Show("/Plain: {Image: {}}");
+  const Ref<SceneObject> other = SpawnFromText("{Canvas: {}}");
+  const Canvas &outer = *root->Get<Canvas>(), &inner = *other->Get<Canvas>();
+  EXPECT_TRUE(inner.IsRoot());
+  other->SetParent(root);
+  EXPECT_EQ(&inner.Root(), &outer);
+  other->SetParent(nullptr);
+  EXPECT_TRUE(inner.IsRoot());
+
+  const Image& image = The<Image>("Plain");
+  image.Transform().SetSize({10, 20});
+  EXPECT_EQ(image.Area().Size(), Vec2(10, 20));
+  EXPECT_EQ(Pointer::WidgetAt(At(8, 0)), nullptr);
+  EXPECT_EQ(Pointer::WidgetAt(At(4, 9)), &image.Object());
+  image.Transform().DestroyNow();
+  EXPECT_EQ(image.Area().Size(), outer.Area().Size());
 }
 
 }  // namespace
