@@ -71,30 +71,27 @@ void ApplyComponent(const Component& component, unsigned roles, WidgetState& sta
 class ComponentRoles {
  public:
   explicit ComponentRoles(const SceneObject& object) {
-    static_assert(!std::is_copy_constructible_v<ComponentRoles>);
     const auto& components = object.RawComponents();
     unsigned* roles = components.size() <= near.size() ? near.data() : far.emplace(components.size()).data();
-    for (size_t i = 0; i < components.size(); ++i) roles[i] = WidgetRolesOf(*components[i]);
+    for (size_t i = 0; i < components.size(); ++i) {
+      roles[i] = WidgetRolesOf(*components[i]);
+      if (!canvas && (roles[i] & kCanvasRole) && components[i]->IsAlive()) canvas = As<Canvas>(*components[i]);
+    }
     all = {roles, components.size()};
   }
 
-  std::span<const unsigned> All() const { return all; }
+  // `All()` points into the object itself.
+  ComponentRoles(const ComponentRoles&) = delete;
 
+  std::span<const unsigned> All() const { return all; }
   /// The same as `FindComponent<Canvas>`.
-  const Canvas* CanvasOn(const SceneObject& object) const {
-    for (size_t i = 0; i < all.size(); ++i) {
-      const Component& component = *object.RawComponents()[i];
-      if ((all[i] & kCanvasRole) && component.IsAlive()) return As<Canvas>(component);
-    }
-    return nullptr;
-  }
+  const Canvas* OwnCanvas() const { return canvas; }
 
  private:
   std::array<unsigned, 12> near;
   std::optional<std::vector<unsigned>> far;
-  // `all` points into this object.
-  ComponentRoles(const ComponentRoles&) = delete;
   std::span<const unsigned> all;
+  const Canvas* canvas = nullptr;
 };
 
 void Apply(const SceneObject& object, std::span<const unsigned> roles, WidgetState& state) {
@@ -111,7 +108,7 @@ bool ApplyFromRoot(const SceneObject& object, WidgetState& state) {
   if (object.Parent() && !ApplyFromRoot(*object.Parent(), state)) return false;
   const ComponentRoles roles(object);
   Apply(object, roles.All(), state);
-  const Canvas* canvas = roles.CanvasOn(object);
+  const Canvas* canvas = roles.OwnCanvas();
   if (canvas) state.touchable &= canvas->takesTouches;
   return !canvas || canvas->IsEnabled();
 }
@@ -121,7 +118,7 @@ void Walk(SceneObject& object, const WidgetState& state, const WidgetVisitor& vi
   for (const auto& child : object.RawChildren()) {
     if (!child->IsActive()) continue;
     const ComponentRoles roles(*child);
-    const Canvas* nested = roles.CanvasOn(*child);
+    const Canvas* nested = roles.OwnCanvas();
     if (nested && (nested->overrideSorting || !nested->IsEnabled())) continue;
     WidgetState childState = state;
     if (nested) childState.touchable &= nested->takesTouches;
