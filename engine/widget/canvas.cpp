@@ -58,9 +58,14 @@ void Canvas::UpdateAll() {
   LayOutAll();
 }
 
+// Asked for all the time, and only a new parent, or a canvas added above or taken away, can change the answer.
 const Canvas& Canvas::Root() const {
-  const Ref<Canvas> outer = Object().Parent() ? Of(*Object().Parent()) : nullptr;
-  return outer ? outer->Root() : *this;
+  if (rootFoundAt != SceneObject::StructureVersion()) {
+    const Ref<Canvas> outer = Object().Parent() ? Of(*Object().Parent()) : nullptr;
+    root = outer ? &outer->Root() : this;
+    rootFoundAt = SceneObject::StructureVersion();
+  }
+  return *root;
 }
 
 Ref<Camera> Canvas::ViewCamera() const {
@@ -100,8 +105,9 @@ void Canvas::Draw(Painter& painter) {
   const bool depthTest = !IsOverlay();
   WalkWidgets(*this, [&](SceneObject& object, const WidgetState& state) {
     if (state.alpha <= 0) return false;
-    for (const auto& component : object.RawComponents()) {
-      auto* graphic = SceneObject::Cast<Graphic>(component.get());
+    const auto& components = object.RawComponents();
+    for (size_t i = 0; i < state.roles.size(); ++i) {
+      auto* graphic = state.roles[i] & kGraphicRole ? SceneObject::Cast<Graphic>(components[i].get()) : nullptr;
       if (!graphic || !graphic->IsRunning() || graphic->colour.a <= 0 || state.MasksOut(object)) continue;
       Brush brush(triangles, *graphic, state, depthTest);
       Guarded(graphic, [&] { graphic->Paint(brush); });
@@ -123,6 +129,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnParentChanged() {
+  stillFit.reset();
   if (!coversScreen || IsRoot()) return;
   coversScreen = false;
   Object().ResetLocalPose();
@@ -132,6 +139,8 @@ void Canvas::OnParentChanged() {
 void Canvas::FitToScreen() {
   const float scale = ScaleFactor();
   if (inWorld || !IsRoot() || scale <= 0) return;
+  // A frame in which neither the screen, the camera nor the canvas changed would set everything as it is.
+  if (stillFit && *stillFit == FitInputsNow()) return;
   coversScreen = true;
   const Vec2 pixels = camera ? camera->PixelSize() : Screen::Size();
   RectTransform& rect = Transform();
@@ -145,26 +154,65 @@ void Canvas::FitToScreen() {
   const Quat rotation = camera ? camera->Object().Rotation() : Quat();
   const Vec3 worldScale(camera ? camera->ViewSizeAt(planeDistance).y / rect.Height() : scale);
   const Vec3 localScale = object.Parent() ? worldScale / object.Parent()->WorldScale() : worldScale;
+  const bool stays =
+      object.Position() == position && object.Rotation() == rotation && object.LocalScale() == localScale;
   // Setting even the same pose would make every widget work out its own again.
   if (object.Position() != position) object.SetPosition(position);
   if (object.Rotation() != rotation) object.SetRotation(rotation);
   if (object.LocalScale() != localScale) object.SetLocalScale(localScale);
+  // The rectangle has caught up with a pose that stayed, so the same fit again would change nothing.
+  stillFit = stays ? std::optional(FitInputsNow()) : std::nullopt;
 }
 
-std::optional<Vec3> ScreenToWorld(const SceneObject& widget, Vec2 screenPoint) {
-  constexpr float kEdgeOn = 1e-6f;
+Canvas::FitInputs Canvas::FitInputsNow() {
+  FitInputs inputs{.structure = SceneObject::StructureVersion(),
+                   .inWorld = inWorld,
+                   .camera = camera.Get(),
+                   .planeDistance = planeDistance,
+                   .designSize = designSize,
+                   .pixels = camera ? camera->PixelSize() : Screen::Size(),
+                   .pose = Object().PoseVersion()};
+  if (camera) {
+    inputs.viewSize = camera->ViewSizeAt(planeDistance);
+    inputs.cameraPose = camera->Object().PoseVersion();
+  }
+  if (const RectTransform* rect = Object().FindComponent<RectTransform>()) inputs.rect = rect->PlaceVersion() + 1;
+  return inputs;
+}
+
+namespace {
+
+/// The ray that the widget's canvas casts through a screen point, and whether the canvas is in the world, where
+/// nothing behind the camera can be touched.
+std::pair<Ray, bool> RayThrough(const SceneObject& widget, Vec2 screenPoint) {
   const Ref<Canvas> canvas = Canvas::Of(widget);
-  const Ray ray = canvas ? canvas->ScreenRay(screenPoint) : FlatRay(screenPoint);
+  return {canvas ? canvas->ScreenRay(screenPoint) : FlatRay(screenPoint), canvas && canvas->IsInWorld()};
+}
+
+std::optional<Vec3> RayToWorld(const SceneObject& widget, const Ray& ray, bool inWorld) {
+  constexpr float kEdgeOn = 1e-6f;
   const Vec3 normal = widget.Forward();
   const float approach = glm::dot(ray.direction, normal);
   if (std::abs(approach) < kEdgeOn) return std::nullopt;
   const float distance = glm::dot(widget.Position() - ray.origin, normal) / approach;
-  if (distance < 0 && canvas && canvas->IsInWorld()) return std::nullopt;
+  if (distance < 0 && inWorld) return std::nullopt;
   return ray.At(distance);
 }
 
+}  // namespace
+
+std::optional<Vec3> ScreenToWorld(const SceneObject& widget, Vec2 screenPoint) {
+  const auto [ray, inWorld] = RayThrough(widget, screenPoint);
+  return RayToWorld(widget, ray, inWorld);
+}
+
 std::optional<Vec2> ScreenToLocal(const SceneObject& widget, Vec2 screenPoint) {
-  const std::optional<Vec3> point = ScreenToWorld(widget, screenPoint);
+  const auto [ray, inWorld] = RayThrough(widget, screenPoint);
+  return RayToLocal(widget, ray, inWorld);
+}
+
+std::optional<Vec2> RayToLocal(const SceneObject& widget, const Ray& ray, bool inWorld) {
+  const std::optional<Vec3> point = RayToWorld(widget, ray, inWorld);
   const Vec3 scale = widget.WorldScale();
   if (!point || scale.x == 0 || scale.y == 0) return std::nullopt;
   return Vec2(widget.PointToLocal(*point));

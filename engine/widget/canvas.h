@@ -64,18 +64,39 @@ class Canvas : public Renderer {
  private:
   ENGINE_COMPONENT(Canvas, camera, planeDistance, overrideSorting, inWorld, takesTouches, designSize);
 
+  /// What a fit is worked out from.
+  struct FitInputs {
+    uint64_t structure = 0;
+    bool inWorld = false;
+    const Camera* camera = nullptr;
+    float planeDistance = 0;
+    Vec2 designSize, pixels, viewSize;
+    uint32_t cameraPose = 0, pose = 0, rect = 0;
+
+    bool operator==(const FitInputs&) const = default;
+  };
+
   bool DrawsItself() const { return overrideSorting || IsRoot(); }
   void FitToScreen();
+  FitInputs FitInputsNow();
 
   Ref<Camera> camera;
   bool coversScreen = false;
   DrawList triangles;
+  /// Those of the last fit, when it moved nothing: another from the same would move nothing either.
+  std::optional<FitInputs> stillFit;
+  /// The outermost canvas, as the hierarchy stood at that version.
+  mutable const Canvas* root = nullptr;
+  mutable uint64_t rootFoundAt = UINT64_MAX;
 };
 
 /// Where a screen point falls on the plane of a widget, in the widget's own space or in the world. Nothing when the
 /// point misses that plane.
 std::optional<Vec2> ScreenToLocal(const SceneObject& widget, Vec2 screenPoint);
 std::optional<Vec3> ScreenToWorld(const SceneObject& widget, Vec2 screenPoint);
+/// The same for a ray that the widget's canvas cast through the point, for those who test many widgets of one canvas.
+/// `inWorld` is the canvas's.
+std::optional<Vec2> RayToLocal(const SceneObject& widget, const Ray& ray, bool inWorld);
 Vec2 LocalToScreen(const SceneObject& widget, Vec2 localPoint);
 /// The screen point at the middle of the widget's rectangle.
 Vec2 ScreenCenter(const SceneObject& widget);

@@ -6,9 +6,15 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<LayoutWidget>>& RunningWidgets() {
-  static std::vector<Ref<LayoutWidget>> widgets;
-  return widgets;
+struct Running {
+  std::vector<Ref<LayoutWidget>> widgets;
+  /// The hierarchy's version when they were last sorted, unless one has come or gone since.
+  std::optional<uint64_t> sortedAt;
+};
+
+Running& RunningWidgets() {
+  static Running running;
+  return running;
 }
 
 int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
@@ -42,14 +48,23 @@ void LayOutNow(SceneObject& root) {
 }
 
 void LayOutAll() {
-  std::ranges::stable_sort(RunningWidgets(), {}, [](const auto& widget) { return DepthOf(widget->Object()); });
-  LayOut(RunningWidgets());
+  // Only a new parent can change a depth, so sorting them again would leave them as they are.
+  Running& running = RunningWidgets();
+  if (running.sortedAt != SceneObject::StructureVersion()) {
+    std::ranges::stable_sort(running.widgets, {}, [](const auto& widget) { return DepthOf(widget->Object()); });
+    running.sortedAt = SceneObject::StructureVersion();
+  }
+  LayOut(running.widgets);
 }
 
-void LayoutWidget::OnEnable() { RunningWidgets().emplace_back(this); }
+void LayoutWidget::OnEnable() {
+  RunningWidgets().widgets.emplace_back(this);
+  RunningWidgets().sortedAt.reset();
+}
 
 void LayoutWidget::OnDisable() {
-  std::erase_if(RunningWidgets(), [this](const Ref<LayoutWidget>& widget) { return !widget || widget == this; });
+  std::erase_if(RunningWidgets().widgets,
+                [this](const Ref<LayoutWidget>& widget) { return !widget || widget == this; });
 }
 
 Vec2 LayoutGroup::PreferredSize() const {
@@ -58,6 +73,7 @@ Vec2 LayoutGroup::PreferredSize() const {
 
 std::vector<RectTransform*> LayoutGroup::Items() const {
   std::vector<RectTransform*> items;
+  items.reserve(Object().RawChildren().size());
   for (const auto& child : Object().RawChildren()) {
     if (!child->IsActive()) continue;
     const IgnoreLayout* ignore = child->FindComponent<IgnoreLayout>();

@@ -63,13 +63,19 @@ void Tell(const Ref<SceneObject>& object, void (Handler::*method)(Parameter), co
   }
 }
 
-bool StopsTouch(Component& component, const WidgetState& state, Vec2 screenPoint) {
-  const unsigned roles = WidgetRolesOf(component);
+/// A screen point, and the ray that the walked canvas casts through it, which all its widgets share.
+struct Probe {
+  Vec2 point;
+  Ray ray;
+  bool inWorld = false;
+};
+
+bool StopsTouch(Component& component, unsigned roles, const WidgetState& state, const Probe& probe) {
   if (roles & kScrollViewRole)
-    return ContainsScreenPoint(SceneObject::Cast<ScrollView>(&component)->Viewport(), screenPoint);
+    return ContainsScreenPoint(SceneObject::Cast<ScrollView>(&component)->Viewport(), probe.point);
   const auto* graphic = roles & kGraphicRole ? SceneObject::Cast<Graphic>(&component) : nullptr;
   if (!graphic || !graphic->blocksTouches.value_or(state.inHandler || graphic->IsBackdrop())) return false;
-  const std::optional<Vec2> point = ScreenToLocal(graphic->Object(), screenPoint);
+  const std::optional<Vec2> point = RayToLocal(graphic->Object(), probe.ray, probe.inWorld);
   return point && graphic->Covers(*point);
 }
 
@@ -186,14 +192,25 @@ Ref<SceneObject> Pointer::WidgetAt(Vec2 screenPoint) {
 
 std::vector<Ref<SceneObject>> Pointer::WidgetsAt(Vec2 screenPoint) {
   std::vector<Ref<SceneObject>> hits;
+  Probe probe{screenPoint};
   const WidgetVisitor test = [&](SceneObject& object, const WidgetState& state) {
     if (!state.touchable || (state.mask && !state.mask->Contains(screenPoint))) return false;
-    const auto stops = [&](const auto& part) { return part->IsRunning() && StopsTouch(*part, state, screenPoint); };
-    if (std::ranges::any_of(object.RawComponents(), stops)) hits.emplace_back(&object);
+    const auto& components = object.RawComponents();
+    for (size_t i = 0; i < state.roles.size(); ++i) {
+      const unsigned roles = state.roles[i];
+      if (!(roles & (kScrollViewRole | kGraphicRole)) || !components[i]->IsRunning()) continue;
+      if (StopsTouch(*components[i], roles, state, probe)) {
+        hits.emplace_back(&object);
+        break;
+      }
+    }
     return true;
   };
   for (const Ref<Canvas>& canvas : Canvas::AllInDrawOrder()) {
-    if (IsOnScreen(*canvas)) WalkWidgets(*canvas, test);
+    if (!IsOnScreen(*canvas)) continue;
+    probe.ray = canvas->ScreenRay(screenPoint);
+    probe.inWorld = canvas->IsInWorld();
+    WalkWidgets(*canvas, test);
   }
   std::ranges::reverse(hits);
   return hits;

@@ -207,6 +207,7 @@ void RectTransform::CatchUp() {
 }
 
 void RectTransform::Place() {
+  ++placeVersion;
   const Rect parentArea = ParentArea();
   placedFor = at;
   placedAt = AnchorPoint(parentArea) + at;
@@ -216,6 +217,14 @@ void RectTransform::Place() {
 
   const Rect placed = AroundOrigin(parentArea.Size() * (anchorMax - anchorMin) + size, pivot);
   if (std::exchange(area, placed) != placed) PlaceChildren(Object());
+}
+
+Rect Widget::Area() const {
+  if (ownRectFoundAt != SceneObject::StructureVersion()) {
+    ownRect = Object().FindComponent<RectTransform>();
+    ownRectFoundAt = SceneObject::StructureVersion();
+  }
+  return ownRect ? ownRect->Area() : RectTransform::AreaOf(Object());
 }
 
 Vec2 FractionsOf(Alignment alignment) {

@@ -60,6 +60,9 @@ class RectTransform : public Component {
 
   /// Lower left, upper left, upper right, lower right.
   std::array<Vec3, 4> WorldCorners() const;
+  /// Changes whenever it is placed, as every change to it is, so that others can tell when what they worked out from
+  /// it is stale.
+  uint32_t PlaceVersion() const { return placeVersion; }
 
   void OnFieldsChanged() override;
 
@@ -84,13 +87,20 @@ class RectTransform : public Component {
   Vec2 placedAt, placedFor;
   int placedUnder = 0;
   Rect area{-50, -50, 100, 100};
+  uint32_t placeVersion = 0;
 };
 
 /// A component that works on its object's rectangle.
 class Widget : public Component {
  public:
   RectTransform& Transform() const { return RectTransform::Of(Object()); }
-  Rect Area() const { return RectTransform::AreaOf(Object()); }
+  Rect Area() const;
+
+ private:
+  /// Its object's own rectangle, or null, as the hierarchy stood at that version: touches and drawing ask for the area
+  /// all the time.
+  mutable const RectTransform* ownRect = nullptr;
+  mutable uint64_t ownRectFoundAt = UINT64_MAX;
 };
 
 /// A place within a rectangle.

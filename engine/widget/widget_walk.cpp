@@ -1,7 +1,6 @@
 #include "engine/widget/widget_walk.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <unordered_map>
 
 #include "engine/render/camera.h"
 #include "engine/widget/canvas.h"
@@ -17,17 +16,24 @@ const T* As(const Component& component) {
   return SceneObject::Cast<T>(const_cast<Component*>(&component));
 }
 
+template <class T>
+bool Is(const Component& component) {
+  return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+/// Looked into once for each class, so a plain cast does, which also answers for a destroyed component.
 unsigned FindRoles(const Component& component) {
   unsigned roles = 0;
-  if (As<GroupAlpha>(component)) roles |= kGroupAlphaRole;
-  if (As<Control>(component)) roles |= kControlRole;
-  if (As<ScrollView>(component)) roles |= kScrollViewRole;
-  if (As<RectMask>(component)) roles |= kRectMaskRole;
-  if (As<PressHandler>(component) || As<ClickHandler>(component) || As<DragHandler>(component) ||
-      As<HoverHandler>(component)) {
+  if (Is<GroupAlpha>(component)) roles |= kGroupAlphaRole;
+  if (Is<Control>(component)) roles |= kControlRole;
+  if (Is<ScrollView>(component)) roles |= kScrollViewRole;
+  if (Is<RectMask>(component)) roles |= kRectMaskRole;
+  if (Is<PressHandler>(component) || Is<ClickHandler>(component) || Is<DragHandler>(component) ||
+      Is<HoverHandler>(component)) {
     roles |= kHandlerRole;
   }
-  if (As<Graphic>(component)) roles |= kGraphicRole;
+  if (Is<Graphic>(component)) roles |= kGraphicRole;
+  if (Is<Canvas>(component)) roles |= kCanvasRole;
   return roles;
 }
 
@@ -45,8 +51,7 @@ void ApplyControl(const Control& control, WidgetState& state) {
   state.press = glm::translate(glm::scale(moved, Vec3(scale)), -center);
 }
 
-void ApplyComponent(const Component& component, WidgetState& state) {
-  const unsigned roles = WidgetRolesOf(component);
+void ApplyComponent(const Component& component, unsigned roles, WidgetState& state) {
   if (roles & kGroupAlphaRole) {
     const auto* group = As<GroupAlpha>(component);
     state.alpha *= Clamp01(group->alpha);
@@ -62,19 +67,48 @@ void ApplyComponent(const Component& component, WidgetState& state) {
   state.inHandler = state.inHandler || (roles & kHandlerRole);
 }
 
-void Apply(const SceneObject& object, WidgetState& state) {
+/// The roles of an object's components, in their order, looked up once for each visit.
+class ComponentRoles {
+ public:
+  explicit ComponentRoles(const SceneObject& object) {
+    const auto& components = object.RawComponents();
+    unsigned* roles = components.size() <= near.size() ? near.data() : far.emplace(components.size()).data();
+    for (size_t i = 0; i < components.size(); ++i) {
+      roles[i] = WidgetRolesOf(*components[i]);
+      if (!canvas && (roles[i] & kCanvasRole) && components[i]->IsAlive()) canvas = As<Canvas>(*components[i]);
+    }
+    all = {roles, components.size()};
+  }
+
+  // `All()` points into the object itself.
+  ComponentRoles(const ComponentRoles&) = delete;
+
+  std::span<const unsigned> All() const { return all; }
+  /// The same as `FindComponent<Canvas>`.
+  const Canvas* OwnCanvas() const { return canvas; }
+
+ private:
+  std::array<unsigned, 12> near;
+  std::optional<std::vector<unsigned>> far;
+  std::span<const unsigned> all;
+  const Canvas* canvas = nullptr;
+};
+
+void Apply(const SceneObject& object, std::span<const unsigned> roles, WidgetState& state) {
   const ScrollView* view = state.scrollView;
   if (view && view->masked && view->content && &view->content->Object() == &object) MaskTo(view->Viewport(), state);
-  for (const auto& component : object.RawComponents()) {
-    if (component->IsRunning()) ApplyComponent(*component, state);
+  const auto& components = object.RawComponents();
+  for (size_t i = 0; i < roles.size(); ++i) {
+    if (roles[i] && components[i]->IsRunning()) ApplyComponent(*components[i], roles[i], state);
   }
 }
 
 /// False when a disabled canvas hides the object.
 bool ApplyFromRoot(const SceneObject& object, WidgetState& state) {
   if (object.Parent() && !ApplyFromRoot(*object.Parent(), state)) return false;
-  Apply(object, state);
-  const Canvas* canvas = object.FindComponent<Canvas>();
+  const ComponentRoles roles(object);
+  Apply(object, roles.All(), state);
+  const Canvas* canvas = roles.OwnCanvas();
   if (canvas) state.touchable &= canvas->takesTouches;
   return !canvas || canvas->IsEnabled();
 }
@@ -83,11 +117,13 @@ void Walk(SceneObject& object, const WidgetState& state, const WidgetVisitor& vi
   if (!visit(object, state)) return;
   for (const auto& child : object.RawChildren()) {
     if (!child->IsActive()) continue;
-    const Canvas* nested = child->FindComponent<Canvas>();
+    const ComponentRoles roles(*child);
+    const Canvas* nested = roles.OwnCanvas();
     if (nested && (nested->overrideSorting || !nested->IsEnabled())) continue;
     WidgetState childState = state;
     if (nested) childState.touchable &= nested->takesTouches;
-    Apply(*child, childState);
+    Apply(*child, roles.All(), childState);
+    childState.roles = roles.All();
     Walk(*child, childState, visit);
   }
 }
@@ -95,10 +131,13 @@ void Walk(SceneObject& object, const WidgetState& state, const WidgetVisitor& vi
 }  // namespace
 
 unsigned WidgetRolesOf(const Component& component) {
-  static thread_local std::unordered_map<const std::type_info*, unsigned> known;
-  const auto [found, isNew] = known.try_emplace(&typeid(component));
-  if (isNew) found->second = FindRoles(component);
-  return found->second;
+  // The same quick table as the casts keep, holding roles in place of offsets.
+  static thread_local detail::CastOffsets known;
+  const std::type_info* type = &typeid(component);
+  if (const std::ptrdiff_t* found = known.Find(type)) return static_cast<unsigned>(*found);
+  const unsigned roles = FindRoles(component);
+  known.Add(type, roles);
+  return roles;
 }
 
 bool WidgetState::MasksOut(const SceneObject& object) const {
@@ -112,7 +151,10 @@ bool WidgetState::MasksOut(const SceneObject& object) const {
 
 void WalkWidgets(const Canvas& canvas, const WidgetVisitor& visit) {
   WidgetState state{.camera = canvas.ViewCamera().Get()};
-  if (ApplyFromRoot(canvas.Object(), state)) Walk(canvas.Object(), state, visit);
+  if (!ApplyFromRoot(canvas.Object(), state)) return;
+  const ComponentRoles roles(canvas.Object());
+  state.roles = roles.All();
+  Walk(canvas.Object(), state, visit);
 }
 
 Rect ScreenAreaThrough(const Camera* camera, const SceneObject& widget) {

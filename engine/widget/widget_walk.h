@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/scene/component.h"
 
@@ -26,6 +27,8 @@ struct WidgetState {
   std::optional<Rect> mask;
   /// How held controls shrink it, in world space.
   std::optional<Mat4> press;
+  /// Those of the visited object's own components, in their order: see `WidgetRolesOf`.
+  std::span<const unsigned> roles;
 };
 
 /// What a component is to walks and hit tests, as bits. Each class is looked into once.
@@ -37,6 +40,7 @@ enum WidgetRole : unsigned {
   /// Hears presses, clicks, drags or hovers.
   kHandlerRole = 16,
   kGraphicRole = 32,
+  kCanvasRole = 64,
 };
 unsigned WidgetRolesOf(const Component& component);
 
