@@ -14,8 +14,15 @@ glm::bvec4 Changed(Vec4 before, Vec4 now) {
 
 }  // namespace
 
+Pose::Binding* Pose::Find(const ClipTracks& tracks) {
+  const auto found = std::ranges::find(bindings, &tracks, &decltype(bindings)::value_type::first);
+  return found == bindings.end() ? nullptr : found->second.get();
+}
+
 void Pose::Bind(const Clip& clip) {
-  Binding& binding = bindings[&clip.Tracks()];
+  Binding* found = Find(clip.Tracks());
+  if (!found) found = bindings.emplace_back(&clip.Tracks(), std::make_unique<Binding>()).second.get();
+  Binding& binding = *found;
   const auto isLost = [](const Slot* slot) { return slot && !slot->property.holder; };
   if (binding.tracks && std::ranges::none_of(binding.slots, isLost)) return;
   binding = {clip.Tracks().shared_from_this()};
@@ -23,6 +30,7 @@ void Pose::Bind(const Clip& clip) {
     Slot* slot = nullptr;
     Guarded(&root, [&] { slot = SlotFor(channel); });
     binding.slots.push_back(slot);
+    binding.axes.push_back(channel.Axes());
   }
 }
 
@@ -33,7 +41,7 @@ Pose::Slot* Pose::SlotFor(const Channel& channel) {
     if (slot.object == target && slot.name == channel.property && slot.property.holder) return &slot;
   }
   const Property property = channel.Bind(*target);
-  const Vec4 rest = property.get ? property.get() : Vec4();
+  const Vec4 rest = property.get ? property.Get() : Vec4();
   return &slots.emplace_back(Slot{target, channel.property, property, target == &root, rest, rest});
 }
 
@@ -41,26 +49,27 @@ void Pose::AdoptChanges() {
   for (Slot& slot : slots) {
     slot.assigned = nullptr;
     if (!slot.property.holder || !slot.property.get) continue;
-    const Vec4 now = slot.property.get();
+    const Vec4 now = slot.property.Get();
     glm::bvec4 changed = Changed(slot.written, now);
     if (slot.name.kind == PropertyKind::Rotation) changed = glm::bvec4(glm::any(changed));
     slot.rest = glm::mix(slot.rest, now, changed);
-    slot.restAngles.reset();
+    slot.restTurn.reset();
     slot.written = now;
   }
 }
 
 void Pose::Mix(const Clip& clip, float seconds, float weight) {
   if (weight <= 0) return;
-  auto found = bindings.find(&clip.Tracks());
-  if (found == bindings.end()) {
+  const Binding* binding = Find(clip.Tracks());
+  if (!binding) {
     Bind(clip);
-    found = bindings.find(&clip.Tracks());
+    binding = Find(clip.Tracks());
   }
-  const Binding& binding = found->second;
-  for (size_t i = 0; i < binding.slots.size(); ++i) {
-    Slot* slot = binding.slots[i];
-    if (slot) slot->Add(binding.tracks->channels[i], seconds, weight, layering ? slot->layer : slot->blend);
+  for (size_t i = 0; i < binding->slots.size(); ++i) {
+    Slot* slot = binding->slots[i];
+    if (slot) {
+      slot->Add(binding->tracks->channels[i], binding->axes[i], seconds, weight, layering ? slot->layer : slot->blend);
+    }
   }
 }
 
@@ -74,13 +83,13 @@ void Pose::Write(Others others) {
   for (size_t i = 0; i < slots.size(); ++i) slots[i].Write(others);
 }
 
-void Pose::Slot::Add(const Channel& channel, float seconds, float weight, Blend& into) {
-  if (!restAngles && channel.NeedsRestAngles()) restAngles = ToEuler(ToQuat(rest));
-  Vec4 value = channel.ValueAt(seconds, rest, restAngles.value_or(Vec3()), property.steps);
+void Pose::Slot::Add(const Channel& channel, unsigned axes, float seconds, float weight, Blend& into) {
+  if (!restTurn && name.kind == PropertyKind::Rotation) restTurn.emplace(rest);
+  Vec4 value = channel.ValueAt(seconds, rest, restTurn ? &*restTurn : nullptr, property.steps);
   if (name.kind == PropertyKind::Rotation && glm::dot(value, into.weight > 0 ? into.sum : rest) < 0) value = -value;
   into.sum += value * weight;
   into.weight += weight;
-  into.axes |= channel.Axes();
+  into.axes |= axes;
   if (weight < into.heaviest) return;
   into.heaviest = weight;
   into.heaviestValue = value;
@@ -123,7 +132,7 @@ void Pose::Slot::Write(Others others) {
 
 void Pose::Slot::Set(Vec4 value, unsigned axes) {
   constexpr unsigned kAllAxes = (1 << kAxisCount) - 1;
-  const Vec4 present = property.get();
+  const Vec4 present = property.Get();
   Vec4 wanted = present;
   if (axes == kAllAxes) {
     wanted = written = value;
@@ -136,8 +145,8 @@ void Pose::Slot::Set(Vec4 value, unsigned axes) {
     if (name.kind == PropertyKind::Rotation) written = present;
     return;
   }
-  property.set(wanted);
-  if (name.kind == PropertyKind::Rotation) written = property.get();
+  property.Set(wanted);
+  if (name.kind == PropertyKind::Rotation) written = property.Get();
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_tracks.h"
@@ -43,7 +42,7 @@ class Pose {
   };
 
   struct Slot {
-    void Add(const Channel& channel, float seconds, float weight, Blend& into);
+    void Add(const Channel& channel, unsigned axes, float seconds, float weight, Blend& into);
     /// Lays the layer's blend over the one beneath.
     void Fold();
     void Write(Others others);
@@ -54,8 +53,8 @@ class Pose {
     Property property;
     bool isRoot = false;
     Vec4 rest, written;
-    /// Those of the rest value, for a rotation; worked out when first needed.
-    std::optional<Vec3> restAngles;
+    /// For a rotation; worked out when first needed.
+    std::optional<RestTurn> restTurn;
     /// The axes that do not stand at rest.
     unsigned movedAxes = 0;
     const Data* assigned = nullptr;
@@ -66,13 +65,17 @@ class Pose {
     std::shared_ptr<const ClipTracks> tracks;
     /// One for each channel; null where its object is missing.
     std::vector<Slot*> slots;
+    /// Those of each channel's `Axes`.
+    std::vector<unsigned> axes;
   };
 
   Slot* SlotFor(const Channel& channel);
+  Binding* Find(const ClipTracks& tracks);
 
   SceneObject& root;
   std::deque<Slot> slots;
-  std::map<const ClipTracks*, Binding> bindings;
+  /// By the clips' tracks; few enough to be searched in turn.
+  std::vector<std::pair<const ClipTracks*, std::unique_ptr<Binding>>> bindings;
   bool layering = false;
 };
 

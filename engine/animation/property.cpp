@@ -112,13 +112,43 @@ Property AlphaOf(SceneObject& object) {
   return Stored(group, group.alpha);
 }
 
+Property OfTransform(Property property, SceneObject& object, PropertyKind kind) {
+  property.transform = &object;
+  property.kind = kind;
+  return property;
+}
+
 }  // namespace
+
+Vec4 Property::Get() const {
+  if (!transform) return get();
+  switch (kind) {
+    case PropertyKind::Position: return Widen(transform->LocalPosition());
+    case PropertyKind::Rotation: return Widen(transform->LocalRotation());
+    default: return Widen(transform->LocalScale());
+  }
+}
+
+void Property::Set(Vec4 value) const {
+  if (!transform) return set(value);
+  switch (kind) {
+    case PropertyKind::Position: return transform->SetLocalPosition(Narrow<Vec3>(value));
+    case PropertyKind::Rotation: return transform->SetLocalRotation(Narrow<Quat>(value));
+    default: return transform->SetLocalScale(Narrow<Vec3>(value));
+  }
+}
 
 Property Property::Of(SceneObject& object, const PropertyName& name) {
   switch (name.kind) {
-    case PropertyKind::Position: return Accessed(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
-    case PropertyKind::Rotation: return Accessed(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation);
-    case PropertyKind::Scale: return Accessed<Vec3>(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale);
+    case PropertyKind::Position:
+      return OfTransform(Accessed(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition), object,
+                         name.kind);
+    case PropertyKind::Rotation:
+      return OfTransform(Accessed(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation), object,
+                         name.kind);
+    case PropertyKind::Scale:
+      return OfTransform(Accessed<Vec3>(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale), object,
+                         name.kind);
     case PropertyKind::Active: return Accessed(object, &SceneObject::IsActive, &SceneObject::SetActive);
     case PropertyKind::AnchoredPosition:
       return Accessed(RectTransform::Of(object), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);

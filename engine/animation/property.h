@@ -35,6 +35,14 @@ struct Property {
   bool steps = false;
   /// Fields of any other type have these instead; `check` throws on a value that `assign` could not read.
   std::function<void(const Data&)> assign, check;
+
+  /// As `get` and `set`, but straight to the object for its own position, rotation and scale.
+  Vec4 Get() const;
+  void Set(Vec4 value) const;
+
+  /// The object whose own position, rotation or scale it is; null for anything else.
+  SceneObject* transform = nullptr;
+  PropertyKind kind = PropertyKind::Field;
 };
 
 inline Vec4 ToVec4(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
