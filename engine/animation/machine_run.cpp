@@ -56,32 +56,32 @@ bool MachineRun::IsInTransition(std::string_view name) const {
 
 // A point's share falls from 1 to 0 on the way to each other point, and the lowest share counts. Along a line that is
 // plain interpolation between neighbours.
-std::vector<float> MachineRun::BlendWeights(const Node& state) const {
+MachineRun::Shares MachineRun::BlendWeights(const Node& state) const {
   Vec2 at;
   for (size_t i = 0; i < state.blendParameters.size(); ++i) at[i] = parameters[state.blendParameters[i]];
-  std::vector<float> weights;
-  weights.reserve(state.points.size());
-  for (const auto& point : state.points) {
+  Shares weights(state.points.size());
+  for (size_t i = 0; i < state.points.size(); ++i) {
+    const auto& point = state.points[i];
     float weight = 1;
     for (const auto& other : state.points) {
       const Vec2 way = other.place - point.place;
       if (&other != &point) weight = std::min(weight, 1 - glm::dot(at - point.place, way) / glm::dot(way, way));
     }
-    weights.push_back(std::max(weight, 0.0f));
+    weights[i] = std::max(weight, 0.0f);
   }
   const float total = std::reduce(weights.begin(), weights.end());
   for (float& weight : weights) weight /= total;
   return weights;
 }
 
-std::vector<float> MachineRun::VisitWeights() const {
-  std::vector<float> weights(visits.size());
+MachineRun::Shares MachineRun::VisitWeights() const {
+  Shares weights(visits.size());
   float left = 1;
   for (size_t i = visits.size() - 1; i > 0; --i) {
     weights[i] = left * Clamp01(visits[i].fadedSeconds / visits[i].fadeSeconds);
     left -= weights[i];
   }
-  weights.front() = left;
+  weights[0] = left;
   return weights;
 }
 
@@ -90,14 +90,20 @@ float MachineRun::SpeedOf(const Node& state) const {
 }
 
 float MachineRun::SecondsOf(const Node& state) const {
-  const std::vector<float> weights = BlendWeights(state);
+  const Shares weights = BlendWeights(state);
   float seconds = 0;
   for (size_t i = 0; i < weights.size(); ++i) seconds += weights[i] * ClipOf(state.points[i]).Length();
   return seconds > 0 ? seconds : 1;
 }
 
 bool MachineRun::Loops(const Node& state) const {
-  return std::ranges::any_of(state.points, [&](const auto& point) { return Repeats(ClipOf(point).DefaultWrap()); });
+  const size_t node = &state - Graph().nodes.data();
+  if (loops.empty()) loops.resize(Graph().nodes.size(), -1);
+  signed char& known = loops[node];
+  if (known < 0) {
+    known = std::ranges::any_of(state.points, [&](const auto& point) { return Repeats(ClipOf(point).DefaultWrap()); });
+  }
+  return known;
 }
 
 StateInfo MachineRun::InfoOf(const Visit& visit) const {
@@ -111,7 +117,7 @@ MachineRun::Progress MachineRun::Step(float seconds) {
   Visit& active = visits.back();
   active.fadedSeconds += std::abs(seconds);
   Progress progress;
-  const std::vector<float> weights = VisitWeights();
+  const Shares weights = VisitWeights();
   for (size_t i = 0; i < visits.size(); ++i) StepVisit(visits[i], seconds, weights[i], progress);
   if (announced.serial == active.serial) announced = active;
   fadeJustEnded = IsFading() && active.fadedSeconds >= active.fadeSeconds;
@@ -129,7 +135,7 @@ void MachineRun::StepVisit(Visit& visit, float seconds, float weight, Progress& 
   if (change == 0) return;
 
   const bool isFirst = !std::exchange(visit.stepped, true);
-  const std::vector<float> weights = BlendWeights(state);
+  const Shares weights = BlendWeights(state);
   for (size_t i = 0; i < weights.size(); ++i) {
     const Clip& clip = ClipOf(state.points[i]);
     const ClipStride stride{clip, clip.DefaultWrap(), ClipPasses(state, visit.previousTime),
@@ -142,10 +148,10 @@ void MachineRun::StepVisit(Visit& visit, float seconds, float weight, Progress& 
 }
 
 void MachineRun::MixInto(Pose& pose) const {
-  const std::vector<float> visitWeights = VisitWeights();
+  const Shares visitWeights = VisitWeights();
   for (size_t v = 0; v < visits.size(); ++v) {
     const Node& state = NodeAt(visits[v].state);
-    const std::vector<float> weights = BlendWeights(state);
+    const Shares weights = BlendWeights(state);
     for (size_t i = 0; i < weights.size(); ++i) {
       const Clip& clip = ClipOf(state.points[i]);
       pose.Mix(clip, SecondsInto(clip, clip.DefaultWrap(), ClipPasses(state, visits[v].time)),

@@ -115,6 +115,8 @@ void Pose::Slot::Fold() {
 }
 
 void Pose::Slot::Write(Others others) {
+  // Nothing was mixed in, and there is nothing to put back.
+  if (blend.weight == 0 && !movedAxes && !assigned) return;
   const Blend mixed = std::exchange(blend, {});
   if (!property.holder) return;
   if (property.assign) {
