@@ -37,21 +37,32 @@ void Pose::Bind(const Clip& clip) {
 Pose::Slot* Pose::SlotFor(const Channel& channel) {
   const Ref<SceneObject> target = channel.FindTarget(root);
   if (!target) return nullptr;
-  for (Slot& slot : slots) {
-    if (slot.object == target && slot.name == channel.property && slot.property.holder) return &slot;
+  for (const auto& slot : slots) {
+    if (slot->object == target && slot->name == channel.property && slot->property.holder) return slot.get();
   }
   const Property property = channel.Bind(*target);
   const Vec4 rest = property.get ? property.Get() : Vec4();
-  return &slots.emplace_back(Slot{target, channel.property, property, target == &root, rest, rest});
+  const PropertyKind kind = channel.property.kind;
+  const bool isBone = (kind == PropertyKind::Position || kind == PropertyKind::Rotation) && target != &root;
+  return slots
+      .emplace_back(std::make_unique<Slot>(Slot{.rest = rest,
+                                                .written = rest,
+                                                .kind = kind,
+                                                .isBone = isBone,
+                                                .property = property,
+                                                .object = target,
+                                                .name = channel.property}))
+      .get();
 }
 
 void Pose::AdoptChanges() {
-  for (Slot& slot : slots) {
+  for (const auto& held : slots) {
+    Slot& slot = *held;
     slot.assigned = nullptr;
     if (!slot.property.holder || !slot.property.get) continue;
     const Vec4 now = slot.property.Get();
     glm::bvec4 changed = Changed(slot.written, now);
-    if (slot.name.kind == PropertyKind::Rotation) changed = glm::bvec4(glm::any(changed));
+    if (slot.kind == PropertyKind::Rotation) changed = glm::bvec4(glm::any(changed));
     slot.rest = glm::mix(slot.rest, now, changed);
     slot.restTurn.reset();
     slot.written = now;
@@ -75,18 +86,18 @@ void Pose::Mix(const Clip& clip, float seconds, float weight) {
 
 void Pose::EndLayer() {
   layering = false;
-  for (Slot& slot : slots) slot.Fold();
+  for (const auto& slot : slots) slot->Fold();
 }
 
 void Pose::Write(Others others) {
   // By index: activating an object runs its code, which may play more clips here.
-  for (size_t i = 0; i < slots.size(); ++i) slots[i].Write(others);
+  for (size_t i = 0; i < slots.size(); ++i) slots[i]->Write(others);
 }
 
 void Pose::Slot::Add(const Channel& channel, unsigned axes, float seconds, float weight, Blend& into) {
-  if (!restTurn && name.kind == PropertyKind::Rotation) restTurn.emplace(rest);
+  if (!restTurn && kind == PropertyKind::Rotation) restTurn.emplace(rest);
   Vec4 value = channel.ValueAt(seconds, rest, restTurn ? &*restTurn : nullptr, property.steps);
-  if (name.kind == PropertyKind::Rotation && glm::dot(value, into.weight > 0 ? into.sum : rest) < 0) value = -value;
+  if (kind == PropertyKind::Rotation && glm::dot(value, into.weight > 0 ? into.sum : rest) < 0) value = -value;
   into.sum += value * weight;
   into.weight += weight;
   into.axes |= axes;
@@ -100,7 +111,7 @@ void Pose::Slot::Fold() {
   Blend over = std::exchange(layer, {});
   if (over.weight <= 0) return;
   const float share = std::min(over.weight, 1.0f), kept = 1 - share;
-  if (name.kind == PropertyKind::Rotation && glm::dot(over.sum, blend.weight > 0 ? blend.sum : rest) < 0) {
+  if (kind == PropertyKind::Rotation && glm::dot(over.sum, blend.weight > 0 ? blend.sum : rest) < 0) {
     over.sum = -over.sum;
     over.heaviestValue = -over.heaviestValue;
   }
@@ -126,8 +137,7 @@ void Pose::Slot::Write(Others others) {
   const float leftOver = std::max(1 - mixed.weight, 0.0f);
   const Vec4 stepped = mixed.heaviest >= leftOver ? mixed.heaviestValue : rest;
   const unsigned axes = others == Others::Rest ? mixed.axes | movedAxes : mixed.axes;
-  // A bone is put back on every frame, since a ragdoll may have moved it. The rest is then left to the game's code.
-  const bool isBone = (name.kind == PropertyKind::Position || name.kind == PropertyKind::Rotation) && !isRoot;
+  // Anything but a bone is put back once, when its clips stop moving it, and is then left to the game's code.
   movedAxes = isBone ? axes : mixed.axes;
   if (axes) Set(property.steps ? stepped : mixed.sum + rest * leftOver, axes);
 }
@@ -144,11 +154,11 @@ void Pose::Slot::Set(Vec4 value, unsigned axes) {
     }
   }
   if (wanted == present) {
-    if (name.kind == PropertyKind::Rotation) written = present;
+    if (kind == PropertyKind::Rotation) written = present;
     return;
   }
   property.Set(wanted);
-  if (name.kind == PropertyKind::Rotation) written = property.Get();
+  if (kind == PropertyKind::Rotation) written = property.Get();
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_tracks.h"
 
@@ -48,17 +46,21 @@ class Pose {
     void Write(Others others);
     void Set(Vec4 value, unsigned axes);
 
-    Ref<SceneObject> object;
-    PropertyName name;
-    Property property;
-    bool isRoot = false;
-    Vec4 rest, written;
-    /// For a rotation; worked out when first needed.
-    std::optional<RestTurn> restTurn;
+    // What every frame reads comes first.
+    Blend blend;
     /// The axes that do not stand at rest.
     unsigned movedAxes = 0;
     const Data* assigned = nullptr;
-    Blend blend, layer;
+    Vec4 rest, written;
+    PropertyKind kind;
+    /// A position or rotation below the root, which is put back on every frame since a ragdoll may have moved it.
+    bool isBone;
+    Property property;
+    /// For a rotation; worked out when first needed.
+    std::optional<RestTurn> restTurn;
+    Blend layer;
+    Ref<SceneObject> object;
+    PropertyName name;
   };
 
   struct Binding {
@@ -73,7 +75,8 @@ class Pose {
   Binding* Find(const ClipTracks& tracks);
 
   SceneObject& root;
-  std::deque<Slot> slots;
+  /// Each in a place of its own, which bindings point at.
+  std::vector<std::unique_ptr<Slot>> slots;
   /// By the clips' tracks; few enough to be searched in turn.
   std::vector<std::pair<const ClipTracks*, std::unique_ptr<Binding>>> bindings;
   bool layering = false;

@@ -34,8 +34,10 @@ T Narrow(Vec4 value) {
 
 template <class T, class Holder>
 Property Accessed(Holder& holder, T (Holder::*get)() const, void (Holder::*set)(T)) {
-  return {&holder, [&holder, get] { return Widen((holder.*get)()); },
-          [&holder, set](Vec4 value) { (holder.*set)(Narrow<T>(value)); }, std::same_as<T, bool>};
+  return {.holder = &holder,
+          .steps = std::same_as<T, bool>,
+          .get = [&holder, get] { return Widen((holder.*get)()); },
+          .set = [&holder, set](Vec4 value) { (holder.*set)(Narrow<T>(value)); }};
 }
 
 template <class T>
@@ -44,7 +46,7 @@ Property Stored(Component& holder, T& member) {
     member = Narrow<T>(value);
     holder.OnFieldsChanged();
   };
-  return {&holder, [&member] { return Widen(member); }, set, std::same_as<T, bool>};
+  return {.holder = &holder, .steps = std::same_as<T, bool>, .get = [&member] { return Widen(member); }, .set = set};
 }
 
 /// Empty when the field is none of the types.

@@ -27,22 +27,21 @@ struct Property {
   /// Throws `ContentError` when the object has no such thing.
   static Property Of(SceneObject& object, const PropertyName& name);
 
-  Ref<Tracked> holder;
-  /// Numbers, vectors, colours, switches (0 or 1) and rotations (as quaternions) have these two.
-  std::function<Vec4()> get;
-  std::function<void(Vec4)> set;
-  /// Whether it jumps from one value to the next.
-  bool steps = false;
-  /// Fields of any other type have these instead; `check` throws on a value that `assign` could not read.
-  std::function<void(const Data&)> assign, check;
-
   /// As `get` and `set`, but straight to the object for its own position, rotation and scale.
   Vec4 Get() const;
   void Set(Vec4 value) const;
 
+  Ref<Tracked> holder;
   /// The object whose own position, rotation or scale it is; null for anything else.
   SceneObject* transform = nullptr;
   PropertyKind kind = PropertyKind::Field;
+  /// Whether it jumps from one value to the next.
+  bool steps = false;
+  /// Numbers, vectors, colours, switches (0 or 1) and rotations (as quaternions) have these two.
+  std::function<Vec4()> get;
+  std::function<void(Vec4)> set;
+  /// Fields of any other type have these instead; `check` throws on a value that `assign` could not read.
+  std::function<void(const Data&)> assign, check;
 };
 
 inline Vec4 ToVec4(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
