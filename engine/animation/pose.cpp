@@ -134,12 +134,13 @@ void Pose::Slot::Write(Others others) {
     if (std::exchange(assigned, mixed.heaviestSource) != mixed.heaviestSource && assigned) property.assign(*assigned);
     return;
   }
-  const float leftOver = std::max(1 - mixed.weight, 0.0f);
-  const Vec4 stepped = mixed.heaviest >= leftOver ? mixed.heaviestValue : rest;
   const unsigned axes = others == Others::Rest ? mixed.axes | movedAxes : mixed.axes;
   // Anything but a bone is put back once, when its clips stop moving it, and is then left to the game's code.
   movedAxes = isBone ? axes : mixed.axes;
-  if (axes) Set(property.steps ? stepped : mixed.sum + rest * leftOver, axes);
+  if (!axes) return;
+  const float leftOver = std::max(1 - mixed.weight, 0.0f);
+  if (!property.steps) return Set(mixed.sum + rest * leftOver, axes);
+  Set(mixed.heaviest >= leftOver ? mixed.heaviestValue : rest, axes);
 }
 
 void Pose::Slot::Set(Vec4 value, unsigned axes) {
