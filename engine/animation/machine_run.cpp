@@ -57,9 +57,14 @@ bool MachineRun::IsInTransition(std::string_view name) const {
 // A point's share falls from 1 to 0 on the way to each other point, and the lowest share counts. Along a line that is
 // plain interpolation between neighbours.
 MachineRun::Shares MachineRun::BlendWeights(const Node& state) const {
+  Shares weights(state.points.size());
+  // A plain clip has it all, as the sums below would find.
+  if (weights.size() == 1) {
+    weights[0] = 1;
+    return weights;
+  }
   Vec2 at;
   for (size_t i = 0; i < state.blendParameters.size(); ++i) at[i] = parameters[state.blendParameters[i]];
-  Shares weights(state.points.size());
   for (size_t i = 0; i < state.points.size(); ++i) {
     const auto& point = state.points[i];
     float weight = 1;
@@ -174,18 +179,26 @@ bool MachineRun::IsTimeFor(const Transition& transition) const {
   return onEachPass ? std::floor(visit.time - *exit) > std::floor(visit.checkedTime - *exit) : visit.time >= *exit;
 }
 
-bool MachineRun::Claim(const Transition& transition) {
+const StateGraph::Clause* MachineRun::HoldingClause(const Transition& transition) const {
   const auto holds = [&](const StateGraph::Condition& condition) {
     return condition.holds(parameters[condition.parameter], condition.operand);
   };
   for (const StateGraph::Clause& clause : transition.clauses) {
-    if (!std::ranges::all_of(clause, holds)) continue;
-    for (const StateGraph::Condition& condition : clause) {
-      if (Graph().parameters[condition.parameter].isTrigger) parameters[condition.parameter] = 0;
-    }
-    return true;
+    if (std::ranges::all_of(clause, holds)) return &clause;
   }
-  return false;
+  return nullptr;
+}
+
+void MachineRun::Consume(const StateGraph::Clause& clause) {
+  for (const StateGraph::Condition& condition : clause) {
+    if (Graph().parameters[condition.parameter].isTrigger) parameters[condition.parameter] = 0;
+  }
+}
+
+bool MachineRun::Claim(const Transition& transition) {
+  const StateGraph::Clause* clause = HoldingClause(transition);
+  if (clause) Consume(*clause);
+  return clause;
 }
 
 int MachineRun::StateEnteredAt(int node) {
@@ -198,8 +211,13 @@ int MachineRun::StateEnteredAt(int node) {
 
 bool MachineRun::TryTransitionsOf(int node) {
   for (const Transition& transition : NodeAt(node).transitions) {
-    const bool alreadyThere = NodeAt(node).IsMachine() && Graph().IsWithin(ActiveState(), transition.target);
-    if ((alreadyThere && !transition.self) || !IsTimeFor(transition) || !Claim(transition)) continue;
+    // The conditions come first as they are what most often fails; only taking the transition spends its triggers.
+    const StateGraph::Clause* clause = HoldingClause(transition);
+    if (!clause) continue;
+    const bool alreadyThere =
+        !transition.self && NodeAt(node).IsMachine() && Graph().IsWithin(ActiveState(), transition.target);
+    if (alreadyThere || !IsTimeFor(transition)) continue;
+    Consume(*clause);
     Enter(StateEnteredAt(transition.target), transition.fade, transition.offset);
     visits.back().through = &transition;
     visits.back().fromAnyState = node == kRoot;
