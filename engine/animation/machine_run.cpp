@@ -95,6 +95,11 @@ float MachineRun::SpeedOf(const Node& state) const {
 }
 
 float MachineRun::SecondsOf(const Node& state) const {
+  // A plain clip's own length, as the sum below would find.
+  if (state.points.size() == 1) {
+    const float length = ClipOf(state.points[0]).Length();
+    return length > 0 ? length : 1;
+  }
   const Shares weights = BlendWeights(state);
   float seconds = 0;
   for (size_t i = 0; i < weights.size(); ++i) seconds += weights[i] * ClipOf(state.points[i]).Length();

@@ -23,14 +23,13 @@ void Pose::Bind(const Clip& clip) {
   Binding* found = Find(clip.Tracks());
   if (!found) found = bindings.emplace_back(&clip.Tracks(), std::make_unique<Binding>()).second.get();
   Binding& binding = *found;
-  const auto isLost = [](const Slot* slot) { return slot && !slot->property.holder; };
-  if (binding.tracks && std::ranges::none_of(binding.slots, isLost)) return;
+  const auto isLost = [](const Bound& bound) { return bound.slot && !bound.slot->property.holder; };
+  if (binding.tracks && std::ranges::none_of(binding.channels, isLost)) return;
   binding = {clip.Tracks().shared_from_this()};
   for (const Channel& channel : binding.tracks->channels) {
     Slot* slot = nullptr;
     Guarded(&root, [&] { slot = SlotFor(channel); });
-    binding.slots.push_back(slot);
-    binding.axes.push_back(channel.Axes());
+    binding.channels.push_back({&channel, slot, channel.Axes()});
   }
 }
 
@@ -76,11 +75,8 @@ void Pose::Mix(const Clip& clip, float seconds, float weight) {
     Bind(clip);
     binding = Find(clip.Tracks());
   }
-  for (size_t i = 0; i < binding->slots.size(); ++i) {
-    Slot* slot = binding->slots[i];
-    if (slot) {
-      slot->Add(binding->tracks->channels[i], binding->axes[i], seconds, weight, layering ? slot->layer : slot->blend);
-    }
+  for (const auto& [channel, slot, axes] : binding->channels) {
+    if (slot) slot->Add(*channel, axes, seconds, weight, layering ? slot->layer : slot->blend);
   }
 }
 

@@ -63,12 +63,19 @@ class Pose {
     PropertyName name;
   };
 
+  /// A channel and the slot that it moves.
+  struct Bound {
+    const Channel* channel;
+    /// Null where the channel's object is missing.
+    Slot* slot;
+    /// The channel's `Axes`.
+    unsigned axes;
+  };
+
   struct Binding {
     std::shared_ptr<const ClipTracks> tracks;
-    /// One for each channel; null where its object is missing.
-    std::vector<Slot*> slots;
-    /// Those of each channel's `Axes`.
-    std::vector<unsigned> axes;
+    /// One for each channel.
+    std::vector<Bound> channels;
   };
 
   Slot* SlotFor(const Channel& channel);
