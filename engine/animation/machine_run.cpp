@@ -27,6 +27,8 @@ MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer
   for (const Node& node : Graph().nodes) {
     auto& own = behaviours.emplace_back();
     for (const auto& [make, fields] : node.behaviours) own.push_back(make(fields));
+    // A node comes after the machine it is in.
+    heard.push_back(!own.empty() || (node.parent != kNone && heard[node.parent]));
   }
   Enter(StateEnteredAt(kRoot), 0, 0);
 }
@@ -286,6 +288,7 @@ void MachineRun::UpdateBehaviours() {
   };
   const float now = visit.time;
   const bool loops = Loops(NodeAt(visit.state));
+  if (!heard[visit.state]) return;
   for (int end = FloorToInt(visit.previousTime) + 1; end <= now && (loops || end == 1); ++end) {
     tellAt(std::nextafter(static_cast<float>(end), visit.previousTime));
     if (loops && end < now) tellAt(end);

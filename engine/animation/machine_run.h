@@ -132,6 +132,8 @@ class MachineRun {
   mutable std::vector<signed char> loops;
   /// By node.
   std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;
+  /// By node: whether it or a machine that it is in has behaviours.
+  std::vector<bool> heard;
   /// Never empty. The last is the active one.
   std::vector<Visit> visits;
   /// The visit that the behaviours know of.

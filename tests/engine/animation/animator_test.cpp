@@ -306,6 +306,22 @@ states:
   EXPECT_FALSE(animator->GetBool("Go"));
 }
 
+TEST(AnimatorBehaviours, OneOnAMachineHearsTheUpdatesOfTheStatesInIt) {
+  Resources::Define(R"(
+path: Test/Nest
+kind: machine
+clips: {Spin: {length: 1, wrap: loop}}
+states:
+  Outer:
+    PassEar: {mark: 0.5}
+    states: {Inner: {clip: Spin}}
+)");
+  SpawnFromText("{animator: Test/Nest}");
+  TakeHeard();
+  RunSeconds(1.75f);
+  EXPECT_THAT(TakeHeard(), ElementsAre("mark", "mark"));
+}
+
 TEST(StateMachine, NamesTheLineOfAMistake) {
   const std::pair<std::string, std::string> cases[] = {
       {"{to: {B: 1}}", "there is no state 'B'"},         {"{to: {A: Sate == 1}}", "unknown parameter 'Sate'"},
