@@ -122,24 +122,6 @@ Property OfTransform(Property property, SceneObject& object, PropertyKind kind) 
 
 }  // namespace
 
-Vec4 Property::Get() const {
-  if (!transform) return get();
-  switch (kind) {
-    case PropertyKind::Position: return Widen(transform->LocalPosition());
-    case PropertyKind::Rotation: return Widen(transform->LocalRotation());
-    default: return Widen(transform->LocalScale());
-  }
-}
-
-void Property::Set(Vec4 value) const {
-  if (!transform) return set(value);
-  switch (kind) {
-    case PropertyKind::Position: return transform->SetLocalPosition(Narrow<Vec3>(value));
-    case PropertyKind::Rotation: return transform->SetLocalRotation(Narrow<Quat>(value));
-    default: return transform->SetLocalScale(Narrow<Vec3>(value));
-  }
-}
-
 Property Property::Of(SceneObject& object, const PropertyName& name) {
   switch (name.kind) {
     case PropertyKind::Position:

@@ -5,11 +5,11 @@
 
 #include "engine/base/lifetime.h"
 #include "engine/base/math.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
 class Data;
-class SceneObject;
 
 enum class PropertyKind { Position, Rotation, Scale, Active, AnchoredPosition, Size, Alpha, Colour, Field };
 
@@ -46,5 +46,24 @@ struct Property {
 
 inline Vec4 ToVec4(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 inline Quat ToQuat(Vec4 value) { return glm::normalize(Quat(value.w, value.x, value.y, value.z)); }
+
+// Widened and narrowed as `get` and `set` do it.
+inline Vec4 Property::Get() const {
+  if (!transform) return get();
+  switch (kind) {
+    case PropertyKind::Position: return {transform->LocalPosition(), 0};
+    case PropertyKind::Rotation: return ToVec4(transform->LocalRotation());
+    default: return {transform->LocalScale(), 0};
+  }
+}
+
+inline void Property::Set(Vec4 value) const {
+  if (!transform) return set(value);
+  switch (kind) {
+    case PropertyKind::Position: return transform->SetLocalPosition(Vec3(value));
+    case PropertyKind::Rotation: return transform->SetLocalRotation(ToQuat(value));
+    default: return transform->SetLocalScale(Vec3(value));
+  }
+}
 
 }  // namespace engine
