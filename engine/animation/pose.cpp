@@ -100,7 +100,7 @@ void Pose::Slot::Add(const Channel& channel, unsigned axes, float seconds, float
   if (weight < into.heaviest) return;
   into.heaviest = weight;
   into.heaviestValue = value;
-  if (property.assign) into.heaviestSource = &channel.layers.back().track.KeyAt(seconds).source;
+  if (property.assign) into.heaviestSource = &channel.layers.back().track.SourceAt(seconds);
 }
 
 void Pose::Slot::Fold() {
