@@ -29,7 +29,7 @@ void VerifyChannel(const Channel& channel, SceneObject& root) {
   if (!target) return;
   const Property property = channel.Bind(*target);
   if (!property.check) return;
-  for (const Track::Key& key : channel.layers.back().track.Keys()) property.check(key.source);
+  for (const Data& source : channel.layers.back().track.Sources()) property.check(source);
 }
 
 }  // namespace

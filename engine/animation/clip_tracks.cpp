@@ -136,32 +136,65 @@ Property Channel::Bind(SceneObject& target) const {
   }
 }
 
-bool Channel::NeedsRestAngles() const {
-  return property.kind == PropertyKind::Rotation &&
-         std::ranges::any_of(layers, [](const Layer& layer) { return layer.mode == Mode::Absolute; });
+namespace {
+
+bool IsUnturned(Quat turn) { return turn.w == 1 && turn.x == 0 && turn.y == 0 && turn.z == 0; }
+
+/// `AngleAxis` about an axis that is already of unit length, which it would leave as it is.
+Quat TurnAbout(float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+
+}  // namespace
+
+Quat Then(Quat first, Quat second) {
+  if (IsUnturned(first)) return second;
+  return IsUnturned(second) ? first : first * second;
 }
 
-Vec4 Channel::ValueAt(float time, Vec4 rest, Vec3 restAngles, bool stepped) const {
+EulerTurns::EulerTurns(Vec3 degrees)
+    : yaw(TurnAbout(degrees.y, kUp)),
+      pitch(TurnAbout(degrees.x, kRight)),
+      roll(TurnAbout(degrees.z, kForward)),
+      yawPitch(Then(yaw, pitch)) {}
+
+// The same products in the same order as `FromEuler`, so the result is the same to the last bit but for the sign of a
+// zero.
+Quat EulerTurns::With(Vec3 degrees, unsigned changed) const {
+  constexpr unsigned kX = 1, kY = 2, kZ = 4;
+  const Quat first = !(changed & (kX | kY)) ? yawPitch
+                                            : Then(changed & kY ? TurnAbout(degrees.y, kUp) : yaw,
+                                                   changed & kX ? TurnAbout(degrees.x, kRight) : pitch);
+  return Then(first, changed & kZ ? TurnAbout(degrees.z, kForward) : roll);
+}
+
+Vec4 Channel::ValueAt(float time, Vec4 rest, const RestTurn* restTurn, bool stepped) const {
+  // An offset leaves its other angles at 0.
+  static const EulerTurns kUnturned(Vec3(0));
   const bool isRotation = property.kind == PropertyKind::Rotation;
-  std::optional<Vec4> absolute;
-  Vec4 offset(0), factor(1);
-  bool offsets = false;
+  // What is set outright starts from the rest value, which a rotation has as angles.
+  Vec4 absolute = isRotation ? Vec4(restTurn->angles, 0) : rest, offset(0), factor(1);
+  unsigned setAxes = 0, offsetAxes = 0;
   for (const Layer& layer : layers) {
-    if (layer.mode == Mode::Absolute && !absolute) absolute = isRotation ? Vec4(restAngles, 0) : rest;
-    offsets = offsets || layer.mode == Mode::Offset;
-    Vec4& result = layer.mode == Mode::Absolute ? *absolute : layer.mode == Mode::Offset ? offset : factor;
+    const unsigned axes = layer.axis == kAllAxes ? 0b1111 : 1u << layer.axis;
+    Vec4* result = &factor;
+    if (layer.mode == Mode::Absolute) {
+      result = &absolute;
+      setAxes |= axes;
+    } else if (layer.mode == Mode::Offset) {
+      result = &offset;
+      offsetAxes |= axes;
+    }
     const Vec4 value = stepped ? layer.track.SteppedValueAt(time) : layer.track.ValueAt(time);
     if (layer.axis == kAllAxes) {
-      result = value;
+      *result = value;
     } else {
-      result[layer.axis] = value[layer.axis];
+      (*result)[layer.axis] = value[layer.axis];
     }
   }
   if (isRotation) {
-    const Quat turned = absolute ? FromEuler(*absolute) : ToQuat(rest);
-    return ToVec4(offsets ? turned * FromEuler(offset) : turned);
+    const Quat turned = setAxes ? restTurn->turns.With(absolute, setAxes) : restTurn->turn;
+    return ToVec4(offsetAxes ? Then(turned, kUnturned.With(offset, offsetAxes)) : turned);
   }
-  return absolute.value_or(rest) * factor + offset;
+  return absolute * factor + offset;
 }
 
 unsigned Channel::Axes() const {

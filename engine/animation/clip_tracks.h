@@ -7,6 +7,29 @@
 
 namespace engine {
 
+/// `first * second`, without the work when either is no turn at all. A zero may come out with the other sign, which
+/// makes no difference to a pose: its mix adds every value to +0.
+Quat Then(Quat first, Quat second);
+
+/// The turns about each axis by some angles, which `FromEuler` puts together about y, then x, then z.
+struct EulerTurns {
+  explicit EulerTurns(Vec3 degrees);
+  /// `FromEuler(degrees)`, but for the sign of a zero, for angles that differ from those given at most in the places
+  /// that `changed` has a bit for. The turns about the other axes are those worked out here.
+  Quat With(Vec3 degrees, unsigned changed) const;
+
+  Quat yaw, pitch, roll, yawPitch;
+};
+
+/// A rotation's rest value, and what its channels need of it, worked out once.
+struct RestTurn {
+  explicit RestTurn(Vec4 rest) : turn(ToQuat(rest)), angles(ToEuler(turn)), turns(angles) {}
+
+  Quat turn;
+  Vec3 angles;
+  EulerTurns turns;
+};
+
 /// All that one clip does to one property of one object.
 struct Channel {
   enum class Mode { Absolute, Offset, Factor };
@@ -22,9 +45,8 @@ struct Channel {
   Ref<SceneObject> FindTarget(SceneObject& root) const;
   Property Bind(SceneObject& target) const;
 
-  /// `restAngles` are those of a rotation's rest value, which only a rotation that is set outright needs.
-  Vec4 ValueAt(float time, Vec4 rest, Vec3 restAngles, bool stepped) const;
-  bool NeedsRestAngles() const;
+  /// A rotation needs `restTurn`, made of the same `rest`; anything else may pass null.
+  Vec4 ValueAt(float time, Vec4 rest, const RestTurn* restTurn, bool stepped) const;
   /// One bit for each place of the value that it sets.
   unsigned Axes() const;
 

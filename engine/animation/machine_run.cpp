@@ -27,6 +27,8 @@ MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer
   for (const Node& node : Graph().nodes) {
     auto& own = behaviours.emplace_back();
     for (const auto& [make, fields] : node.behaviours) own.push_back(make(fields));
+    // A node comes after the machine it is in.
+    heard.push_back(!own.empty() || (node.parent != kNone && heard[node.parent]));
   }
   Enter(StateEnteredAt(kRoot), 0, 0);
 }
@@ -56,32 +58,37 @@ bool MachineRun::IsInTransition(std::string_view name) const {
 
 // A point's share falls from 1 to 0 on the way to each other point, and the lowest share counts. Along a line that is
 // plain interpolation between neighbours.
-std::vector<float> MachineRun::BlendWeights(const Node& state) const {
+MachineRun::Shares MachineRun::BlendWeights(const Node& state) const {
+  Shares weights(state.points.size());
+  // A plain clip has it all, as the sums below would find.
+  if (weights.size() == 1) {
+    weights[0] = 1;
+    return weights;
+  }
   Vec2 at;
   for (size_t i = 0; i < state.blendParameters.size(); ++i) at[i] = parameters[state.blendParameters[i]];
-  std::vector<float> weights;
-  weights.reserve(state.points.size());
-  for (const auto& point : state.points) {
+  for (size_t i = 0; i < state.points.size(); ++i) {
+    const auto& point = state.points[i];
     float weight = 1;
     for (const auto& other : state.points) {
       const Vec2 way = other.place - point.place;
       if (&other != &point) weight = std::min(weight, 1 - glm::dot(at - point.place, way) / glm::dot(way, way));
     }
-    weights.push_back(std::max(weight, 0.0f));
+    weights[i] = std::max(weight, 0.0f);
   }
   const float total = std::reduce(weights.begin(), weights.end());
   for (float& weight : weights) weight /= total;
   return weights;
 }
 
-std::vector<float> MachineRun::VisitWeights() const {
-  std::vector<float> weights(visits.size());
+MachineRun::Shares MachineRun::VisitWeights() const {
+  Shares weights(visits.size());
   float left = 1;
   for (size_t i = visits.size() - 1; i > 0; --i) {
     weights[i] = left * Clamp01(visits[i].fadedSeconds / visits[i].fadeSeconds);
     left -= weights[i];
   }
-  weights.front() = left;
+  weights[0] = left;
   return weights;
 }
 
@@ -90,14 +97,25 @@ float MachineRun::SpeedOf(const Node& state) const {
 }
 
 float MachineRun::SecondsOf(const Node& state) const {
-  const std::vector<float> weights = BlendWeights(state);
+  // A plain clip's own length, as the sum below would find.
+  if (state.points.size() == 1) {
+    const float length = ClipOf(state.points[0]).Length();
+    return length > 0 ? length : 1;
+  }
+  const Shares weights = BlendWeights(state);
   float seconds = 0;
   for (size_t i = 0; i < weights.size(); ++i) seconds += weights[i] * ClipOf(state.points[i]).Length();
   return seconds > 0 ? seconds : 1;
 }
 
 bool MachineRun::Loops(const Node& state) const {
-  return std::ranges::any_of(state.points, [&](const auto& point) { return Repeats(ClipOf(point).DefaultWrap()); });
+  const size_t node = &state - Graph().nodes.data();
+  if (loops.empty()) loops.resize(Graph().nodes.size(), -1);
+  signed char& known = loops[node];
+  if (known < 0) {
+    known = std::ranges::any_of(state.points, [&](const auto& point) { return Repeats(ClipOf(point).DefaultWrap()); });
+  }
+  return known;
 }
 
 StateInfo MachineRun::InfoOf(const Visit& visit) const {
@@ -111,7 +129,7 @@ MachineRun::Progress MachineRun::Step(float seconds) {
   Visit& active = visits.back();
   active.fadedSeconds += std::abs(seconds);
   Progress progress;
-  const std::vector<float> weights = VisitWeights();
+  const Shares weights = VisitWeights();
   for (size_t i = 0; i < visits.size(); ++i) StepVisit(visits[i], seconds, weights[i], progress);
   if (announced.serial == active.serial) announced = active;
   fadeJustEnded = IsFading() && active.fadedSeconds >= active.fadeSeconds;
@@ -129,7 +147,7 @@ void MachineRun::StepVisit(Visit& visit, float seconds, float weight, Progress& 
   if (change == 0) return;
 
   const bool isFirst = !std::exchange(visit.stepped, true);
-  const std::vector<float> weights = BlendWeights(state);
+  const Shares weights = BlendWeights(state);
   for (size_t i = 0; i < weights.size(); ++i) {
     const Clip& clip = ClipOf(state.points[i]);
     const ClipStride stride{clip, clip.DefaultWrap(), ClipPasses(state, visit.previousTime),
@@ -142,10 +160,10 @@ void MachineRun::StepVisit(Visit& visit, float seconds, float weight, Progress& 
 }
 
 void MachineRun::MixInto(Pose& pose) const {
-  const std::vector<float> visitWeights = VisitWeights();
+  const Shares visitWeights = VisitWeights();
   for (size_t v = 0; v < visits.size(); ++v) {
     const Node& state = NodeAt(visits[v].state);
-    const std::vector<float> weights = BlendWeights(state);
+    const Shares weights = BlendWeights(state);
     for (size_t i = 0; i < weights.size(); ++i) {
       const Clip& clip = ClipOf(state.points[i]);
       pose.Mix(clip, SecondsInto(clip, clip.DefaultWrap(), ClipPasses(state, visits[v].time)),
@@ -168,18 +186,26 @@ bool MachineRun::IsTimeFor(const Transition& transition) const {
   return onEachPass ? std::floor(visit.time - *exit) > std::floor(visit.checkedTime - *exit) : visit.time >= *exit;
 }
 
-bool MachineRun::Claim(const Transition& transition) {
+const StateGraph::Clause* MachineRun::HoldingClause(const Transition& transition) const {
   const auto holds = [&](const StateGraph::Condition& condition) {
     return condition.holds(parameters[condition.parameter], condition.operand);
   };
   for (const StateGraph::Clause& clause : transition.clauses) {
-    if (!std::ranges::all_of(clause, holds)) continue;
-    for (const StateGraph::Condition& condition : clause) {
-      if (Graph().parameters[condition.parameter].isTrigger) parameters[condition.parameter] = 0;
-    }
-    return true;
+    if (std::ranges::all_of(clause, holds)) return &clause;
   }
-  return false;
+  return nullptr;
+}
+
+void MachineRun::Consume(const StateGraph::Clause& clause) {
+  for (const StateGraph::Condition& condition : clause) {
+    if (Graph().parameters[condition.parameter].isTrigger) parameters[condition.parameter] = 0;
+  }
+}
+
+bool MachineRun::Claim(const Transition& transition) {
+  const StateGraph::Clause* clause = HoldingClause(transition);
+  if (clause) Consume(*clause);
+  return clause;
 }
 
 int MachineRun::StateEnteredAt(int node) {
@@ -192,8 +218,13 @@ int MachineRun::StateEnteredAt(int node) {
 
 bool MachineRun::TryTransitionsOf(int node) {
   for (const Transition& transition : NodeAt(node).transitions) {
-    const bool alreadyThere = NodeAt(node).IsMachine() && Graph().IsWithin(ActiveState(), transition.target);
-    if ((alreadyThere && !transition.self) || !IsTimeFor(transition) || !Claim(transition)) continue;
+    // The conditions come first as they are what most often fails; only taking the transition spends its triggers.
+    const StateGraph::Clause* clause = HoldingClause(transition);
+    if (!clause) continue;
+    const bool alreadyThere =
+        !transition.self && NodeAt(node).IsMachine() && Graph().IsWithin(ActiveState(), transition.target);
+    if (alreadyThere || !IsTimeFor(transition)) continue;
+    Consume(*clause);
     Enter(StateEnteredAt(transition.target), transition.fade, transition.offset);
     visits.back().through = &transition;
     visits.back().fromAnyState = node == kRoot;
@@ -257,6 +288,7 @@ void MachineRun::UpdateBehaviours() {
   };
   const float now = visit.time;
   const bool loops = Loops(NodeAt(visit.state));
+  if (!heard[visit.state]) return;
   for (int end = FloorToInt(visit.previousTime) + 1; end <= now && (loops || end == 1); ++end) {
     tellAt(std::nextafter(static_cast<float>(end), visit.previousTime));
     if (loops && end < now) tellAt(end);

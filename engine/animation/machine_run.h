@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/animation/clip_timing.h"
 #include "engine/animation/state_graph.h"
 #include "engine/animation/state_machine.h"
@@ -73,9 +75,30 @@ class MachineRun {
 
   const StateGraph& Graph() const { return *graph; }
   const StateGraph::Node& NodeAt(int index) const { return Graph().nodes[index]; }
+  /// Weights of a blend's points or of the visits, kept in place while there are few.
+  class Shares {
+   public:
+    explicit Shares(size_t count) : count(count) {
+      if (count > kFew) many.resize(count);
+    }
+    float* begin() { return count > kFew ? many.data() : few.data(); }
+    float* end() { return begin() + count; }
+    const float* begin() const { return count > kFew ? many.data() : few.data(); }
+    const float* end() const { return begin() + count; }
+    float& operator[](size_t index) { return begin()[index]; }
+    const float& operator[](size_t index) const { return begin()[index]; }
+    size_t size() const { return count; }
+
+   private:
+    static constexpr size_t kFew = 4;
+    std::array<float, kFew> few{};
+    std::vector<float> many;
+    size_t count;
+  };
+
   const Clip& ClipOf(const StateGraph::BlendPoint& point) const;
-  std::vector<float> BlendWeights(const StateGraph::Node& state) const;
-  std::vector<float> VisitWeights() const;
+  Shares BlendWeights(const StateGraph::Node& state) const;
+  Shares VisitWeights() const;
   float SpeedOf(const StateGraph::Node& state) const;
   float SecondsOf(const StateGraph::Node& state) const;
   bool Loops(const StateGraph::Node& state) const;
@@ -83,6 +106,10 @@ class MachineRun {
 
   void StepVisit(Visit& visit, float seconds, float weight, Progress& progress) const;
   bool IsTimeFor(const Transition& transition) const;
+  /// The first clause that holds; null when none does.
+  const StateGraph::Clause* HoldingClause(const Transition& transition) const;
+  /// Spends the clause's triggers.
+  void Consume(const StateGraph::Clause& clause);
   /// Consumes the triggers of the first clause that holds.
   bool Claim(const Transition& transition);
   int StateEnteredAt(int node);
@@ -101,8 +128,12 @@ class MachineRun {
   const StateGraph* graph = nullptr;
   /// By slot, as they are first asked for.
   mutable std::vector<const Clip*> clips;
+  /// By node, as they are first asked for: 1 for a state that loops, 0 for one that does not.
+  mutable std::vector<signed char> loops;
   /// By node.
   std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;
+  /// By node: whether it or a machine that it is in has behaviours.
+  std::vector<bool> heard;
   /// Never empty. The last is the active one.
   std::vector<Visit> visits;
   /// The visit that the behaviours know of.

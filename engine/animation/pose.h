@@ -1,8 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <map>
-
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_tracks.h"
 
@@ -43,36 +40,52 @@ class Pose {
   };
 
   struct Slot {
-    void Add(const Channel& channel, float seconds, float weight, Blend& into);
+    void Add(const Channel& channel, unsigned axes, float seconds, float weight, Blend& into);
     /// Lays the layer's blend over the one beneath.
     void Fold();
     void Write(Others others);
     void Set(Vec4 value, unsigned axes);
 
-    Ref<SceneObject> object;
-    PropertyName name;
-    Property property;
-    bool isRoot = false;
-    Vec4 rest, written;
-    /// Those of the rest value, for a rotation; worked out when first needed.
-    std::optional<Vec3> restAngles;
+    // What every frame reads comes first.
+    Blend blend;
     /// The axes that do not stand at rest.
     unsigned movedAxes = 0;
     const Data* assigned = nullptr;
-    Blend blend, layer;
+    Vec4 rest, written;
+    PropertyKind kind;
+    /// A position or rotation below the root, which is put back on every frame since a ragdoll may have moved it.
+    bool isBone;
+    Property property;
+    /// For a rotation; worked out when first needed.
+    std::optional<RestTurn> restTurn;
+    Blend layer;
+    Ref<SceneObject> object;
+    PropertyName name;
+  };
+
+  /// A channel and the slot that it moves.
+  struct Bound {
+    const Channel* channel;
+    /// Null where the channel's object is missing.
+    Slot* slot;
+    /// The channel's `Axes`.
+    unsigned axes;
   };
 
   struct Binding {
     std::shared_ptr<const ClipTracks> tracks;
-    /// One for each channel; null where its object is missing.
-    std::vector<Slot*> slots;
+    /// One for each channel.
+    std::vector<Bound> channels;
   };
 
   Slot* SlotFor(const Channel& channel);
+  Binding* Find(const ClipTracks& tracks);
 
   SceneObject& root;
-  std::deque<Slot> slots;
-  std::map<const ClipTracks*, Binding> bindings;
+  /// Each in a place of its own, which bindings point at.
+  std::vector<std::unique_ptr<Slot>> slots;
+  /// By the clips' tracks; few enough to be searched in turn.
+  std::vector<std::pair<const ClipTracks*, std::unique_ptr<Binding>>> bindings;
   bool layering = false;
 };
 

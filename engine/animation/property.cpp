@@ -34,8 +34,10 @@ T Narrow(Vec4 value) {
 
 template <class T, class Holder>
 Property Accessed(Holder& holder, T (Holder::*get)() const, void (Holder::*set)(T)) {
-  return {&holder, [&holder, get] { return Widen((holder.*get)()); },
-          [&holder, set](Vec4 value) { (holder.*set)(Narrow<T>(value)); }, std::same_as<T, bool>};
+  return {.holder = &holder,
+          .steps = std::same_as<T, bool>,
+          .get = [&holder, get] { return Widen((holder.*get)()); },
+          .set = [&holder, set](Vec4 value) { (holder.*set)(Narrow<T>(value)); }};
 }
 
 template <class T>
@@ -44,7 +46,7 @@ Property Stored(Component& holder, T& member) {
     member = Narrow<T>(value);
     holder.OnFieldsChanged();
   };
-  return {&holder, [&member] { return Widen(member); }, set, std::same_as<T, bool>};
+  return {.holder = &holder, .steps = std::same_as<T, bool>, .get = [&member] { return Widen(member); }, .set = set};
 }
 
 /// Empty when the field is none of the types.
@@ -112,13 +114,25 @@ Property AlphaOf(SceneObject& object) {
   return Stored(group, group.alpha);
 }
 
+Property OfTransform(Property property, SceneObject& object, PropertyKind kind) {
+  property.transform = &object;
+  property.kind = kind;
+  return property;
+}
+
 }  // namespace
 
 Property Property::Of(SceneObject& object, const PropertyName& name) {
   switch (name.kind) {
-    case PropertyKind::Position: return Accessed(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
-    case PropertyKind::Rotation: return Accessed(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation);
-    case PropertyKind::Scale: return Accessed<Vec3>(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale);
+    case PropertyKind::Position:
+      return OfTransform(Accessed(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition), object,
+                         name.kind);
+    case PropertyKind::Rotation:
+      return OfTransform(Accessed(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation), object,
+                         name.kind);
+    case PropertyKind::Scale:
+      return OfTransform(Accessed<Vec3>(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale), object,
+                         name.kind);
     case PropertyKind::Active: return Accessed(object, &SceneObject::IsActive, &SceneObject::SetActive);
     case PropertyKind::AnchoredPosition:
       return Accessed(RectTransform::Of(object), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);

@@ -5,11 +5,11 @@
 
 #include "engine/base/lifetime.h"
 #include "engine/base/math.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
 class Data;
-class SceneObject;
 
 enum class PropertyKind { Position, Rotation, Scale, Active, AnchoredPosition, Size, Alpha, Colour, Field };
 
@@ -27,17 +27,43 @@ struct Property {
   /// Throws `ContentError` when the object has no such thing.
   static Property Of(SceneObject& object, const PropertyName& name);
 
+  /// As `get` and `set`, but straight to the object for its own position, rotation and scale.
+  Vec4 Get() const;
+  void Set(Vec4 value) const;
+
   Ref<Tracked> holder;
+  /// The object whose own position, rotation or scale it is; null for anything else.
+  SceneObject* transform = nullptr;
+  PropertyKind kind = PropertyKind::Field;
+  /// Whether it jumps from one value to the next.
+  bool steps = false;
   /// Numbers, vectors, colours, switches (0 or 1) and rotations (as quaternions) have these two.
   std::function<Vec4()> get;
   std::function<void(Vec4)> set;
-  /// Whether it jumps from one value to the next.
-  bool steps = false;
   /// Fields of any other type have these instead; `check` throws on a value that `assign` could not read.
   std::function<void(const Data&)> assign, check;
 };
 
 inline Vec4 ToVec4(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 inline Quat ToQuat(Vec4 value) { return glm::normalize(Quat(value.w, value.x, value.y, value.z)); }
+
+// Widened and narrowed as `get` and `set` do it.
+inline Vec4 Property::Get() const {
+  if (!transform) return get();
+  switch (kind) {
+    case PropertyKind::Position: return {transform->LocalPosition(), 0};
+    case PropertyKind::Rotation: return ToVec4(transform->LocalRotation());
+    default: return {transform->LocalScale(), 0};
+  }
+}
+
+inline void Property::Set(Vec4 value) const {
+  if (!transform) return set(value);
+  switch (kind) {
+    case PropertyKind::Position: return transform->SetLocalPosition(Vec3(value));
+    case PropertyKind::Rotation: return transform->SetLocalRotation(ToQuat(value));
+    default: return transform->SetLocalScale(Vec3(value));
+  }
+}
 
 }  // namespace engine

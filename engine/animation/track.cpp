@@ -67,7 +67,8 @@ Vec4 Track::ReadValue(const Data& data) {
 
 void Track::AddKey(float time, const Data& value, Pacing pacing) {
   if (!keys.empty() && time < keys.back().time) value.Fail("keys must be in order of time");
-  keys.push_back({time, ReadValue(value), pacing, value});
+  keys.push_back({time, ReadValue(value), pacing});
+  sources.push_back(value);
 }
 
 void Track::ReadKeys(const Data& list, Pacing pacing) {
@@ -118,7 +119,9 @@ void Track::FitTo(float clipLength) {
 }
 
 void Track::RampIfConstant() {
-  if (keys.size() == 1) keys = {{}, {kEnd, keys.front().value}};
+  if (keys.size() != 1) return;
+  keys = {{}, {kEnd, keys.front().value}};
+  sources = {{}, {}};
 }
 
 Vec4 Track::ValueAt(float time) const {

@@ -26,8 +26,6 @@ class Track {
     Vec4 value;
     /// The way into this key.
     Pacing pacing;
-    /// As it was written, for fields that are not made of numbers.
-    Data source;
   };
 
   /// `neutral` fills the places that a short vector leaves out, and is what a wave swings around.
@@ -48,6 +46,10 @@ class Track {
   const Key& KeyAt(float time) const;
   Vec4 SteppedValueAt(float time) const { return keys.empty() ? ValueAt(time) : KeyAt(time).value; }
   const std::vector<Key>& Keys() const { return keys; }
+  /// Each key as it was written, for fields that are not made of numbers. Kept apart, so that the keys lie close.
+  const std::vector<Data>& Sources() const { return sources; }
+  /// That of `KeyAt`.
+  const Data& SourceAt(float time) const { return sources[IndexAt(time)]; }
   bool IsNumeric() const { return numeric; }
 
   /// Seconds by which the whole track is late.
@@ -67,6 +69,7 @@ class Track {
   Vec4 WaveValue(float turn) const;
 
   std::vector<Key> keys;
+  std::vector<Data> sources;
   std::vector<Vec4> cycle;
   Vec4 amplitude, centre;
   WaveShape shape = WaveShape::Sine;

@@ -280,6 +280,48 @@ clips: {Kick: {name: BigKick, length: 0.5, /Left: {at.x: -9}}}
   animator->PlayInLayer(1, "Point");
 }
 
+TEST(AnimatorTriggers, ATriggerIsSpentOnlyByTheTransitionThatIsTaken) {
+  Resources::Define(R"(
+path: Test/Swing
+kind: machine
+parameters: {Go: trigger}
+clips: {Swing: {length: 1, wrap: loop}}
+any: {Swing: Go}
+states:
+  Swing: {to: {Rest: {when: Go, exit: 0.5}}}
+  Rest: {}
+)");
+  const auto animator = SpawnFromText("{animator: Test/Swing}")->Get<Animator>();
+  RunFrames();
+  animator->SetTrigger("Go");
+  RunSeconds(0.25f);
+  EXPECT_TRUE(animator->IsIn("Swing"));
+  EXPECT_TRUE(animator->GetBool("Go")) << "neither the way to the state it is in nor one before its time spends it";
+  RunSeconds(0.5f);
+  EXPECT_TRUE(animator->IsIn("Rest"));
+  EXPECT_FALSE(animator->GetBool("Go"));
+  animator->SetTrigger("Go");
+  RunFrames(2);
+  EXPECT_TRUE(animator->IsIn("Swing"));
+  EXPECT_FALSE(animator->GetBool("Go"));
+}
+
+TEST(AnimatorBehaviours, OneOnAMachineHearsTheUpdatesOfTheStatesInIt) {
+  Resources::Define(R"(
+path: Test/Nest
+kind: machine
+clips: {Spin: {length: 1, wrap: loop}}
+states:
+  Outer:
+    PassEar: {mark: 0.5}
+    states: {Inner: {clip: Spin}}
+)");
+  SpawnFromText("{animator: Test/Nest}");
+  TakeHeard();
+  RunSeconds(1.75f);
+  EXPECT_THAT(TakeHeard(), ElementsAre("mark", "mark"));
+}
+
 TEST(StateMachine, NamesTheLineOfAMistake) {
   const std::pair<std::string, std::string> cases[] = {
       {"{to: {B: 1}}", "there is no state 'B'"},         {"{to: {A: Sate == 1}}", "unknown parameter 'Sate'"},
