@@ -4,6 +4,7 @@
 #include "engine/message/bus.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sprite_page.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
@@ -108,6 +109,8 @@ void SplashView::LoginBtn() {
 engine::Routine SplashView::PrepareLobby() {
   // The map's cells and the lobby's counters show numbers that its templates do not hold.
   constexpr std::string_view kCounterCharacters = "0123456789:/x（）";
+  // Where nothing is drawn, there is nothing to make ahead.
+  if (!engine::Graphics::IsStarted()) co_return;
   engine::SpritePage::PreloadFor(SceneName::GameScene, "map");
   // The background threads read the loading screen's page meanwhile, which would otherwise wait for the glyphs and
   // be read as the lobby is made, where what it leaves behind stays resident.
