@@ -46,6 +46,11 @@ std::map<fs::path, std::shared_ptr<SpritePage>> pages;
 std::deque<std::shared_ptr<SpritePage>> sending;
 /// Pages that the last scene drew from, and that are let go once a frame is drawn without them.
 std::vector<std::shared_ptr<SpritePage>> leaving;
+/// Pages that are read ahead for a scene that may come next, and that are not let go when it replaces this one.
+std::vector<std::shared_ptr<SpritePage>> awaited;
+std::string awaitedScene;
+/// The page at the front of those to send, when it goes in parts.
+std::unique_ptr<GpuTexture::InParts> sendingInParts;
 bool keepsPagesInUse = false;
 std::atomic<float> screenDensity = 0;
 
@@ -101,25 +106,55 @@ void ReleaseUnlessDrawn(std::vector<std::shared_ptr<SpritePage>>& candidates) {
   });
 }
 
+bool IsAwaited(const std::shared_ptr<SpritePage>& page) { return std::ranges::find(awaited, page) != awaited.end(); }
+
+/// Pages for a scene that is still to come go a few strips a frame, decoded here: no copy of one lies decoded whole
+/// beside the pages of the scene that shows.
+void ReadFrontAhead() {
+  if (!sending.empty() && !IsAwaited(sending.front())) sending.front()->ReadAhead();
+}
+
 // A page is sent at most once a frame, so that each costs a frame only its copy to the device.
 const FrameTask kSendTask(FrameStep::Loading, [] {
-  if (!Graphics::IsStarted()) return sending.clear();
+  constexpr int kStripsAFrame = 4;
+  if (!Graphics::IsStarted()) {
+    sendingInParts.reset();
+    return sending.clear();
+  }
   if (!leaving.empty()) ReleaseUnlessDrawn(leaving);
   // Drawing may have sent a page first.
-  while (!sending.empty() && GpuTexture::IsOnDevice(*sending.front())) sending.pop_front();
+  while (!sending.empty() && GpuTexture::IsOnDevice(*sending.front())) {
+    sending.pop_front();
+    sendingInParts.reset();
+  }
   if (sending.empty()) return;
-  sending.front()->ReadAhead();
-  if (sending.front()->IsReading() && !sending.front()->IsReadAhead()) return;
-  GpuTexture::Bind(sending.front().get());
+  if (IsAwaited(sending.front())) {
+    if (!sendingInParts) sendingInParts = std::make_unique<GpuTexture::InParts>(*sending.front());
+    if (!sendingInParts->Send(kStripsAFrame)) return;
+    sendingInParts.reset();
+  } else {
+    sendingInParts.reset();
+    sending.front()->ReadAhead();
+    if (sending.front()->IsReading() && !sending.front()->IsReadAhead()) return;
+    GpuTexture::Bind(sending.front().get());
+  }
   sending.pop_front();
-  if (!sending.empty()) sending.front()->ReadAhead();
+  ReadFrontAhead();
 });
 
-void ReleasePages(const std::string&, SceneMode mode) {
+void ReleasePages(const std::string& scene, SceneMode mode) {
   if (mode != SceneMode::Replace) return;
-  for (const auto& [file, page] : pages) {
-    if (!IsIn(kCommonFolders, file) && GpuTexture::IsOnDevice(*page)) leaving.push_back(page);
+  if (scene != awaitedScene) {
+    // Another scene came: what was to be sent for the awaited one is not.
+    std::erase_if(sending, IsAwaited);
+    sendingInParts.reset();
+    awaited.clear();
   }
+  for (const auto& [file, page] : pages) {
+    if (!IsIn(kCommonFolders, file) && GpuTexture::IsOnDevice(*page) && !IsAwaited(page)) leaving.push_back(page);
+  }
+  awaited.clear();
+  awaitedScene.clear();
   if (!keepsPagesInUse) {
     for (const std::shared_ptr<SpritePage>& page : leaving) GpuTexture::Release(*page);
     leaving.clear();
@@ -127,6 +162,14 @@ void ReleasePages(const std::string&, SceneMode mode) {
   ReleaseUnlessDrawn(leaving);
   // The allocator would otherwise keep what the last scene used.
   malloc_trim(0);
+}
+
+std::vector<std::shared_ptr<SpritePage>> PagesOf(std::string_view topic) {
+  std::vector<std::shared_ptr<SpritePage>> found;
+  for (const fs::path& file : ListFiles(AssetsFolder() / "sprites" / topic, Subfolders::Include)) {
+    if (file.extension() == ".png") found.push_back(SpritePage::At(file));
+  }
+  return found;
 }
 
 }  // namespace
@@ -140,13 +183,21 @@ std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
 
 void SpritePage::Preload(std::string_view topic) {
   if (!Graphics::IsStarted()) return;
-  for (const fs::path& file : ListFiles(AssetsFolder() / "sprites" / topic, Subfolders::Include)) {
-    if (file.extension() != ".png") continue;
-    const std::shared_ptr<SpritePage> page = At(file);
+  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
     if (GpuTexture::IsOnDevice(*page) || std::ranges::find(sending, page) != sending.end()) continue;
     sending.push_back(page);
   }
-  if (!sending.empty()) sending.front()->ReadAhead();
+  ReadFrontAhead();
+}
+
+void SpritePage::PreloadFor(std::string_view scene, std::string_view topic) {
+  if (!Graphics::IsStarted()) return;
+  if (scene != awaitedScene) awaited.clear();
+  awaitedScene = scene;
+  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+    if (!IsAwaited(page)) awaited.push_back(page);
+  }
+  Preload(topic);
 }
 
 void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }
@@ -217,28 +268,46 @@ std::shared_ptr<Texture> SpritePage::Decode() const {
 
 void SpritePage::DecodeInStrips(
     const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take, int halvings) const {
-  const int factor = 1 << halvings;
-  std::vector<uint8_t> shrunk;
-  const auto takeShrunk = [&](int first, int count, std::span<const uint8_t> pixels) {
-    if (factor == 1) return take(first, count, pixels);
-    Shrink(pixels, Width(), count, factor, shrunk);
-    take(first / factor, (count + factor - 1) / factor, shrunk);
-  };
-  const std::string bytes = ReadFile(file).value_or("");
-  PngRows rows(bytes);
-  if (!rows.Open()) {
-    const std::shared_ptr<Texture> picture = Decode();
-    return takeShrunk(0, picture->Height(), picture->Pixels());
+  Strips strips(*this, halvings);
+  while (strips.Next(take)) {
   }
-  if (rows.Size() != glm::ivec2(Size())) throw ContentError(file.string() + ": not a picture");
+}
+
+SpritePage::Strips::Strips(const SpritePage& page, int halvings)
+    : page(page),
+      factor(1 << halvings),
+      bytes(ReadFile(page.file).value_or("")),
+      rows(std::make_unique<PngRows>(bytes)) {
+  if (!rows->Open()) {
+    whole = page.Decode();
+    return;
+  }
+  if (rows->Size() != glm::ivec2(page.Size())) throw ContentError(page.file.string() + ": not a picture");
   // Whole squares of pixels to a strip.
   static_assert(kStripRows % (1 << kMostHalvings) == 0);
-  std::vector<uint8_t> strip(static_cast<size_t>(Width()) * 4 * std::min(kStripRows, Height()));
-  for (int first = 0; first < Height(); first += kStripRows) {
-    const int count = std::min(kStripRows, Height() - first);
-    if (!rows.Read(count, strip)) throw ContentError(file.string() + ": not a picture");
-    takeShrunk(first, count, std::span(strip).first(static_cast<size_t>(Width()) * 4 * count));
+  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(kStripRows, page.Height()));
+}
+
+SpritePage::Strips::~Strips() = default;
+
+bool SpritePage::Strips::Next(
+    const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) {
+  if (first >= page.Height()) return false;
+  const auto takeShrunk = [&](int count, std::span<const uint8_t> pixels) {
+    if (factor == 1) return take(first, count, pixels);
+    Shrink(pixels, page.Width(), count, factor, shrunk);
+    take(first / factor, (count + factor - 1) / factor, shrunk);
+  };
+  if (whole) {
+    takeShrunk(whole->Height(), whole->Pixels());
+    first = page.Height();
+    return true;
   }
+  const int count = std::min(kStripRows, page.Height() - first);
+  if (!rows->Read(count, strip)) throw ContentError(page.file.string() + ": not a picture");
+  takeShrunk(count, std::span(strip).first(static_cast<size_t>(page.Width()) * 4 * count));
+  first += count;
+  return true;
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PngRows;
+
 /// A sheet of packed drawings. Its pixels stay in its file until it is drawn, and are then held by the device alone,
 /// which gives them up when the scene is replaced.
 class SpritePage : public Texture {
@@ -17,6 +19,10 @@ class SpritePage : public Texture {
   /// Reads the pages of a topic on other threads and sends them to the device one a frame, so that neither their
   /// reading nor their first use holds up a frame for long.
   static void Preload(std::string_view topic);
+  /// The same for the scene of that name, but decoded here a few strips a frame, so that no decoded copy lies beside
+  /// the pages of the scene that shows. If that scene is the next to replace the one that shows, it keeps those that
+  /// were sent before it came; if another comes first, they are let go and no more are sent.
+  static void PreloadFor(std::string_view scene, std::string_view topic);
   /// While set, replacing a scene keeps those of its pages that were drawn in the last frame, such as those of a
   /// loading screen over it, until a frame passes without them.
   static void KeepPagesInUse(bool keep);
@@ -48,6 +54,25 @@ class SpritePage : public Texture {
   /// pixels that it stands for, and the rows are `SizeHalved(halvings).x` wide.
   void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take,
                       int halvings = 0) const;
+  /// The file's strips, read one a call, as `DecodeInStrips` hands them over, for a caller that spreads them over
+  /// frames. The page must outlive it.
+  class Strips {
+   public:
+    Strips(const SpritePage& page, int halvings);
+    ~Strips();
+    /// Hands the next strip to `take`; false once there is none left.
+    bool Next(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take);
+
+   private:
+    const SpritePage& page;
+    const int factor;
+    std::string bytes;
+    std::unique_ptr<PngRows> rows;
+    std::shared_ptr<Texture> whole;
+    std::vector<uint8_t> strip, shrunk;
+    int first = 0;
+  };
+
   /// The picture that was read ahead on another thread, waiting for it if need be; null when none was.
   std::shared_ptr<Texture> TakeReadAhead() const;
   /// Starts reading the file on another thread, halved as the window needs, unless that has begun.

@@ -84,7 +84,7 @@ void Framebuffer::CopyTo(const Framebuffer& other, GLbitfield parts) const {
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, parts, GL_NEAREST);
 }
 
-GpuTexture::GpuTexture(const Texture& texture) {
+GpuTexture::GpuTexture(const Texture& texture, bool withPixels) {
   const auto* page = dynamic_cast<const SpritePage*>(&texture);
   // A page holds more pixels than a small window can show: it goes to the device with only those that it can.
   halvings = page ? page->HalvingsFor(SpritePage::ScreenDensity()) : 0;
@@ -99,7 +99,7 @@ GpuTexture::GpuTexture(const Texture& texture) {
   }
   texture.staleFrom = 0;
   texture.staleTo = texture.pixels.empty() ? 0 : texture.height;
-  if (!page) return;
+  if (!page || !withPixels) return;
   // A page that was read ahead on another thread is sent whole, with its smaller levels; else it is read here.
   if (const std::shared_ptr<Texture> read = page->TakeReadAhead(); read && glm::ivec2(read->Size()) == size) {
     SendStaleRows(*read);
@@ -116,6 +116,26 @@ GpuTexture::GpuTexture(const Texture& texture) {
     throw;
   }
   if (texture.filter == TextureFilter::Mipmapped) MakeSmallerLevels();
+}
+
+GpuTexture::InParts::InParts(const SpritePage& page)
+    : page(page),
+      onDevice(std::make_shared<GpuTexture>(page, false)),
+      strips(std::make_unique<SpritePage::Strips>(page, onDevice->halvings)) {}
+
+bool GpuTexture::InParts::Send(int most) {
+  if (IsOnDevice(page) || !onDevice->IsCurrent()) return true;
+  glBindTexture(GL_TEXTURE_2D, onDevice->id);
+  const auto send = [&](int firstRow, int rows, std::span<const uint8_t> pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, onDevice->size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  };
+  for (int sent = 0; sent < most; ++sent) {
+    if (strips->Next(send)) continue;
+    if (page.filter == TextureFilter::Mipmapped) onDevice->MakeSmallerLevels();
+    page.gpu = onDevice;
+    return true;
+  }
+  return false;
 }
 
 GpuTexture::~GpuTexture() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gpu/device.h"
+#include "engine/render/sprite_page.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -38,7 +39,22 @@ class GpuTexture : public GpuObject {
   /// Whether it was drawn from in this frame or the last.
   static bool WasDrawnLastFrame(const Texture& texture);
 
-  explicit GpuTexture(const Texture& texture);
+  /// A sprite page that goes to the device a strip of rows a call, so that no frame decodes it whole. It takes the
+  /// page's place there with its last strip, its smaller levels made by the device as when it is sent at once.
+  class InParts {
+   public:
+    explicit InParts(const SpritePage& page);
+    /// Sends up to `most` more strips; true once the page is whole on the device, however it got there.
+    bool Send(int most);
+
+   private:
+    const SpritePage& page;
+    std::shared_ptr<GpuTexture> onDevice;
+    std::unique_ptr<SpritePage::Strips> strips;
+  };
+
+  /// With no pixels sent when `withPixels` is false.
+  explicit GpuTexture(const Texture& texture, bool withPixels = true);
   ~GpuTexture();
 
   /// Of its largest level, which is smaller than the texture's own for a sprite page sent to a small window.

@@ -1,22 +1,30 @@
 #include "game/core/splash/splash_view.h"
 
+#include "engine/asset/resources.h"
 #include "engine/message/bus.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_page.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
+#include "engine/widget/typesetting/font.h"
+#include "engine/widget/typesetting/markup.h"
+#include "engine/widget/typesetting/shaping.h"
 #include "game/core/core.h"
 #include "game/core/game.h"
 #include "game/core/global.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/core/scene_name.h"
 #include "game/data/save/player.h"
 #include "game/data/state/global_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/shell/finger_guide.h"
+#include "game/lobby/shell/game_view.h"
 #include "game/targets/quality/detect_hardware.h"
 #include "game/targets/quality/performance_test.h"
 
@@ -41,6 +49,7 @@ void SplashView::OnFirstFrame() {
 
 void SplashView::showLogin() {
   constexpr float kButtonDelay = 1;
+  Start(PrepareLobby());
   corvane::Game::DelayedCall(this, [this] { delayTakePlace(); }, kButtonDelay);
   InitQuitView();
 }
@@ -91,10 +100,34 @@ void SplashView::LoginBtn() {
     engine::Bus::Broadcast("ENTER_LEVEL", kFirstLevel);
     player.OnFirstLogin();
   } else {
-    login();
+    Start(EnterLobby());
   }
   Global::ReplacementOfmonetarySystem();
   player.ResetAdDayCount();
+}
+
+engine::Routine SplashView::PrepareLobby() {
+  // The map's cells and the lobby's counters show numbers that its templates do not hold.
+  constexpr std::string_view kCounterCharacters = "0123456789:/x（）";
+  // Where nothing is drawn, there is nothing to make ahead.
+  if (!engine::Graphics::IsStarted()) co_return;
+  engine::SpritePage::PreloadFor(SceneName::GameScene, "map");
+  // The background threads read the loading screen's page meanwhile, which would otherwise wait for the glyphs and
+  // be read as the lobby is made, where what it leaves behind stays resident.
+  while (engine::SpritePage::IsSending()) co_await engine::NextFrame();
+  const auto lobby = engine::Resources::Load<engine::ObjectTemplate>(GameView::RootTemplate());
+  for (const auto& label : lobby->Original()->GetAllInChildren<engine::Text>(engine::Inactive::Include)) {
+    label->PrepareGlyphs();
+  }
+  for (const engine::ShapedCharacter& character :
+       engine::Shape(engine::ReadMarkup(kCounterCharacters, false), engine::FontWeight::Black)) {
+    for (const engine::ShapedGlyph& glyph : character.glyphs) character.font->Prepare(glyph.id);
+  }
+}
+
+engine::Routine SplashView::EnterLobby() {
+  while (engine::SpritePage::IsSending()) co_await engine::NextFrame();
+  login();
 }
 
 void SplashView::CheckMobileScore() {

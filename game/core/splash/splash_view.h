@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routine/routine.h"
 #include "engine/scene/object_template.h"
 #include "engine/tween/tween.h"
 
@@ -35,6 +36,11 @@ class SplashView : public engine::Component {
   ENGINE_COMPONENT(SplashView, btn, enter, loading, FX);
 
   void InitQuitView();
+  /// Sends the lobby's map to the device and draws its labels' glyphs in the background while the login is offered,
+  /// so that the lobby's first frame need not wait for them.
+  engine::Routine PrepareLobby();
+  /// Logs a returning player in once the map is on the device, so that the splash keeps moving until it is.
+  engine::Routine EnterLobby();
   void delayTakePlace();
   void PopInButton();
   static void CheckMobileScore();

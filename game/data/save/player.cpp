@@ -68,12 +68,20 @@ bool AddMissingCommonWeapons(data::PlayerInfo& info) {
   return added;
 }
 
+std::unique_ptr<Player>& Loaded() {
+  static std::unique_ptr<Player> loaded;
+  return loaded;
+}
+
 }  // namespace
 
 Player& Player::Instance() {
-  static Player instance(DeviceInfo::PersisitFullPath(kFileName));
-  return instance;
+  std::unique_ptr<Player>& loaded = Loaded();
+  if (!loaded) loaded = std::make_unique<Player>(DeviceInfo::PersisitFullPath(kFileName));
+  return *loaded;
 }
+
+void Player::Unload() { Loaded().reset(); }
 
 Player::Player(std::filesystem::path persistFile) : persistFile(std::move(persistFile)) {
   engine::RemoveUnfinishedWrites(this->persistFile);

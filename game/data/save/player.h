@@ -49,6 +49,8 @@ class Player {
 
   /// Loads "player.bin" on first use, which must come after the config tables are loaded.
   static Player& Instance();
+  /// Forgets the save in memory, so that the next use loads the one in the data folder then, which a test may change.
+  static void Unload();
 
   explicit Player(std::filesystem::path persistFile);
   ~Player();

@@ -5,12 +5,13 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/scene/object_template.h"
+#include "tests/support/frames.h"
 
 namespace engine {
 namespace {
 
 /// Looks straight down on a white floor, a pixel to a unit, with the origin in the middle of the picture.
-class Drawing : public testing::Test {
+class Drawing : public testing::Test, protected EmptyScenes {
  protected:
   static Color SeenAt(int x, int z) { return Graphics::Capture()->PixelAt(32 + x, 32 - z); }
 

@@ -169,6 +169,41 @@ TEST(SpritePage, PagesWithSmallerLevelsGiveTheirMemoryBackWhenTheSceneIsReplaced
   EXPECT_GT(before - ResidentKilobytes(), 24'000);
 }
 
+TEST(SpritePage, PagesSentForASceneOutliveTheSceneThatItReplacesAndNoOtherScene) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  for (const char* scene : {"Test/Lobby", "Test/Field"}) {
+    Resources::Define(fmt::format("{{path: {}, kind: scene}}", scene));
+  }
+  std::vector<std::shared_ptr<SpritePage>> map;
+  for (const char* file : {"0.png", "1.png", "2.png"})
+    map.push_back(SpritePage::At(AssetsFolder() / "sprites" / "map" / file));
+  const auto effects = SpritePage::At(AssetsFolder() / "sprites" / "effects" / "0.png");
+  const auto mapOnDevice = [&] {
+    return std::ranges::count_if(map, [](const auto& page) { return page->IsOnDevice(); });
+  };
+
+  SendTopic("effects");
+  // A few strips a frame.
+  SpritePage::PreloadFor("Test/Lobby", "map");
+  for (int frame = 0; frame < 100 && SpritePage::IsSending(); ++frame) RunFrames(1);
+  ASSERT_EQ(mapOnDevice(), 3);
+  Scenes::LoadNow("Test/Lobby");
+  EXPECT_EQ(mapOnDevice(), 3);
+  EXPECT_FALSE(effects->IsOnDevice()) << "only the pages sent for the coming scene are kept";
+  Scenes::LoadNow("Test/Field");
+  EXPECT_EQ(mapOnDevice(), 0);
+
+  // When another scene comes first, what was sent goes and the rest is not sent.
+  SpritePage::PreloadFor("Test/Lobby", "map");
+  RunFrames(12);
+  ASSERT_TRUE(SpritePage::IsSending());
+  ASSERT_GT(mapOnDevice(), 0);
+  Scenes::LoadNow("Test/Field");
+  RunFrames(30);
+  EXPECT_FALSE(SpritePage::IsSending());
+  EXPECT_EQ(mapOnDevice(), 0);
+}
+
 TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {
   const Window window({.width = 64, .height = 64, .offscreen = true});
   Resources::Define("{path: Test/Next, kind: scene}");

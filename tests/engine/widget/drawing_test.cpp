@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 
-class WidgetDrawing : public WidgetFixture {
+class WidgetDrawing : public WidgetFixture, protected EmptyScenes {
  protected:
   Color SeenAt(int x, int y) const { return picture->PixelAt(320 + x, 568 - y); }
 

@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "game/core/scene_name.h"
 #include "game/ui/framework/global_constans.h"
 #include "game/ui/system/loading_view.h"
 #include "tools/playtest/battle.h"
@@ -112,6 +113,29 @@ bool MeasureLoading(Session& game, std::string_view name, int level) {
   return loading / 1000 <= shown && longest <= kLongestCoveredFrame;
 }
 
+/// Logs in with every frame drawn, as the player sees the splash give way to the lobby and the lobby's sequence, and
+/// returns whether no frame on the way stalls what moves.
+bool MeasureLogin(Session& game) {
+  constexpr double kLongestFrame = 50;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  double longest = 0, lobbysFirst = 0;
+  game.afterFrame = [&] {
+    const auto start = Clock::now();
+    Graphics::DrawFrame();
+    Graphics::Finish();
+    const double frame = game.lastFrameMilliseconds + since(start);
+    longest = std::max(longest, frame);
+    if (lobbysFirst == 0 && engine::Scenes::IsLoaded(SceneName::GameScene)) lobbysFirst = frame;
+  };
+  OpenLobby(game);
+  game.afterFrame = nullptr;
+  fmt::print("login to lobby: longest frame {:.0f} ms (target {:.0f} ms), the lobby's first {:.0f} ms\n", longest,
+             kLongestFrame, lobbysFirst);
+  return longest <= kLongestFrame;
+}
+
 std::string Bench(Session& game) {
   game.options.drawEveryFrame = true;
   const auto since = [](Clock::time_point start) {
@@ -133,15 +157,8 @@ std::string Bench(Session& game) {
              firstFrame / emptyWindow, emptyWindow);
   Graphics::SetDrawsEveryFrame(false);
   PassLevelsUpTo(kHeaviestLevel - 1, ShootPhase::Gold);
-  OpenLobby(game);
-  // The player's first lobby frame, which follows the login long before the lobby takes touches, sends the lobby's
-  // pages to the device. No frame has been drawn here since the login, so that one is drawn and timed apart, as the
-  // loading screen's are before a battle's frames.
-  const auto lobbyShown = Clock::now();
-  Graphics::DrawFrame();
-  Graphics::Finish();
-  fmt::print("lobby's first frame, which sends its pages: {:.0f} ms\n", since(lobbyShown));
-  bool fast = Measure(game, "lobby", [&] { game.RunSeconds(4); });
+  bool fast = MeasureLogin(game);
+  fast &= Measure(game, "lobby", [&] { game.RunSeconds(4); });
   fast &= MeasureLoading(game, "range", kHeaviestLevel);
   fast &= Measure(game, "range", [&] { Bot(game).PlayToWin(); });
   WaitForResult(game);

@@ -20,6 +20,8 @@ class SaveFixture : public testing::Test {
   static constexpr int kMidnight = 20000 * kDay;
 
   SaveFixture() {
+    // Another test's save would be written to its own folder.
+    corvane::Player::Unload();
     engine::WallClock::Set(kMidnight + kDay / 2);
     corvane::ContrastTest::SettleGroup();
     DataManager::Instance().csvData = std::make_unique<corvane::TableData>();
