@@ -188,10 +188,10 @@ class CastOffsets {
 
 // Searches by type run every frame, and a `dynamic_cast` that fails compares class names letter by letter. Every
 // object of one class has its parts at the same places, so the answer is worked out once for each class, and each
-// thread keeps its own answers.
+// thread keeps its own answers. Whether the component is still alive lies elsewhere in memory, so it is only asked
+// of a match.
 template <class T>
 T* SceneObject::Cast(Component* component) {
-  if (!component->IsAlive()) return nullptr;
   static thread_local detail::CastOffsets offsets;
   auto* bytes = reinterpret_cast<char*>(component);
   const std::type_info* type = &typeid(*component);
@@ -199,9 +199,9 @@ T* SceneObject::Cast(Component* component) {
   if (!known) {
     T* match = dynamic_cast<T*>(component);
     offsets.Add(type, match ? reinterpret_cast<char*>(match) - bytes : detail::CastOffsets::kNone);
-    return match;
+    return component->IsAlive() ? match : nullptr;
   }
-  return *known == detail::CastOffsets::kNone ? nullptr : reinterpret_cast<T*>(bytes + *known);
+  return *known == detail::CastOffsets::kNone || !component->IsAlive() ? nullptr : reinterpret_cast<T*>(bytes + *known);
 }
 
 }  // namespace engine
