@@ -46,6 +46,11 @@ bool Routine::IsDue(Wait::Moment moment) const {
   return promise.wait.moment == moment && (!promise.wait.isOver || promise.wait.isOver());
 }
 
+Wait::Moment Routine::Moment() const {
+  const promise_type& promise = frame.promise();
+  return promise.inner ? promise.inner.Moment() : promise.wait.moment;
+}
+
 void Routine::Resume() {
   while (!IsFinished()) {
     promise_type& promise = frame.promise();

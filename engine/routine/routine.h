@@ -55,6 +55,8 @@ class [[nodiscard]] Routine {
   /// For schedulers: whether the present wait is over at this moment, and running up to the next wait.
   /// `Resume` throws what the routine throws.
   bool IsDue(Wait::Moment moment = Wait::Moment::Frame) const;
+  /// The moment of the present wait, that of the innermost routine that runs in its place. Only resuming changes it.
+  Wait::Moment Moment() const;
   void Resume();
 
  private:

@@ -14,15 +14,32 @@ struct RunningRoutine {
 
 namespace {
 
-std::vector<std::shared_ptr<RunningRoutine>>& Running() {
-  static auto& running = *new std::vector<std::shared_ptr<RunningRoutine>>;
+/// A routine and the moment that it waits for, which is kept beside it so that the steps of the other moments pass
+/// it by without reaching into its frame.
+struct Entry {
+  std::shared_ptr<RunningRoutine> running;
+  Wait::Moment moment = Wait::Moment::Frame;
+};
+
+std::vector<Entry>& Running() {
+  static auto& running = *new std::vector<Entry>;
   return running;
 }
 
-void Resume(RunningRoutine& running) {
+/// Whether a routine has ended since the last sweep.
+bool anyOver = false;
+
+void End(RunningRoutine& running) {
+  running.over = true;
+  anyOver = true;
+}
+
+/// Runs the routine up to its next wait, and tells what that waits for. The entry may move meanwhile.
+void Resume(RunningRoutine& running, size_t entry) {
   running.resumedInFrame = Time::Frame();
   running.routine.Resume();
-  running.over |= running.routine.IsFinished();
+  if (running.routine.IsFinished()) return End(running);
+  Running()[entry].moment = running.routine.Moment();
 }
 
 }  // namespace
@@ -34,7 +51,7 @@ bool RoutineHandle::IsDone() const {
 
 // The routine may be stopping itself, so its frame is only freed by the next sweep.
 void RoutineHandle::Stop() const {
-  if (const auto running = routine.lock()) running->over = true;
+  if (const auto running = routine.lock()) End(*running);
 }
 
 RoutineHandle Routines::Start(Component& host, Routine routine) {
@@ -43,26 +60,29 @@ RoutineHandle Routines::Start(Component& host, Routine routine) {
   const RoutineHandle handle(running);
   std::erase_if(host.routines, [](const RoutineHandle& other) { return other.IsDone(); });
   host.routines.push_back(handle);
-  Running().push_back(running);
-  if (!Guarded(&host, [&] { Resume(*running); })) running->over = true;
+  const size_t entry = Running().size();
+  Running().push_back({running});
+  if (!Guarded(&host, [&] { Resume(*running, entry); })) End(*running);
   return handle;
 }
 
 void Routines::Run(Wait::Moment moment) {
   auto& all = Running();
   for (size_t i = 0, count = all.size(); i < count; ++i) {
-    RunningRoutine& running = *all[i];
+    if (all[i].moment != moment) continue;
+    RunningRoutine& running = *all[i].running;
     if (running.over || (moment == Wait::Moment::Frame && running.resumedInFrame == Time::Frame())) continue;
     const bool survived = Guarded(running.host.Get(), [&] {
-      if (running.routine.IsDue(moment) && !running.over) Resume(running);
+      if (running.routine.IsDue(moment) && !running.over) Resume(running, i);
     });
-    if (!survived) running.over = true;
+    if (!survived) End(running);
   }
+  if (!std::exchange(anyOver, false)) return;
   // Freeing a routine runs the destructors of its locals, which may start others.
   std::vector<std::shared_ptr<RunningRoutine>> ended;
-  std::erase_if(all, [&](const auto& running) {
-    if (running->over) ended.push_back(running);
-    return running->over;
+  std::erase_if(all, [&](Entry& entry) {
+    if (entry.running->over) ended.push_back(std::move(entry.running));
+    return !entry.running;
   });
 }
 

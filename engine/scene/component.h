@@ -34,7 +34,10 @@ struct ComponentType;
 ///
 /// An exception in a hook ends that call and is logged. The members stay usable after the component is destroyed for
 /// as long as a pending callback owns it, and so does `Object()`, which is then a destroyed object.
-class Component : public Tracked {
+///
+/// Starting on a cache line of its own, a component keeps its switches, which each frame's hooks ask first, on the
+/// same line as its class.
+class alignas(64) Component : public Tracked {
  public:
   SceneObject& Object() const { return *object; }
   std::string Describe() const override;
@@ -115,8 +118,6 @@ component->ignoresStays =
 return component;
 }  // namespace engine
 
-std::shared_ptr<SceneObject> object;
-std::vector<RoutineHandle> routines;
 FrameHooks hooks;
 FrameHooks listed;
 bool enabled = true;
@@ -125,6 +126,8 @@ bool running = false;
 bool started = false;
 bool dying = false;
 bool ignoresStays = false;
+std::shared_ptr<SceneObject> object;
+std::vector<RoutineHandle> routines;
 }
 ;
 
@@ -147,18 +150,22 @@ class CastOffsets {
  public:
   static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
 
+  CastOffsets() = default;
+  CastOffsets(const CastOffsets&) = delete;
+  CastOffsets& operator=(const CastOffsets&) = delete;
+
   /// The offset known for that class, or null.
   const std::ptrdiff_t* Find(const std::type_info* type) const {
-    if (slots.empty()) return nullptr;
-    for (size_t i = Hash(type);; i = (i + 1) & (slots.size() - 1)) {
-      if (slots[i].type == type) return &slots[i].offset;
-      if (!slots[i].type) return nullptr;
+    for (size_t i = Hash(type);; i = (i + 1) & mask) {
+      const Slot& slot = table[i];
+      if (slot.type == type) return &slot.offset;
+      if (!slot.type) return nullptr;
     }
   }
   void Add(const std::type_info* type, std::ptrdiff_t offset) {
     if (2 * (used + 1) > slots.size()) Grow();
     size_t i = Hash(type);
-    while (slots[i].type) i = (i + 1) & (slots.size() - 1);
+    while (slots[i].type) i = (i + 1) & mask;
     slots[i] = {type, offset};
     ++used;
   }
@@ -168,40 +175,52 @@ class CastOffsets {
     const std::type_info* type = nullptr;
     std::ptrdiff_t offset = kNone;
   };
+  static const Slot kNoSlots[1];
 
   size_t Hash(const std::type_info* type) const {
-    return (reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 32 & (slots.size() - 1);
+    return (reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 32 & mask;
   }
   void Grow() {
     std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max<size_t>(16, 2 * slots.size())));
+    table = slots.data();
+    mask = slots.size() - 1;
     used = 0;
     for (const Slot& slot : old) {
       if (slot.type) Add(slot.type, slot.offset);
     }
   }
 
+  /// What `Find` reads: the slots, or a single empty one before the first is added.
+  const Slot* table = kNoSlots;
+  size_t mask = 0;
   std::vector<Slot> slots;
   size_t used = 0;
 };
+
+inline const CastOffsets::Slot CastOffsets::kNoSlots[1] = {};
+
+/// The first search for a `T` in a class of component, kept apart so that the searches after it stay short.
+template <class T>
+[[gnu::noinline]] T* CastAndLearn(Component* component, const std::type_info* type, CastOffsets& offsets) {
+  T* match = dynamic_cast<T*>(component);
+  offsets.Add(type, match ? reinterpret_cast<char*>(match) - reinterpret_cast<char*>(component) : CastOffsets::kNone);
+  return component->IsAlive() ? match : nullptr;
+}
 
 }  // namespace detail
 
 // Searches by type run every frame, and a `dynamic_cast` that fails compares class names letter by letter. Every
 // object of one class has its parts at the same places, so the answer is worked out once for each class, and each
-// thread keeps its own answers.
+// thread keeps its own answers. Whether the component is still alive lies elsewhere in memory, so it is only asked
+// of a match.
 template <class T>
 T* SceneObject::Cast(Component* component) {
-  if (!component->IsAlive()) return nullptr;
   static thread_local detail::CastOffsets offsets;
-  auto* bytes = reinterpret_cast<char*>(component);
   const std::type_info* type = &typeid(*component);
   const std::ptrdiff_t* known = offsets.Find(type);
-  if (!known) {
-    T* match = dynamic_cast<T*>(component);
-    offsets.Add(type, match ? reinterpret_cast<char*>(match) - bytes : detail::CastOffsets::kNone);
-    return match;
-  }
-  return *known == detail::CastOffsets::kNone ? nullptr : reinterpret_cast<T*>(bytes + *known);
+  if (!known) return detail::CastAndLearn<T>(component, type, offsets);
+  if (*known == detail::CastOffsets::kNone || !component->IsAlive()) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + *known);
 }
 
 }  // namespace engine

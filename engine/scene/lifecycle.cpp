@@ -15,8 +15,16 @@ struct Doomed {
   float time;
 };
 
+/// The running components whose class has one of the frame's hooks, in the order in which they started.
+struct HookList {
+  std::vector<std::shared_ptr<Component>> members;
+  /// Whether a member has stopped since the last sweep, so that the list must be swept again.
+  bool leaving = false;
+};
+
 struct State {
-  std::vector<std::shared_ptr<Component>> awaitingFirstFrame, fixedStep, frame, lateFrame;
+  std::vector<std::shared_ptr<Component>> awaitingFirstFrame;
+  HookList fixedStep, frame, lateFrame;
   std::vector<Doomed> doomed;
   /// What was destroyed in this frame, whose own code may still be on the stack.
   std::vector<std::shared_ptr<Tracked>> graveyard;
@@ -144,18 +152,26 @@ void Lifecycle::Refresh(Component& component) {
   const bool running = inScene() && component.enabled;
   if (running == std::exchange(component.running, running)) return;
   if (running) Enlist(SharedFrom(component));
+  if (!running) NoteLeaving(component);
   Call(component, running ? &Component::OnEnable : &Component::OnDisable);
 }
 
 void Lifecycle::Enlist(const std::shared_ptr<Component>& component) {
   State& state = TheState();
-  const auto join = [&](ComponentList& list, bool Component::FrameHooks::* hook) {
-    if (component->hooks.*hook && !std::exchange(component->listed.*hook, true)) list.push_back(component);
+  const auto join = [&](HookList& list, bool Component::FrameHooks::* hook) {
+    if (component->hooks.*hook && !std::exchange(component->listed.*hook, true)) list.members.push_back(component);
   };
   join(state.fixedStep, &Component::FrameHooks::fixedStep);
   join(state.frame, &Component::FrameHooks::frame);
   join(state.lateFrame, &Component::FrameHooks::lateFrame);
   if (!component->started) state.awaitingFirstFrame.push_back(component);
+}
+
+void Lifecycle::NoteLeaving(const Component& component) {
+  State& state = TheState();
+  state.fixedStep.leaving |= component.listed.fixedStep;
+  state.frame.leaving |= component.listed.frame;
+  state.lateFrame.leaving |= component.listed.lateFrame;
 }
 
 void Lifecycle::NotifyParentChanged(SceneObject& root) {
@@ -256,26 +272,31 @@ void Lifecycle::RunFirstFrames(const SceneObject* within) {
   std::erase_if(waiting, [](const auto& component) { return component->started || !component->running; });
 }
 
-void Lifecycle::RunHook(ComponentList& list, Hook hook, bool Component::FrameHooks::* listed,
+// Only a member that stopped leaves the list, so the sweep that touches every member is only needed after one did.
+void Lifecycle::RunHook(ComponentList& list, bool& leaving, Hook hook, bool Component::FrameHooks::* listed,
                         const SceneObject* within) {
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component& component = *list[i];
     if (component.running && component.started && (!within || component.object->IsWithin(*within)))
       Call(component, hook);
   }
+  if (!std::exchange(leaving, false)) return;
   std::erase_if(list, [&](const auto& component) { return !(component->listed.*listed = component->running); });
 }
 
 void Lifecycle::RunFrames(const SceneObject* within) {
-  RunHook(TheState().frame, &Component::OnFrame, &Component::FrameHooks::frame, within);
+  HookList& list = TheState().frame;
+  RunHook(list.members, list.leaving, &Component::OnFrame, &Component::FrameHooks::frame, within);
 }
 
 void Lifecycle::RunLateFrames(const SceneObject* within) {
-  RunHook(TheState().lateFrame, &Component::OnLateFrame, &Component::FrameHooks::lateFrame, within);
+  HookList& list = TheState().lateFrame;
+  RunHook(list.members, list.leaving, &Component::OnLateFrame, &Component::FrameHooks::lateFrame, within);
 }
 
 void Lifecycle::RunFixedSteps() {
-  RunHook(TheState().fixedStep, &Component::OnFixedStep, &Component::FrameHooks::fixedStep, nullptr);
+  HookList& list = TheState().fixedStep;
+  RunHook(list.members, list.leaving, &Component::OnFixedStep, &Component::FrameHooks::fixedStep, nullptr);
 }
 
 Lifecycle::ComponentList Lifecycle::RunningComponents() {

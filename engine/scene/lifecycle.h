@@ -56,7 +56,10 @@ class Lifecycle {
   static ComponentList RunningComponents();
   static void UpdateActiveState(SceneObject& object, ComponentList& affected);
   static void Enlist(const std::shared_ptr<Component>& component);
-  static void RunHook(ComponentList& list, Hook hook, bool Component::FrameHooks::* listed, const SceneObject* within);
+  static void NoteLeaving(const Component& component);
+  /// `leaving` tells whether a member of the list has stopped since it was last swept.
+  static void RunHook(ComponentList& list, bool& leaving, Hook hook, bool Component::FrameHooks::* listed,
+                      const SceneObject* within);
   static void MarkDying(SceneObject& object, ComponentList& newlyDying);
   static void Bury(SceneObject& object);
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/scene/lifecycle.h"
@@ -9,6 +10,25 @@
 
 namespace engine {
 namespace {
+
+/// Four floats that are multiplied and added at once, each rounded as it would be alone.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes ToLanes(const Vec4& value) {
+  Lanes lanes;
+  std::memcpy(&lanes, &value, sizeof lanes);
+  return lanes;
+}
+
+/// `pose = parent * pose`, summed in the same order as glm's product, so that every bit is the same.
+void MultiplyInto(const Mat4& parent, Mat4& pose) {
+  const Lanes x = ToLanes(parent[0]), y = ToLanes(parent[1]), z = ToLanes(parent[2]), w = ToLanes(parent[3]);
+  for (int column = 0; column < 4; ++column) {
+    const Vec4 factors = pose[column];
+    const Lanes sum = x * factors.x + y * factors.y + z * factors.z + w * factors.w;
+    std::memcpy(&pose[column], &sum, sizeof sum);
+  }
+}
 
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
   for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
@@ -176,13 +196,6 @@ void SceneObject::ResetLocalPose() {
   SetLocalScale(1);
 }
 
-Quat SceneObject::Rotation() const {
-  UpdateWorldPose();
-  return worldRotation;
-}
-
-Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
-
 void SceneObject::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->PointToLocal(value) : value); }
 
 void SceneObject::SetRotation(Quat value) {
@@ -209,19 +222,9 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
   if (direction != Vec3()) SetRotation(LookRotation(direction, up));
 }
 
-const Mat4& SceneObject::LocalToWorld() const {
-  UpdateWorldPose();
-  return localToWorld;
-}
-
 Vec3 SceneObject::PointToLocal(Vec3 point) const {
   if (parent) point = parent->PointToLocal(point);
   return DivideOrZero(glm::conjugate(localRotation) * (point - localPosition), localScale);
-}
-
-uint32_t SceneObject::PoseVersion() const {
-  UpdateWorldPose();
-  return poseVersion;
 }
 
 // Whenever an object counts as moved, so do its descendants.
@@ -231,14 +234,16 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::UpdateWorldPose() const {
-  if (!std::exchange(moved, false)) return;
+  moved = false;
   localToWorld = glm::mat4_cast(localRotation);
   for (int axis = 0; axis < 3; ++axis) localToWorld[axis] *= localScale[axis];
   localToWorld[3] = Vec4(localPosition, 1);
   worldRotation = localRotation;
+  worldScale = localScale;
   if (parent) {
-    localToWorld = parent->LocalToWorld() * localToWorld;
+    MultiplyInto(parent->LocalToWorld(), localToWorld);
     worldRotation = parent->worldRotation * localRotation;
+    worldScale = parent->worldScale * localScale;
   }
   ++poseVersion;
 }

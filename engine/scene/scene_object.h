@@ -93,10 +93,16 @@ class SceneObject final : public Tracked {
   void ResetLocalPose();
 
   Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
-  Quat Rotation() const;
+  Quat Rotation() const {
+    if (moved) UpdateWorldPose();
+    return worldRotation;
+  }
   Vec3 Euler() const { return ToEuler(Rotation()); }
   /// The product of the scales from the root down.
-  Vec3 WorldScale() const;
+  Vec3 WorldScale() const {
+    if (moved) UpdateWorldPose();
+    return worldScale;
+  }
   void SetPosition(Vec3 value);
   void SetRotation(Quat value);
   void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
@@ -109,14 +115,20 @@ class SceneObject final : public Tracked {
   void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 point, Vec3 up = kUp);
 
-  const Mat4& LocalToWorld() const;
+  const Mat4& LocalToWorld() const {
+    if (moved) UpdateWorldPose();
+    return localToWorld;
+  }
   Vec3 PointToWorld(Vec3 point) const { return Vec3(LocalToWorld() * Vec4(point, 1)); }
   /// An axis that is scaled to nothing gives 0.
   Vec3 PointToLocal(Vec3 point) const;
   Vec3 DirectionToWorld(Vec3 direction) const { return Rotation() * direction; }
   Vec3 DirectionToLocal(Vec3 direction) const { return glm::conjugate(Rotation()) * direction; }
   /// Changes whenever the world pose may have changed, so that others can tell when their copy of it is stale.
-  uint32_t PoseVersion() const;
+  uint32_t PoseVersion() const {
+    if (moved) UpdateWorldPose();
+    return poseVersion;
+  }
 
   /// On an active object, the component's `OnCreate` and `OnEnable` run inside this call.
   template <class T>
@@ -202,28 +214,33 @@ class SceneObject final : public Tracked {
   Component* Attach(std::shared_ptr<Component> component);
   static void StructureChanged() { ++structureVersion; }
   void MarkMoved();
+
+  /// Brings the world pose up to date; only called while `moved`.
   void UpdateWorldPose() const;
 
-  std::string name;
-  std::string tag;
+  // What a pose is read or changed through lies together, on as few cache lines as can be: the local pose and the
+  // switches first, then the world pose and the children that a move reaches.
+  /// Set on roots only. A root without one is dormant, like a template's original.
+  SceneRecord* scene = nullptr;
+  alignas(64) Vec3 localPosition;
+  Quat localRotation;
+  Vec3 localScale{1};
+  SceneObject* parent = nullptr;
+  mutable uint32_t poseVersion = 0;
   int layer = 0;
+  mutable bool moved = true;
   bool active = true;
   bool activeInScene = false;
   bool dying = false;
 
-  SceneObject* parent = nullptr;
-  /// Set on roots only. A root without one is dormant, like a template's original.
-  SceneRecord* scene = nullptr;
+  alignas(64) mutable Mat4 localToWorld;
+  mutable Quat worldRotation;
+  mutable Vec3 worldScale{1};
   std::vector<std::shared_ptr<SceneObject>> children;
   std::vector<std::shared_ptr<Component>> components;
 
-  Vec3 localPosition;
-  Quat localRotation;
-  Vec3 localScale{1};
-  mutable Mat4 localToWorld;
-  mutable Quat worldRotation;
-  mutable bool moved = true;
-  mutable uint32_t poseVersion = 0;
+  std::string name;
+  std::string tag;
 
   static inline uint64_t structureVersion = 0;
 };

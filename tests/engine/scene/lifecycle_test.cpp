@@ -46,6 +46,32 @@ TEST(Lifecycle, HooksFollowTheEffectiveActiveState) {
   EXPECT_EQ(TakeDiary(), "A:disable B:disable A:destroy B:destroy C:destroy ");
 }
 
+// A component that stops leaves the frame's list, and joins again at its end; one that stops and starts again within
+// a frame keeps its place.
+TEST(Lifecycle, FrameHooksRunInTheOrderInWhichComponentsLastStarted) {
+  std::string order;
+  const Ref<Probe> a = NewProbe("A"), b = NewProbe("B"), c = NewProbe("C");
+  for (const Ref<Probe>& probe : {a, b, c}) {
+    probe->eachFrame = [&order, name = probe->Object().Name()] { order += name; };
+  }
+  RunFrames();
+  a->eachFrame = [&, once = true]() mutable {
+    order += "A";
+    if (std::exchange(once, false)) {
+      c->SetEnabled(false);
+      c->SetEnabled(true);
+      b->SetEnabled(false);
+    }
+  };
+  RunFrames();
+  b->SetEnabled(true);
+  RunFrames();
+  EXPECT_EQ(order,
+            "ABC"
+            "AC"
+            "ACB");
+}
+
 TEST(Lifecycle, AnActionOutlivesTheOwnerThatDestroyedItselfAndThenFreesIt) {
   const int before = Tracked::InMemory();
   Action<> later;
@@ -91,6 +117,32 @@ TEST(Signal, ListenersMayLeaveDuringARaiseAndEndWithTheirOwner) {
   signal(10);
   EXPECT_EQ(first->count, 1);
   EXPECT_EQ(third->count, 11);
+}
+
+Routine NoteMoments(std::string* log) {
+  const auto note = [log](char moment) { *log += moment + std::to_string(Time::Frame()) + " "; };
+  note('i');
+  co_await EndOfFrame();
+  note('e');
+  co_await NextFixedStep();
+  note('f');
+}
+
+// An inner routine decides which moment its outer one waits for, until it ends.
+Routine NoteMomentsAround(std::string* log) {
+  co_await NoteMoments(log);
+  co_await NextFrame();
+  *log += "n" + std::to_string(Time::Frame()) + " ";
+  co_await EndOfFrame();
+  *log += "e" + std::to_string(Time::Frame());
+}
+
+TEST(Routines, ResumeAtTheMomentThatTheInnermostWaitsFor) {
+  std::string log;
+  const RoutineHandle routine = NewProbe("Host")->Start(NoteMomentsAround(&log));
+  RunFrames(4);
+  EXPECT_EQ(log, "i0 e1 f2 n3 e3");
+  EXPECT_TRUE(routine.IsDone());
 }
 
 TEST(Routines, StartAtOnceNestAndFollowTheTimeScale) {
