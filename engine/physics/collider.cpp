@@ -55,11 +55,7 @@ void Collider::OnDisable() {
 }
 
 const Ref<RigidBody>& Collider::Body() const {
-  if (bodyFoundAt != SceneObject::StructureVersion()) {
-    body = Object().GetInParents<RigidBody>();
-    bodyFoundAt = SceneObject::StructureVersion();
-  }
-  return body;
+  return body.Get([&] { return Object().GetInParents<RigidBody>(); });
 }
 
 Bounds Collider::WorldBounds() { return Synced().bounds; }

@@ -70,9 +70,7 @@ class Collider : public Component {
   std::unique_ptr<Solid> solid;
   /// Among the simulation's colliders, while it is running.
   int place = -1;
-  /// The body found last, and the tree's structure version then.
-  mutable Ref<RigidBody> body;
-  mutable uint64_t bodyFoundAt = ~uint64_t{0};
+  mutable StructureCache<Ref<RigidBody>> body;
 };
 
 class BoxCollider : public Collider {

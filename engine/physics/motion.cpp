@@ -185,12 +185,11 @@ void Motion::MoveObject(float fraction) {
 }
 
 int Motion::Depth() {
-  if (depthFoundAt != SceneObject::StructureVersion()) {
-    depth = 0;
-    for (const SceneObject* above = owner.Object().Parent().Get(); above; above = above->Parent().Get()) ++depth;
-    depthFoundAt = SceneObject::StructureVersion();
-  }
-  return depth;
+  return depth.Get([&] {
+    int found = 0;
+    for (const SceneObject* above = owner.Object().Parent().Get(); above; above = above->Parent().Get()) ++found;
+    return found;
+  });
 }
 
 void Motion::NoteObjectPose() { poseVersion = owner.Object().PoseVersion(); }

@@ -75,9 +75,7 @@ class Motion : public Participant {
   Vec3 centerOfMass;
   float thickness = 0;
   std::optional<uint32_t> poseVersion;
-  /// The depth, as of a version of the hierarchy's structure.
-  int depth = 0;
-  uint64_t depthFoundAt = ~uint64_t{0};
+  StructureCache<int> depth;
   Search search;
   /// None until settings are applied to the shape that the body has now.
   std::optional<Settings> applied;

@@ -245,4 +245,22 @@ class SceneObject final : public Tracked {
   static inline uint64_t structureVersion = 0;
 };
 
+/// What a search of the hierarchy found, kept until the hierarchy's structure next changes.
+template <class T>
+class StructureCache {
+ public:
+  template <class Find>
+  const T& Get(const Find& find) {
+    if (foundAt != SceneObject::StructureVersion()) {
+      value = find();
+      foundAt = SceneObject::StructureVersion();
+    }
+    return value;
+  }
+
+ private:
+  T value{};
+  uint64_t foundAt = ~uint64_t{0};
+};
+
 }  // namespace engine

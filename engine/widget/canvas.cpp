@@ -60,12 +60,10 @@ void Canvas::UpdateAll() {
 
 // Asked for all the time, and only a new parent, or a canvas added above or taken away, can change the answer.
 const Canvas& Canvas::Root() const {
-  if (rootFoundAt != SceneObject::StructureVersion()) {
+  return *root.Get([&] {
     const Ref<Canvas> outer = Object().Parent() ? Of(*Object().Parent()) : nullptr;
-    root = outer ? &outer->Root() : this;
-    rootFoundAt = SceneObject::StructureVersion();
-  }
-  return *root;
+    return outer ? &outer->Root() : this;
+  });
 }
 
 Ref<Camera> Canvas::ViewCamera() const {

@@ -85,9 +85,7 @@ class Canvas : public Renderer {
   DrawList triangles;
   /// Those of the last fit, when it moved nothing: another from the same would move nothing either.
   std::optional<FitInputs> stillFit;
-  /// The outermost canvas, as the hierarchy stood at that version.
-  mutable const Canvas* root = nullptr;
-  mutable uint64_t rootFoundAt = UINT64_MAX;
+  mutable StructureCache<const Canvas*> root;
 };
 
 /// Where a screen point falls on the plane of a widget, in the widget's own space or in the world. Nothing when the

@@ -220,11 +220,9 @@ void RectTransform::Place() {
 }
 
 Rect Widget::Area() const {
-  if (ownRectFoundAt != SceneObject::StructureVersion()) {
-    ownRect = Object().FindComponent<RectTransform>();
-    ownRectFoundAt = SceneObject::StructureVersion();
-  }
-  return ownRect ? ownRect->Area() : RectTransform::AreaOf(Object());
+  const RectTransform* own =
+      ownRect.Get([&]() -> const RectTransform* { return Object().FindComponent<RectTransform>(); });
+  return own ? own->Area() : RectTransform::AreaOf(Object());
 }
 
 Vec2 FractionsOf(Alignment alignment) {

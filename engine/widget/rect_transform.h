@@ -97,10 +97,8 @@ class Widget : public Component {
   Rect Area() const;
 
  private:
-  /// Its object's own rectangle, or null, as the hierarchy stood at that version: touches and drawing ask for the area
-  /// all the time.
-  mutable const RectTransform* ownRect = nullptr;
-  mutable uint64_t ownRectFoundAt = UINT64_MAX;
+  /// Its object's own rectangle, or null: touches and drawing ask for the area all the time.
+  mutable StructureCache<const RectTransform*> ownRect;
 };
 
 /// A place within a rectangle.
