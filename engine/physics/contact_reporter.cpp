@@ -140,18 +140,18 @@ void ContactReporter::Report(Simulation& simulation, btDispatcher& dispatcher) {
   FindOverlaps(simulation);
   KeepOverlaps();
 
-  for (const Overlap& pair : overlaps) {
+  const auto tell = [](const Overlap& pair, const Parties& who, void (ContactHandler::*event)(Collider&)) {
+    TellSide(who.own, who.other, who.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
+    TellSide(who.other, who.own, who.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
+  };
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    const Overlap& pair = overlaps[i];
     const bool heard = pair.ownEars.stays || pair.ownBodyEars.stays || pair.otherEars.stays || pair.otherBodyEars.stays;
     if (!pair.entered && !heard && SceneObject::StructureVersion() == pair.heardAt) continue;
-    const auto event = pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay;
-    TellSide(pair.own, pair.other, pair.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
-    TellSide(pair.other, pair.own, pair.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
+    tell(pair, parties[i], pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay);
   }
-  for (const Overlap& pair : ended) {
-    if (!StillEnabled(pair.own, pair.other)) continue;
-    const auto event = &ContactHandler::OnTriggerExit;
-    TellSide(pair.own, pair.other, pair.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
-    TellSide(pair.other, pair.own, pair.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
+  for (const auto& [pair, who] : ended) {
+    if (StillEnabled(who.own, who.other)) tell(pair, who, &ContactHandler::OnTriggerExit);
   }
   ended.clear();
   for (const Touch& touch : contacts) {
@@ -309,7 +309,9 @@ bool ContactReporter::Overlapping(Simulation& simulation, Candidate& candidate, 
 // few, are sorted in among them.
 void ContactReporter::KeepOverlaps() {
   std::swap(overlaps, oldOverlaps);
+  std::swap(parties, oldParties);
   overlaps.clear();
+  parties.clear();
   keptAt.assign(oldOverlaps.size(), -1);
   fresh.clear();
   for (size_t i = 0; i < found.size(); ++i) {
@@ -328,7 +330,7 @@ void ContactReporter::KeepOverlaps() {
   std::ranges::sort(fresh, {}, [&](int i) { return found[i].ids; });
 
   // A pair kept with the same first collider, while the hierarchy keeps its structure, has the same bodies and ears.
-  const auto keep = [&](const Found& pair, Overlap& overlap, bool kept) {
+  const auto keep = [&](const Found& pair, Overlap& overlap, Parties& who, bool kept) {
     candidates[pair.candidate].kept = static_cast<int>(&overlap - overlaps.data());
     const Solid::Listing &own = pair.own->listing, &other = pair.other->listing;
     const int ownId = entries[own.order].id;
@@ -336,10 +338,10 @@ void ContactReporter::KeepOverlaps() {
     if (kept && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
     overlap.ids = pair.ids;
     overlap.ownId = ownId;
-    Retarget(overlap.own, &pair.own->collider);
-    Retarget(overlap.other, &pair.other->collider);
-    Retarget(overlap.ownBody, entries[own.order].body);
-    Retarget(overlap.otherBody, entries[other.order].body);
+    Retarget(who.own, &pair.own->collider);
+    Retarget(who.other, &pair.other->collider);
+    Retarget(who.ownBody, entries[own.order].body);
+    Retarget(who.otherBody, entries[other.order].body);
     overlap.heardAt = own.heardAt;
     overlap.ownEars = own.ears;
     overlap.ownBodyEars = own.bodyEars;
@@ -349,21 +351,25 @@ void ContactReporter::KeepOverlaps() {
   // Mostly every pair of the last step is found again and no other: then they all stay where they are.
   if (fresh.empty() && std::ranges::none_of(keptAt, [](int i) { return i < 0; })) {
     std::swap(overlaps, oldOverlaps);
-    for (size_t i = 0; i < overlaps.size(); ++i) keep(found[keptAt[i]], overlaps[i], true);
+    std::swap(parties, oldParties);
+    for (size_t i = 0; i < overlaps.size(); ++i) keep(found[keptAt[i]], overlaps[i], parties[i], true);
     return;
   }
   size_t last = 0, next = 0;
   while (last < oldOverlaps.size() || next < fresh.size()) {
     if (next < fresh.size() && (last == oldOverlaps.size() || found[fresh[next]].ids < oldOverlaps[last].ids)) {
-      keep(found[fresh[next++]], overlaps.emplace_back(), false);
+      keep(found[fresh[next++]], overlaps.emplace_back(), parties.emplace_back(), false);
     } else if (keptAt[last] >= 0) {
-      keep(found[keptAt[last]], overlaps.emplace_back(std::move(oldOverlaps[last])), true);
+      keep(found[keptAt[last]], overlaps.emplace_back(oldOverlaps[last]),
+           parties.emplace_back(std::move(oldParties[last])), true);
       ++last;
     } else {
-      ended.push_back(std::move(oldOverlaps[last++]));
+      ended.emplace_back(oldOverlaps[last], std::move(oldParties[last]));
+      ++last;
     }
   }
   oldOverlaps.clear();
+  oldParties.clear();
 }
 
 }  // namespace engine

@@ -41,16 +41,19 @@ class ContactReporter {
     Contact contact;
     Ref<RigidBody> ownBody;
   };
-  /// An overlap with a trigger, told first to `own`, the listener that comes first among the colliders. Whether each
-  /// object has handlers is known for as long as the hierarchy keeps its structure.
+  /// An overlap with a trigger, as every step reads it: told first to the listener that comes first among the
+  /// colliders, whose id is `ownId`. Whether each object has handlers is known for as long as the hierarchy keeps its
+  /// structure. Whom it is told to lies apart, in `Parties`, since a step that tells nothing never reads that.
   struct Overlap {
     Ids ids;
-    Ref<Collider> own, other;
-    Ref<RigidBody> ownBody, otherBody;
-    int ownId;
     uint64_t heardAt;
+    int ownId;
     Ears ownEars, ownBodyEars, otherEars, otherBodyEars;
     bool entered;
+  };
+  struct Parties {
+    Ref<Collider> own, other;
+    Ref<RigidBody> ownBody, otherBody;
   };
   /// The outcome of the exact test of two shapes, as they were placed then.
   struct Test {
@@ -105,7 +108,10 @@ class ContactReporter {
   std::vector<Met> met;
   std::vector<Found> found;
   std::vector<int> keptAt, fresh;
-  std::vector<Overlap> overlaps, oldOverlaps, ended;
+  /// Each overlap with its parties at the same place in the list beside it.
+  std::vector<Overlap> overlaps, oldOverlaps;
+  std::vector<Parties> parties, oldParties;
+  std::vector<std::pair<Overlap, Parties>> ended;
   std::vector<Touch> contacts, oldContacts;
 };
 
