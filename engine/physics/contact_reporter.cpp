@@ -273,11 +273,13 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
   }
 
   // Each pair is told as the listener that comes first among the colliders.
-  const auto entryOf = [&](Solid* solid, int& order) -> const Entry* {
+  const auto entryOf = [&](Solid* solid, uint16_t& hint) -> const Entry* {
     const auto at = [&](int i) {
       return i >= 0 && static_cast<size_t>(i) < entries.size() && entries[i].solid == solid;
     };
-    if (!at(order)) order = solid->listing.order;
+    if (at(hint)) return &entries[hint];
+    const int order = solid->listing.order;
+    hint = order >= 0 && order < kUnplaced ? static_cast<uint16_t>(order) : kUnplaced;
     return at(order) ? &entries[order] : nullptr;
   };
   for (size_t i = 0; i < candidates.size(); ++i) {
@@ -292,17 +294,24 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
         !simulation.LayersMeet(own.layer, other.layer) || own.body == other.body)
       continue;
     if (Overlapping(simulation, candidate, own, other))
-      found.push_back({IdsOf(own.id, other.id), own.solid, other.solid, i});
+      found.push_back({IdsOf(own.id, other.id), static_cast<int>(&own - entries.data()),
+                       static_cast<int>(&other - entries.data()), static_cast<uint32_t>(i)});
   }
 }
 
 // The exact test is worth making again only once either shape moved or changed.
 bool ContactReporter::Overlapping(Simulation& simulation, Candidate& candidate, const Entry& own, const Entry& other) {
-  Test& test = candidate.test;
-  if (test.ownId != own.id || test.ownVersion != own.version || test.otherVersion != other.version) {
-    test = {own.id, own.version, other.version, simulation.Overlap(own.solid->body, other.solid->body)};
+  const bool aFirst = own.solid == candidate.a;
+  const uint32_t versionA = aFirst ? own.version : other.version, versionB = aFirst ? other.version : own.version;
+  if (!candidate.tested || candidate.aFirst != aFirst || candidate.versionA != versionA ||
+      candidate.versionB != versionB) {
+    candidate.tested = true;
+    candidate.aFirst = aFirst;
+    candidate.versionA = versionA;
+    candidate.versionB = versionB;
+    candidate.overlap = simulation.Overlap(own.solid->body, other.solid->body);
   }
-  return test.overlap;
+  return candidate.overlap;
 }
 
 // Pairs found in both steps keep their references and places; those no longer found end, and the new ones, which are
@@ -316,8 +325,8 @@ void ContactReporter::KeepOverlaps() {
   fresh.clear();
   for (size_t i = 0; i < found.size(); ++i) {
     const Ids ids = found[i].ids;
-    int last = std::exchange(candidates[found[i].candidate].kept, -1);
-    if (last != -1 && (last < 0 || static_cast<size_t>(last) >= keptAt.size() || oldOverlaps[last].ids != ids)) {
+    int last = std::exchange(candidates[found[i].candidate].kept, kNotKept);
+    if (last != kNotKept && (last < 0 || static_cast<size_t>(last) >= keptAt.size() || oldOverlaps[last].ids != ids)) {
       const auto place = std::ranges::lower_bound(oldOverlaps, ids, {}, &Overlap::ids);
       last = place != oldOverlaps.end() && place->ids == ids ? static_cast<int>(place - oldOverlaps.begin()) : -1;
     }
@@ -331,17 +340,19 @@ void ContactReporter::KeepOverlaps() {
 
   // A pair kept with the same first collider, while the hierarchy keeps its structure, has the same bodies and ears.
   const auto keep = [&](const Found& pair, Overlap& overlap, Parties& who, bool kept) {
-    candidates[pair.candidate].kept = static_cast<int>(&overlap - overlaps.data());
-    const Solid::Listing &own = pair.own->listing, &other = pair.other->listing;
-    const int ownId = entries[own.order].id;
+    const int place = static_cast<int>(&overlap - overlaps.data());
+    candidates[pair.candidate].kept = place <= INT16_MAX ? static_cast<int16_t>(place) : kUnknown;
+    const Entry &ownEntry = entries[pair.own], &otherEntry = entries[pair.other];
+    const Solid::Listing &own = ownEntry.solid->listing, &other = otherEntry.solid->listing;
+    const int ownId = ownEntry.id;
     overlap.entered = !kept;
     if (kept && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
     overlap.ids = pair.ids;
     overlap.ownId = ownId;
-    Retarget(who.own, &pair.own->collider);
-    Retarget(who.other, &pair.other->collider);
-    Retarget(who.ownBody, entries[own.order].body);
-    Retarget(who.otherBody, entries[other.order].body);
+    Retarget(who.own, &ownEntry.solid->collider);
+    Retarget(who.other, &otherEntry.solid->collider);
+    Retarget(who.ownBody, ownEntry.body);
+    Retarget(who.otherBody, otherEntry.body);
     overlap.heardAt = own.heardAt;
     overlap.ownEars = own.ears;
     overlap.ownBodyEars = own.bodyEars;

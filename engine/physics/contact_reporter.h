@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/physics.h"
@@ -55,32 +56,32 @@ class ContactReporter {
     Ref<Collider> own, other;
     Ref<RigidBody> ownBody, otherBody;
   };
-  /// The outcome of the exact test of two shapes, as they were placed then.
-  struct Test {
-    int ownId = 0;
-    uint32_t ownVersion = 0, otherVersion = 0;
-    bool overlap = false;
-  };
-  /// Two leaves whose boxes meet, with their last test and, as a hint, the pair's place among the overlaps of the last
-  /// step.
+  /// Two leaves whose boxes meet, with the outcome of their last exact test and the versions of their shapes then, and
+  /// hints: the pair's place among the overlaps of the last step, and where the two were found among this step's
+  /// colliders, which is where they are in the next as a rule. The hints are narrow, so that two candidates share a
+  /// cache line; a place beyond their range goes unhinted.
   struct Candidate {
     Solid *a, *b;
-    Test test;
-    int kept = kUnknown;
-    /// Where the two were found among this step's colliders, which is where they are in the next as a rule.
-    int orderA = -1, orderB = -1;
+    uint32_t versionA = 0, versionB = 0;
+    int16_t kept = kUnknown;
+    uint16_t orderA = kUnplaced, orderB = kUnplaced;
+    /// Whether they were tested at all, and with `a` as the first collider: the other way round, they are tested anew.
+    bool tested : 1 = false, aFirst : 1 = false, overlap : 1 = false;
   };
-  static constexpr int kUnknown = -2;
+  static_assert(sizeof(Candidate) == 32);
+  static constexpr int16_t kUnknown = -2, kNotKept = -1;
+  static constexpr uint16_t kUnplaced = UINT16_MAX;
   /// A point of a contact, between two colliders lower id first.
   struct Met {
     Ids ids;
     Collider *a, *b;
     ContactPoint point;
   };
+  /// An overlap found in this step, its colliders by their places among this step's.
   struct Found {
     Ids ids;
-    Solid *own, *other;
-    size_t candidate;
+    int own, other;
+    uint32_t candidate;
   };
   /// A collider as it is this step, with what the search for pairs reads of it.
   struct Entry {
