@@ -144,14 +144,18 @@ void ContactReporter::Report(Simulation& simulation, btDispatcher& dispatcher) {
     TellSide(who.own, who.other, who.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
     TellSide(who.other, who.own, who.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
   };
-  for (size_t i = 0; i < overlaps.size(); ++i) {
-    const Overlap& pair = overlaps[i];
+  for (const Overlap& pair : overlaps) {
     const bool heard = pair.ownEars.stays || pair.ownBodyEars.stays || pair.otherEars.stays || pair.otherBodyEars.stays;
     if (!pair.entered && !heard && SceneObject::StructureVersion() == pair.heardAt) continue;
-    tell(pair, parties[i], pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay);
+    tell(pair, parties[pair.party], pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay);
   }
-  for (const auto& [pair, who] : ended) {
+  for (const Overlap& pair : ended) {
+    const Parties& who = parties[pair.party];
     if (StillEnabled(who.own, who.other)) tell(pair, who, &ContactHandler::OnTriggerExit);
+  }
+  for (const Overlap& pair : ended) {
+    parties[pair.party] = {};
+    spareParties.push_back(pair.party);
   }
   ended.clear();
   for (const Touch& touch : contacts) {
@@ -318,9 +322,7 @@ bool ContactReporter::Overlapping(Simulation& simulation, Candidate& candidate, 
 // few, are sorted in among them.
 void ContactReporter::KeepOverlaps() {
   std::swap(overlaps, oldOverlaps);
-  std::swap(parties, oldParties);
   overlaps.clear();
-  parties.clear();
   keptAt.assign(oldOverlaps.size(), -1);
   fresh.clear();
   for (size_t i = 0; i < found.size(); ++i) {
@@ -339,16 +341,18 @@ void ContactReporter::KeepOverlaps() {
   std::ranges::sort(fresh, {}, [&](int i) { return found[i].ids; });
 
   // A pair kept with the same first collider, while the hierarchy keeps its structure, has the same bodies and ears.
-  const auto keep = [&](const Found& pair, Overlap& overlap, Parties& who, bool kept) {
+  const auto keep = [&](const Found& pair, Overlap& overlap, bool kept) {
     const int place = static_cast<int>(&overlap - overlaps.data());
     candidates[pair.candidate].kept = place <= INT16_MAX ? static_cast<int16_t>(place) : kUnknown;
     const Entry &ownEntry = entries[pair.own], &otherEntry = entries[pair.other];
     const Solid::Listing &own = ownEntry.solid->listing, &other = otherEntry.solid->listing;
-    const int ownId = ownEntry.id;
+    const bool ownLower = ownEntry.id < otherEntry.id;
     overlap.entered = !kept;
-    if (kept && overlap.ownId == ownId && overlap.heardAt == own.heardAt) return;
+    if (kept && overlap.ownLower == ownLower && overlap.heardAt == own.heardAt) return;
+    if (!kept) overlap.party = SpareParty();
+    Parties& who = parties[overlap.party];
     overlap.ids = pair.ids;
-    overlap.ownId = ownId;
+    overlap.ownLower = ownLower;
     Retarget(who.own, &ownEntry.solid->collider);
     Retarget(who.other, &otherEntry.solid->collider);
     Retarget(who.ownBody, ownEntry.body);
@@ -362,25 +366,31 @@ void ContactReporter::KeepOverlaps() {
   // Mostly every pair of the last step is found again and no other: then they all stay where they are.
   if (fresh.empty() && std::ranges::none_of(keptAt, [](int i) { return i < 0; })) {
     std::swap(overlaps, oldOverlaps);
-    std::swap(parties, oldParties);
-    for (size_t i = 0; i < overlaps.size(); ++i) keep(found[keptAt[i]], overlaps[i], parties[i], true);
+    for (size_t i = 0; i < overlaps.size(); ++i) keep(found[keptAt[i]], overlaps[i], true);
     return;
   }
   size_t last = 0, next = 0;
   while (last < oldOverlaps.size() || next < fresh.size()) {
     if (next < fresh.size() && (last == oldOverlaps.size() || found[fresh[next]].ids < oldOverlaps[last].ids)) {
-      keep(found[fresh[next++]], overlaps.emplace_back(), parties.emplace_back(), false);
+      keep(found[fresh[next++]], overlaps.emplace_back(), false);
     } else if (keptAt[last] >= 0) {
-      keep(found[keptAt[last]], overlaps.emplace_back(oldOverlaps[last]),
-           parties.emplace_back(std::move(oldParties[last])), true);
+      keep(found[keptAt[last]], overlaps.emplace_back(oldOverlaps[last]), true);
       ++last;
     } else {
-      ended.emplace_back(oldOverlaps[last], std::move(oldParties[last]));
-      ++last;
+      ended.push_back(oldOverlaps[last++]);
     }
   }
   oldOverlaps.clear();
-  oldParties.clear();
+}
+
+uint32_t ContactReporter::SpareParty() {
+  if (spareParties.empty()) {
+    parties.emplace_back();
+    return static_cast<uint32_t>(parties.size() - 1);
+  }
+  const uint32_t party = spareParties.back();
+  spareParties.pop_back();
+  return party;
 }
 
 }  // namespace engine

@@ -43,15 +43,18 @@ class ContactReporter {
     Ref<RigidBody> ownBody;
   };
   /// An overlap with a trigger, as every step reads it: told first to the listener that comes first among the
-  /// colliders, whose id is `ownId`. Whether each object has handlers is known for as long as the hierarchy keeps its
-  /// structure. Whom it is told to lies apart, in `Parties`, since a step that tells nothing never reads that.
+  /// colliders, which has the lower id of the two when `ownLower`. Whether each object has handlers is known for as
+  /// long as the hierarchy keeps its structure. Whom it is told to lies apart, in its `party` of `parties`, which stays
+  /// in place while the overlap lasts: a step that tells nothing reads none of them, and one that changes the list of
+  /// overlaps moves none.
   struct Overlap {
     Ids ids;
     uint64_t heardAt;
-    int ownId;
     Ears ownEars, ownBodyEars, otherEars, otherBodyEars;
-    bool entered;
+    uint32_t party;
+    bool entered, ownLower;
   };
+  static_assert(sizeof(Overlap) == 32);
   struct Parties {
     Ref<Collider> own, other;
     Ref<RigidBody> ownBody, otherBody;
@@ -98,6 +101,7 @@ class ContactReporter {
   void FindOverlaps(Simulation& simulation);
   static bool Overlapping(Simulation& simulation, Candidate& candidate, const Entry& own, const Entry& other);
   void KeepOverlaps();
+  uint32_t SpareParty();
 
   std::unique_ptr<btDbvt> tree;
   std::vector<Entry> entries;
@@ -109,10 +113,10 @@ class ContactReporter {
   std::vector<Met> met;
   std::vector<Found> found;
   std::vector<int> keptAt, fresh;
-  /// Each overlap with its parties at the same place in the list beside it.
-  std::vector<Overlap> overlaps, oldOverlaps;
-  std::vector<Parties> parties, oldParties;
-  std::vector<std::pair<Overlap, Parties>> ended;
+  std::vector<Overlap> overlaps, oldOverlaps, ended;
+  std::vector<Parties> parties;
+  /// The places in `parties` that no overlap holds.
+  std::vector<uint32_t> spareParties;
   std::vector<Touch> contacts, oldContacts;
 };
 
