@@ -2,6 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include "engine/physics/motion.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation.h"
 #include "engine/physics/solid.h"
@@ -53,6 +54,11 @@ Contact Mirrored(Contact contact, const Ref<RigidBody>& ownBody) {
 
 bool StillEnabled(const Ref<Collider>& own, const Ref<Collider>& other) {
   return own && other && own->IsRunning() && other->IsRunning();
+}
+
+/// Parts of one ragdoll pass through each other, and so neither touch nor trigger each other.
+bool OfOneRagdoll(const RigidBody* a, const RigidBody* b) {
+  return a && b && a->State().ragdoll != 0 && a->State().ragdoll == b->State().ragdoll;
 }
 
 Ears EarsOn(const SceneObject& object) {
@@ -253,11 +259,13 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
   // partners again.
   const auto isPlaced = [&](const Solid* solid) { return solid->listing.leaf && solid->listing.placedAt == step; };
   for (Solid* solid : placed) solid->listing.placedAt = step;
-  // Only pairs that a trigger is in, that somebody hears and that are on layers that meet, of two bodies, can be told.
+  // Only pairs that a trigger is in, that somebody hears and that are on layers that meet, of two bodies and not of
+  // one ragdoll, can be told. A body joins its ragdoll as that is made, before any step could pair its colliders.
   const auto mayBeTold = [&](const Solid& a, const Solid& b) {
     const Solid::Listing::Kind &one = a.listing.kind, &other = b.listing.kind;
     return (one.hears || other.hears) && (one.trigger || other.trigger) &&
-           simulation.LayersMeet(one.layer, other.layer) && one.body != other.body;
+           simulation.LayersMeet(one.layer, other.layer) && one.body != other.body &&
+           !OfOneRagdoll(one.body, other.body);
   };
   if (!placed.empty()) {
     std::erase_if(candidates, [&](const Candidate& pair) { return isPlaced(pair.a) || isPlaced(pair.b); });

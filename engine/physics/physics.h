@@ -23,6 +23,7 @@ struct Contact {
 
 /// A component that derives publicly from this hears, after each fixed step, about the colliders on its object and
 /// about those of the body on its object. A contact needs a dynamic body on one side; a trigger, any body on one side.
+/// The parts of one ragdoll neither touch nor trigger each other.
 class ContactHandler {
  public:
   virtual ~ContactHandler() = default;

@@ -391,6 +391,19 @@ TEST(Ragdoll, FallsInOnePieceWithinItsLimitsAndBlendsBack) {
   EXPECT_GT(figure->Position().z, 0.3f);
 }
 
+TEST(Ragdoll, ItsPartsTriggerNoneOfEachOtherButThoseOfAnotherFigure) {
+  const auto figureAt = [](float x, const char* hips) {
+    return SpawnFromText(fmt::format(R"({{at: [{}, 0, 0], Ragdoll: {{bones: [{{bone: Hips, to: [0, 0.5, 0]}},
+      {{bone: Head, to: [0, 0.2, 0]}}]}}, /Hips: {{at: [0, 1, 0], {}/Head: {{at: [0, 0.7, 0], SphereCollider: {{}}}}}}}})",
+                                     x, hips));
+  };
+  const auto figure = figureAt(0, "SphereCollider: {radius: 1.2, trigger: true}, ");
+  const auto ear = figure->FindDeep("Hips")->Add<Ear>();
+  figureAt(0.5f, "");
+  RunSeconds(0.2f);
+  EXPECT_EQ(ear->heard, "enter Head;");
+}
+
 TEST(Ragdoll, AFallenFigureSleepsWholeOnceItLiesStillAndABlowWakesIt) {
   AddGround();
   const auto figure = SpawnFromText(kFigure);
