@@ -245,7 +245,7 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
       placed.push_back(&solid);
     }
     listing.version = solid.version;
-    entries.push_back({&solid, listing.body, solid.bounds, solid.version, collider.Id(), solid.layer,
+    entries.push_back({&solid, listing.body, solid.version, collider.Id(), solid.layer,
                        listing.ears.any || listing.bodyEars.any, collider.trigger});
     // A collider whose pairs could now be told differently looks for its partners again.
     const Entry& entry = entries.back();
@@ -302,7 +302,7 @@ void ContactReporter::FindOverlaps(Simulation& simulation) {
     if (!first->hears || (second->hears && second < first)) std::swap(first, second);
     const Entry& own = *first;
     const Entry& other = *second;
-    if ((!own.trigger && !other.trigger) || !Overlaps(own.bounds, other.bounds) ||
+    if ((!own.trigger && !other.trigger) || !Overlaps(own.solid->bounds, other.solid->bounds) ||
         !simulation.LayersMeet(own.layer, other.layer) || own.body == other.body)
       continue;
     if (Overlapping(simulation, candidate, own, other))

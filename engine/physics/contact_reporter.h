@@ -86,11 +86,11 @@ class ContactReporter {
     int own, other;
     uint32_t candidate;
   };
-  /// A collider as it is this step, with what the search for pairs reads of it.
+  /// A collider as it is this step, with what the search for pairs reads of it but its box, which lies beside the
+  /// version in its solid.
   struct Entry {
     Solid* solid;
     RigidBody* body;
-    Bounds bounds;
     uint32_t version;
     int id, layer;
     bool hears, trigger;
