@@ -104,32 +104,41 @@ class alignas(64) Component : public Tracked {
     bool fixedStep = false, frame = false, lateFrame = false;
   };
 
+  /// Which of the frame's hooks `T` defines itself rather than inheriting the empty ones, so that the frame passes by
+  /// the others.
+  template <class T>
+  static constexpr FrameHooks HooksOf() {
+    using Inherited = void (Component::*)();
+    constexpr bool inheritsFixedStep = requires { requires std::same_as<decltype(&T::OnFixedStep), Inherited>; };
+    constexpr bool inheritsFrame = requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; };
+    constexpr bool inheritsLateFrame = requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; };
+    return {.fixedStep = !inheritsFixedStep, .frame = !inheritsFrame, .lateFrame = !inheritsLateFrame};
+  }
+
+  /// Whether `T` leaves `ContactHandler::OnTriggerStay` as it is.
+  template <class T>
+  static constexpr bool kIgnoresStays =
+      requires { requires std::same_as<decltype(&T::OnTriggerStay), void (ContactHandler::*)(Collider&)>; };
+
   template <class T>
   static std::shared_ptr<Component> Make() {
-    using Inherited = void (Component::*)();
     auto component = std::shared_ptr<Component>(new T());
-    component->hooks = {!requires {requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
+    component->hooks = HooksOf<T>();
+    component->ignoresStays = kIgnoresStays<T>;
+    return component;
   }
-  , !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-      !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }
-};
-component->ignoresStays =
-    requires { requires std::same_as<decltype(&T::OnTriggerStay), void (ContactHandler::*)(Collider&)>; };
-return component;
-}  // namespace engine
 
-FrameHooks hooks;
-FrameHooks listed;
-bool enabled = true;
-bool created = false;
-bool running = false;
-bool started = false;
-bool dying = false;
-bool ignoresStays = false;
-std::shared_ptr<SceneObject> object;
-std::vector<RoutineHandle> routines;
-}
-;
+  FrameHooks hooks;
+  FrameHooks listed;
+  bool enabled = true;
+  bool created = false;
+  bool running = false;
+  bool started = false;
+  bool dying = false;
+  bool ignoresStays = false;
+  std::shared_ptr<SceneObject> object;
+  std::vector<RoutineHandle> routines;
+};
 
 struct ComponentFactory {
   template <class T>
