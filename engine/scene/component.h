@@ -62,6 +62,9 @@ class alignas(64) Component : public Tracked {
   RoutineHandle Start(Routine routine);
   void StopAllRoutines();
 
+  /// The hooks that every frame calls in turn.
+  enum class FrameHook { FixedStep, Frame, LateFrame };
+
   /// The authored fields, those of base classes included.
   FieldList Fields();
   /// Tells the component that one of `Fields()` was written from outside, as a clip does.
@@ -82,6 +85,9 @@ class alignas(64) Component : public Tracked {
   virtual void OnFrame() {}
   /// After animation.
   virtual void OnLateFrame() {}
+  /// Lets the frames pass by this component's own hook of that kind, with no call, while it has nothing to do there.
+  /// Once that is undone it is called again in its old place among the others.
+  void SkipHook(FrameHook hook, bool skip);
   virtual void OnDisable() {}
   /// Only if `OnCreate` ran. References into the same hierarchy are still valid.
   virtual void OnDestroy() {}
@@ -138,6 +144,9 @@ class alignas(64) Component : public Tracked {
   bool ignoresStays = false;
   std::shared_ptr<SceneObject> object;
   std::vector<RoutineHandle> routines;
+  FrameHooks skipped;
+  /// Where it stands in each of the frame's lists that it is on.
+  uint32_t slots[3] = {};
 };
 
 struct ComponentFactory {
