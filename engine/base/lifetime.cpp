@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
+#include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -20,9 +23,58 @@ std::string_view TemplateArgumentOf(std::string_view signature) {
   return signature.substr(start, signature.size() - start - 1);
 }
 
+/// Where the flags live: blocks that are never given back, and a list of the cells that are free again, which the
+/// next flags take first.
+class FlagPool {
+ public:
+  detail::LifeFlag* Take() {
+    const std::lock_guard lock(mutex);
+    if (!free) AddBlock();
+    Cell* cell = std::exchange(free, free->next);
+    return new (cell) detail::LifeFlag;
+  }
+  void Give(detail::LifeFlag* flag) {
+    flag->~LifeFlag();
+    Cell* cell = reinterpret_cast<Cell*>(flag);
+    const std::lock_guard lock(mutex);
+    cell->next = std::exchange(free, cell);
+  }
+
+ private:
+  union Cell {
+    Cell* next;
+    alignas(detail::LifeFlag) unsigned char flag[sizeof(detail::LifeFlag)];
+  };
+  static_assert(sizeof(Cell) == 8, "eight flags to a cache line");
+  static constexpr size_t kBlockCells = 4096;
+
+  void AddBlock() {
+    Cell* block = blocks.emplace_back(std::make_unique<Cell[]>(kBlockCells)).get();
+    for (size_t i = kBlockCells; i-- > 0;) block[i].next = std::exchange(free, &block[i]);
+  }
+
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Cell[]>> blocks;
+  Cell* free = nullptr;
+};
+
+// Never destroyed, since references in statics may be released after everything else.
+FlagPool& Flags() {
+  static auto& pool = *new FlagPool;
+  return pool;
+}
+
 }  // namespace
 
-Tracked::Tracked() : id(++lastId), alive(std::make_shared<bool>(true)) { ++inMemory; }
+namespace detail {
+
+LifeFlag* LifeFlag::Make() { return Flags().Take(); }
+
+void LifeFlag::Free(LifeFlag* flag) { Flags().Give(flag); }
+
+}  // namespace detail
+
+Tracked::Tracked() : id(++lastId), alive(detail::LifeFlag::Make()) { ++inMemory; }
 
 Tracked::~Tracked() {
   MarkDestroyed();

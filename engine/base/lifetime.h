@@ -1,14 +1,64 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
+namespace detail {
+
+/// Whether a `Tracked` is still alive, kept by it and by every `Ref` to it, and freed with the last of them. Every
+/// test of a reference reads one, so they lie densely together, eight to a cache line, and not each beside its owner.
+class LifeFlag {
+ public:
+  /// Set, and held once.
+  static LifeFlag* Make();
+
+  void Hold() { holders.fetch_add(1, std::memory_order_relaxed); }
+  void Release() {
+    if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(this);
+  }
+
+  bool alive = true;
+
+ private:
+  static void Free(LifeFlag* flag);
+
+  std::atomic<uint32_t> holders = 1;
+};
+
+/// Holds a `LifeFlag` as a shared pointer would.
+class LifeFlagHolder {
+ public:
+  LifeFlagHolder() = default;
+  /// Takes over the one hold of a new flag.
+  explicit LifeFlagHolder(LifeFlag* adopted) : flag(adopted) {}
+  LifeFlagHolder(const LifeFlagHolder& other) : flag(other.flag) {
+    if (flag) flag->Hold();
+  }
+  LifeFlagHolder(LifeFlagHolder&& other) noexcept : flag(std::exchange(other.flag, nullptr)) {}
+  LifeFlagHolder& operator=(LifeFlagHolder other) noexcept {
+    std::swap(flag, other.flag);
+    return *this;
+  }
+  ~LifeFlagHolder() {
+    if (flag) flag->Release();
+  }
+
+  LifeFlag* Get() const { return flag; }
+
+ private:
+  LifeFlag* flag = nullptr;
+};
+
+}  // namespace detail
 
 /// Something that a `Ref` can point at and that can own callbacks: scene objects, components, and any plain class that
 /// derives from this and is either made with std::make_shared or never freed.
@@ -22,7 +72,7 @@ class Tracked : public std::enable_shared_from_this<Tracked> {
   /// Unique in this run, and never 0.
   int Id() const { return id; }
   /// False once destroyed, although a pending callback may still hold the memory.
-  bool IsAlive() const { return *alive; }
+  bool IsAlive() const { return alive.Get()->alive; }
   /// What the log calls it.
   virtual std::string Describe() const;
 
@@ -31,14 +81,14 @@ class Tracked : public std::enable_shared_from_this<Tracked> {
 
  protected:
   /// Empties every `Ref` to this and ends its listeners.
-  void MarkDestroyed() { *alive = false; }
+  void MarkDestroyed() { alive.Get()->alive = false; }
 
  private:
   template <class T>
   friend class Ref;
 
   int id;
-  std::shared_ptr<bool> alive;
+  detail::LifeFlagHolder alive;
 };
 
 [[noreturn]] void ThrowEmptyRef(bool wasDestroyed, const char* where);
@@ -58,7 +108,7 @@ class Ref {
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
   Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-  explicit operator bool() const { return alive && *alive; }
+  explicit operator bool() const { return alive.Get() && alive.Get()->alive; }
   /// Null when empty. For use on the spot, never for storing.
   T* Get() const { return *this ? target : nullptr; }
   T& operator*() const { return *operator->(); }
@@ -78,7 +128,7 @@ class Ref {
 
  private:
   T* target = nullptr;
-  std::shared_ptr<const bool> alive;
+  detail::LifeFlagHolder alive;
 };
 
 /// Keeps the memory of whatever a later callback will touch, so that capturing `this` is safe even when the callback

@@ -1,6 +1,7 @@
 #include "engine/scene/application.h"
 
-#include <map>
+#include <array>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/routine/routines.h"
@@ -17,15 +18,36 @@ int frameRateLimit = 60;
 Ref<SceneObject> modal;
 float modalSeconds = 0;
 
-auto& Tasks() {
-  static std::map<FrameStep, std::vector<void (*)()>> tasks;
-  return tasks;
+/// Every system's task, in the order of the steps: all on a few cache lines, which a frame reads a dozen times, where a
+/// map of lists had a node and a list for each step.
+class TaskTable {
+ public:
+  void Add(FrameStep step, void (*task)()) {
+    tasks.insert(tasks.begin() + ends[Index(step)], task);
+    for (size_t i = Index(step); i < ends.size(); ++i) ++ends[i];
+  }
+
+  void Run(FrameStep step) const {
+    for (size_t i = Index(step) == 0 ? 0 : ends[Index(step) - 1]; i < ends[Index(step)]; ++i) {
+      Guarded(nullptr, tasks[i]);
+    }
+  }
+
+ private:
+  static constexpr size_t Index(FrameStep step) { return static_cast<size_t>(step); }
+
+  std::vector<void (*)()> tasks;
+  /// Where each step's tasks end.
+  std::array<size_t, static_cast<size_t>(FrameStep::Draw) + 1> ends{};
+};
+
+TaskTable& Tasks() {
+  static TaskTable table;
+  return table;
 }
 
 void Run(std::initializer_list<FrameStep> steps) {
-  for (const FrameStep step : steps) {
-    for (void (*task)() : Tasks()[step]) Guarded(nullptr, task);
-  }
+  for (const FrameStep step : steps) Tasks().Run(step);
 }
 
 void RunModalFrame() {
@@ -39,7 +61,7 @@ void RunModalFrame() {
 
 }  // namespace
 
-FrameTask::FrameTask(FrameStep step, void (*task)()) { Tasks()[step].push_back(task); }
+FrameTask::FrameTask(FrameStep step, void (*task)()) { Tasks().Add(step, task); }
 
 void Application::RunFrame(float realSeconds) {
   Time::BeginFrame(realSeconds, IsModal());

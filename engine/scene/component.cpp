@@ -14,6 +14,8 @@ void Component::SetEnabled(bool value) {
   if (std::exchange(enabled, value) != value) Lifecycle::Refresh(*this);
 }
 
+void Component::SkipHook(FrameHook hook, bool skip) { Lifecycle::SkipHook(*this, hook, skip); }
+
 void Component::Destroy() { Lifecycle::DestroyLater(*this, 0); }
 
 void Component::DestroyNow() { Lifecycle::DestroyNow(*this); }

@@ -62,6 +62,9 @@ class alignas(64) Component : public Tracked {
   RoutineHandle Start(Routine routine);
   void StopAllRoutines();
 
+  /// The hooks that every frame calls in turn.
+  enum class FrameHook { FixedStep, Frame, LateFrame };
+
   /// The authored fields, those of base classes included.
   FieldList Fields();
   /// Tells the component that one of `Fields()` was written from outside, as a clip does.
@@ -82,6 +85,9 @@ class alignas(64) Component : public Tracked {
   virtual void OnFrame() {}
   /// After animation.
   virtual void OnLateFrame() {}
+  /// Lets the frames pass by this component's own hook of that kind, with no call, while it has nothing to do there.
+  /// Once that is undone it is called again in its old place among the others.
+  void SkipHook(FrameHook hook, bool skip);
   virtual void OnDisable() {}
   /// Only if `OnCreate` ran. References into the same hierarchy are still valid.
   virtual void OnDestroy() {}
@@ -104,32 +110,44 @@ class alignas(64) Component : public Tracked {
     bool fixedStep = false, frame = false, lateFrame = false;
   };
 
+  /// Which of the frame's hooks `T` defines itself rather than inheriting the empty ones, so that the frame passes by
+  /// the others.
+  template <class T>
+  static constexpr FrameHooks HooksOf() {
+    using Inherited = void (Component::*)();
+    constexpr bool inheritsFixedStep = requires { requires std::same_as<decltype(&T::OnFixedStep), Inherited>; };
+    constexpr bool inheritsFrame = requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; };
+    constexpr bool inheritsLateFrame = requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; };
+    return {.fixedStep = !inheritsFixedStep, .frame = !inheritsFrame, .lateFrame = !inheritsLateFrame};
+  }
+
+  /// Whether `T` leaves `ContactHandler::OnTriggerStay` as it is.
+  template <class T>
+  static constexpr bool kIgnoresStays =
+      requires { requires std::same_as<decltype(&T::OnTriggerStay), void (ContactHandler::*)(Collider&)>; };
+
   template <class T>
   static std::shared_ptr<Component> Make() {
-    using Inherited = void (Component::*)();
     auto component = std::shared_ptr<Component>(new T());
-    component->hooks = {!requires {requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
+    component->hooks = HooksOf<T>();
+    component->ignoresStays = kIgnoresStays<T>;
+    return component;
   }
-  , !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-      !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }
-};
-component->ignoresStays =
-    requires { requires std::same_as<decltype(&T::OnTriggerStay), void (ContactHandler::*)(Collider&)>; };
-return component;
-}  // namespace engine
 
-FrameHooks hooks;
-FrameHooks listed;
-bool enabled = true;
-bool created = false;
-bool running = false;
-bool started = false;
-bool dying = false;
-bool ignoresStays = false;
-std::shared_ptr<SceneObject> object;
-std::vector<RoutineHandle> routines;
-}
-;
+  FrameHooks hooks;
+  FrameHooks listed;
+  bool enabled = true;
+  bool created = false;
+  bool running = false;
+  bool started = false;
+  bool dying = false;
+  bool ignoresStays = false;
+  std::shared_ptr<SceneObject> object;
+  std::vector<RoutineHandle> routines;
+  FrameHooks skipped;
+  /// Where it stands in each of the frame's lists that it is on.
+  uint32_t slots[3] = {};
+};
 
 struct ComponentFactory {
   template <class T>

@@ -1,5 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
+#include <cstdlib>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -10,21 +12,32 @@
 namespace engine {
 namespace {
 
+constexpr Component::FrameHook kFrameHooks[] = {Component::FrameHook::FixedStep, Component::FrameHook::Frame,
+                                                Component::FrameHook::LateFrame};
+
 struct Doomed {
   Ref<Tracked> victim;
   float time;
 };
 
-/// The running components whose class has one of the frame's hooks, in the order in which they started.
-struct HookList {
-  std::vector<std::shared_ptr<Component>> members;
+}  // namespace
+
+/// The running components whose class has one of the frame's hooks, in the order in which they started. A frame reads
+/// only the dense marks of which are to be called, and the pointers of those, which `holds` keeps alive.
+struct Lifecycle::HookList {
+  std::vector<Component*> members;
+  /// Running, past its first frame and not skipping the hook.
+  std::vector<bool> due;
+  std::vector<std::shared_ptr<Component>> holds;
   /// Whether a member has stopped since the last sweep, so that the list must be swept again.
   bool leaving = false;
 };
 
+namespace {
+
 struct State {
   std::vector<std::shared_ptr<Component>> awaitingFirstFrame;
-  HookList fixedStep, frame, lateFrame;
+  Lifecycle::HookList hookLists[std::size(kFrameHooks)];
   std::vector<Doomed> doomed;
   /// What was destroyed in this frame, whose own code may still be on the stack.
   std::vector<std::shared_ptr<Tracked>> graveyard;
@@ -153,25 +166,52 @@ void Lifecycle::Refresh(Component& component) {
   if (running == std::exchange(component.running, running)) return;
   if (running) Enlist(SharedFrom(component));
   if (!running) NoteLeaving(component);
+  MarkDue(component);
   Call(component, running ? &Component::OnEnable : &Component::OnDisable);
 }
 
+Lifecycle::HookList& Lifecycle::ListOf(FrameHook hook) { return TheState().hookLists[static_cast<int>(hook)]; }
+
+bool Component::FrameHooks::* Lifecycle::FlagOf(FrameHook hook) {
+  switch (hook) {
+    case FrameHook::FixedStep: return &Component::FrameHooks::fixedStep;
+    case FrameHook::Frame: return &Component::FrameHooks::frame;
+    case FrameHook::LateFrame: return &Component::FrameHooks::lateFrame;
+  }
+  std::abort();
+}
+
 void Lifecycle::Enlist(const std::shared_ptr<Component>& component) {
-  State& state = TheState();
-  const auto join = [&](HookList& list, bool Component::FrameHooks::* hook) {
-    if (component->hooks.*hook && !std::exchange(component->listed.*hook, true)) list.members.push_back(component);
-  };
-  join(state.fixedStep, &Component::FrameHooks::fixedStep);
-  join(state.frame, &Component::FrameHooks::frame);
-  join(state.lateFrame, &Component::FrameHooks::lateFrame);
-  if (!component->started) state.awaitingFirstFrame.push_back(component);
+  for (const FrameHook hook : kFrameHooks) {
+    const auto flag = FlagOf(hook);
+    if (!(component->hooks.*flag) || std::exchange(component->listed.*flag, true)) continue;
+    HookList& list = ListOf(hook);
+    component->slots[static_cast<int>(hook)] = static_cast<uint32_t>(list.members.size());
+    list.members.push_back(component.get());
+    list.due.push_back(false);
+    list.holds.push_back(component);
+  }
+  if (!component->started) TheState().awaitingFirstFrame.push_back(component);
 }
 
 void Lifecycle::NoteLeaving(const Component& component) {
-  State& state = TheState();
-  state.fixedStep.leaving |= component.listed.fixedStep;
-  state.frame.leaving |= component.listed.frame;
-  state.lateFrame.leaving |= component.listed.lateFrame;
+  for (const FrameHook hook : kFrameHooks) {
+    ListOf(hook).leaving |= component.listed.*FlagOf(hook);
+  }
+}
+
+void Lifecycle::MarkDue(const Component& component) {
+  for (const FrameHook hook : kFrameHooks) {
+    const auto flag = FlagOf(hook);
+    if (!(component.listed.*flag)) continue;
+    ListOf(hook).due[component.slots[static_cast<int>(hook)]] =
+        component.running && component.started && !(component.skipped.*flag);
+  }
+}
+
+void Lifecycle::SkipHook(Component& component, FrameHook hook, bool skip) {
+  bool& skipped = component.skipped.*FlagOf(hook);
+  if (std::exchange(skipped, skip) != skip) MarkDue(component);
 }
 
 void Lifecycle::NotifyParentChanged(SceneObject& root) {
@@ -267,37 +307,49 @@ void Lifecycle::RunFirstFrames(const SceneObject* within) {
   for (size_t i = 0; i < waiting.size(); ++i) {
     Component& component = *waiting[i];
     if (!component.running || (within && !component.object->IsWithin(*within))) continue;
-    if (!std::exchange(component.started, true)) Call(component, &Component::OnFirstFrame);
+    if (std::exchange(component.started, true)) continue;
+    MarkDue(component);
+    Call(component, &Component::OnFirstFrame);
   }
   std::erase_if(waiting, [](const auto& component) { return component->started || !component->running; });
 }
 
-// Only a member that stopped leaves the list, so the sweep that touches every member is only needed after one did.
-void Lifecycle::RunHook(ComponentList& list, bool& leaving, Hook hook, bool Component::FrameHooks::* listed,
-                        const SceneObject* within) {
-  for (size_t i = 0, count = list.size(); i < count; ++i) {
-    Component& component = *list[i];
-    if (component.running && component.started && (!within || component.object->IsWithin(*within)))
-      Call(component, hook);
+// Members that join during the pass wait for the next; the marks are read afresh, since any hook may change them.
+void Lifecycle::RunHook(FrameHook kind, Hook hook, const SceneObject* within) {
+  HookList& list = ListOf(kind);
+  for (size_t i = 0, count = list.members.size(); i < count; ++i) {
+    if (!list.due[i]) continue;
+    Component& component = *list.members[i];
+    if (!within || component.object->IsWithin(*within)) Call(component, hook);
   }
-  if (!std::exchange(leaving, false)) return;
-  std::erase_if(list, [&](const auto& component) { return !(component->listed.*listed = component->running); });
+  if (std::exchange(list.leaving, false)) Sweep(list, kind);
 }
 
-void Lifecycle::RunFrames(const SceneObject* within) {
-  HookList& list = TheState().frame;
-  RunHook(list.members, list.leaving, &Component::OnFrame, &Component::FrameHooks::frame, within);
+// Only a member that stopped leaves the list, so the sweep that touches every member is only needed after one did.
+void Lifecycle::Sweep(HookList& list, FrameHook kind) {
+  const auto flag = FlagOf(kind);
+  size_t kept = 0;
+  for (size_t i = 0; i < list.members.size(); ++i) {
+    Component& component = *list.members[i];
+    if (!(component.listed.*flag = component.running)) continue;
+    component.slots[static_cast<int>(kind)] = static_cast<uint32_t>(kept);
+    list.members[kept] = list.members[i];
+    list.due[kept] = list.due[i];
+    list.holds[kept] = std::move(list.holds[i]);
+    ++kept;
+  }
+  list.members.resize(kept);
+  list.due.resize(kept);
+  list.holds.resize(kept);
 }
+
+void Lifecycle::RunFrames(const SceneObject* within) { RunHook(FrameHook::Frame, &Component::OnFrame, within); }
 
 void Lifecycle::RunLateFrames(const SceneObject* within) {
-  HookList& list = TheState().lateFrame;
-  RunHook(list.members, list.leaving, &Component::OnLateFrame, &Component::FrameHooks::lateFrame, within);
+  RunHook(FrameHook::LateFrame, &Component::OnLateFrame, within);
 }
 
-void Lifecycle::RunFixedSteps() {
-  HookList& list = TheState().fixedStep;
-  RunHook(list.members, list.leaving, &Component::OnFixedStep, &Component::FrameHooks::fixedStep, nullptr);
-}
+void Lifecycle::RunFixedSteps() { RunHook(FrameHook::FixedStep, &Component::OnFixedStep, nullptr); }
 
 Lifecycle::ComponentList Lifecycle::RunningComponents() {
   ComponentList components;

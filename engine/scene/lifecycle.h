@@ -13,6 +13,7 @@ struct SceneRecord {
 /// Makes, links, wakes and ends objects and components, and calls their hooks. Internal to the engine.
 class Lifecycle {
  public:
+  struct HookList;
   using ObjectList = std::vector<std::shared_ptr<SceneObject>>;
 
   static SceneRecord& ActiveScene();
@@ -44,12 +45,14 @@ class Lifecycle {
   static void RunFrames(const SceneObject* within);
   static void RunLateFrames(const SceneObject* within);
   static void RunFixedSteps();
+  static void SkipHook(Component& component, Component::FrameHook hook, bool skip);
   static void SendPause(bool paused);
   static void SendQuit();
 
  private:
   using ComponentList = std::vector<std::shared_ptr<Component>>;
   using Hook = void (Component::*)();
+  using FrameHook = Component::FrameHook;
 
   static void Call(Component& component, Hook hook);
   static void CollectComponents(const SceneObject& root, ComponentList& list);
@@ -57,9 +60,12 @@ class Lifecycle {
   static void UpdateActiveState(SceneObject& object, ComponentList& affected);
   static void Enlist(const std::shared_ptr<Component>& component);
   static void NoteLeaving(const Component& component);
-  /// `leaving` tells whether a member of the list has stopped since it was last swept.
-  static void RunHook(ComponentList& list, bool& leaving, Hook hook, bool Component::FrameHooks::* listed,
-                      const SceneObject* within);
+  static HookList& ListOf(FrameHook hook);
+  static bool Component::FrameHooks::* FlagOf(FrameHook hook);
+  /// Brings the component's marks in the frame's lists up to date with whether each of its hooks is to be called.
+  static void MarkDue(const Component& component);
+  static void RunHook(FrameHook kind, Hook hook, const SceneObject* within);
+  static void Sweep(HookList& list, FrameHook kind);
   static void MarkDying(SceneObject& object, ComponentList& newlyDying);
   static void Bury(SceneObject& object);
 };

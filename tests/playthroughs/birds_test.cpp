@@ -80,7 +80,7 @@ TEST_F(Birds, ScatterAtANearMissAndComeBackToPerch) {
   for (const auto& bird : flock->roamers) {
     EXPECT_TRUE(bird->Object().IsActive() && !bird->targetObj->IsDead()) << "those without a perch fly";
   }
-  const auto crow = roost->spotList[0]->bird;
+  const auto crow = roost->spotList[0]->Bird();
   EXPECT_GT(crow->Object().Up().y, 0.99f);
   game.Shot("crows-perched");
 
@@ -94,7 +94,7 @@ TEST_F(Birds, ScatterAtANearMissAndComeBackToPerch) {
   roost->landMaxCount = 1;
   game.WaitUntil("a landing", [&] { return PerchedOnRoost() == 1; }, 30);
   const auto spot = *std::ranges::find_if(roost->spotList, [](const auto& perch) { return perch->IsPerched(); });
-  const auto visitor = spot->bird;
+  const auto visitor = spot->Bird();
   game.RunSeconds(6);
   EXPECT_EQ(PerchedOnRoost(), 1);
   EXPECT_TRUE(Shows(*visitor, "Idle.Idle1") || Shows(*visitor, "Idle.Idle2"));
@@ -105,7 +105,7 @@ TEST_F(Birds, ScatterAtANearMissAndComeBackToPerch) {
 
 TEST_F(Birds, FallWhenShotAndThenDisappear) {
   Enter(kCrowHunt);
-  const auto crow = roost->spotList[0]->bird;
+  const auto crow = roost->spotList[0]->Bird();
   const int before = flock->activeChildren();
   ASSERT_TRUE(bot.ShootAt(crow->targetObj));
   game.WaitUntil("the kill", [&] { return crow->IsDead(); });

@@ -38,12 +38,19 @@ void BirdAnimatorController::Verify() {
   animator->RequireParameters({Flock::Anim_Fly, Flock::Anim_Glide, Flock::Anim_GroundDead, Flock::Anim_Landing});
 }
 
-void BirdAnimatorController::OnCreate() { SetLimp(false); }
+void BirdAnimatorController::OnCreate() {
+  SetLimp(false);
+  SkipFramesWhileIdle();
+}
+
+// A bird that is not set up yet, paused or dead has nothing to do in a frame.
+void BirdAnimatorController::SkipFramesWhileIdle() { SkipHook(FrameHook::Frame, !inited || pause || dead); }
 
 void BirdAnimatorController::InitBird(int birdState, const corvane::BirdInfoDefine& birdData) {
   if (inited || !levelFlock) return;
   inited = true;
   pause = false;
+  SkipFramesWhileIdle();
   groupIndex = levelFlock->AddBird(this);
   ReadRow(birdData);
   speed = minSpeed;
@@ -155,10 +162,12 @@ void BirdAnimatorController::SetAnimationSpeed(float value) {
 
 void BirdAnimatorController::PauseBirdAnimation() {
   if (!std::exchange(pause, true)) beforePauseAnimSpeed = std::exchange(animator->speed, 0.0f);
+  SkipFramesWhileIdle();
 }
 
 void BirdAnimatorController::RecoverBirdAnimation() {
   if (std::exchange(pause, false)) animator->speed = std::exchange(beforePauseAnimSpeed, 0.0f);
+  SkipFramesWhileIdle();
 }
 
 void BirdAnimatorController::OnFrame() {
@@ -255,7 +264,7 @@ void BirdAnimatorController::StandAtSpot() {
 
 void BirdAnimatorController::QuGan() {
   // By now the perch may have called another bird.
-  if (s_landingSpot1 && s_landingSpot1->bird == this) s_landingSpot1->ReleaseFlockChild();
+  if (s_landingSpot1 && s_landingSpot1->Bird() == this) s_landingSpot1->ReleaseFlockChild();
 }
 
 void BirdAnimatorController::ReleaseSpotBird() {
@@ -278,6 +287,7 @@ float BirdAnimatorController::death(Result sr, Shot data) {
     effects->OnisCollisionChange.Add(this, [this](OnRegion region) { FallInWater(region); });
   }
   dead = true;
+  SkipFramesWhileIdle();
   landing = false;
   if (!featherEffect.empty()) Global::CreateEffect(featherEffect, Object().Position());
   Game::DelayedCall(this, [this] { Disappear(); }, kLyingSeconds);

@@ -49,6 +49,7 @@ class BirdAnimatorController : public AnimationPlayer {
   void ReliveToFly();
 
   bool IsDead() const { return dead; }
+  bool IsPaused() const { return pause; }
   bool IsMove() const { return birdMove && !landing; }
   bool IsNotDivedFly() const { return !landing && !dived; }
   bool IsStandHiddenBird() const { return !Object().IsActive() && landing && !birdMove; }
@@ -63,7 +64,6 @@ class BirdAnimatorController : public AnimationPlayer {
   float damping = 0;
   float speed = 0;
   int groupIndex = 0;
-  bool pause = false;
   std::string flyInSkySound;
 
  protected:
@@ -77,6 +77,7 @@ class BirdAnimatorController : public AnimationPlayer {
   void LoadEffectAndSound();
   void RandomFlyOrGlide();
 
+  void SkipFramesWhileIdle();
   void SetRandomMode();
   void Fly();
   void Glide();
@@ -121,6 +122,7 @@ class BirdAnimatorController : public AnimationPlayer {
   std::string featherEffect, deadSound;
 
   bool inited = false;
+  bool pause = false;
   /// On its way to a perch, on one, or waiting for one.
   bool landing = false;
   /// Whether it moves by itself.

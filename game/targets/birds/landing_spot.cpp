@@ -21,11 +21,14 @@ void LandingSpot::GetFlockChild(float minDelay, float maxDelay) {
 void LandingSpot::GetFlockChild() {
   // A hidden perch guides nobody in, and its bird would never leave.
   if (bird || !IsRunning() || !spotCtrl || spotCtrl->IsDead() || spotCtrl->IsLandMax()) return;
-  if ((bird = spotCtrl->GetNearestBird(Object().Position()))) bird->BeginLanding(this);
+  SetBird(spotCtrl->GetNearestBird(Object().Position()));
+  if (bird) bird->BeginLanding(this);
 }
 
 void LandingSpot::InstantLand() {
-  if (bird || spotCtrl->IsLandMax() || !(bird = spotCtrl->GetBirdByID())) return;
+  if (bird || spotCtrl->IsLandMax()) return;
+  SetBird(spotCtrl->GetBirdByID());
+  if (!bird) return;
   _gotcha = true;
   bird->Object().SetActive(true);
   bird->InitialStand(Object().Position());
@@ -38,15 +41,21 @@ void LandingSpot::ReleaseFlockChild() {
   Vacate();
 }
 
+// A perch without a bird has nothing to do in a frame, once it has let the last one go.
+void LandingSpot::SetBird(engine::Ref<BirdAnimatorController> newBird) {
+  bird = std::move(newBird);
+  SkipHook(FrameHook::LateFrame, !bird);
+}
+
 void LandingSpot::Vacate() {
-  bird = nullptr;
+  SetBird(nullptr);
   _gotcha = false;
   lerpCounter = 0;
 }
 
 void LandingSpot::OnLateFrame() {
   if (!bird || bird->IsDead()) return Vacate();
-  if (bird->pause) return;
+  if (bird->IsPaused()) return;
   const Vec3 seat = Object().Position() + bird->landingPosOffset;
   bird->SetWayPoint(seat);
   if (!_gotcha) return Approach(seat);

@@ -21,7 +21,7 @@ class LandingSpot : public engine::Component {
   void StraightenBird();
 
   /// On its way here, or perched.
-  engine::Ref<BirdAnimatorController> bird;
+  const engine::Ref<BirdAnimatorController>& Bird() const { return bird; }
 
  protected:
   void OnLateFrame() override;
@@ -32,9 +32,11 @@ class LandingSpot : public engine::Component {
   void Approach(engine::Vec3 seat);
   void Settle(engine::Vec3 seat, float distance);
   void RotateBird();
+  void SetBird(engine::Ref<BirdAnimatorController> newBird);
   void Vacate();
 
   engine::Ref<LandingSpotController> spotCtrl;
+  engine::Ref<BirdAnimatorController> bird;
   /// The frames for which the bird has been turning; the longer, the faster.
   int lerpCounter = 0;
   /// The bird has arrived and is pinned.

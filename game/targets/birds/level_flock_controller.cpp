@@ -113,7 +113,7 @@ void LevelFlockController::CheckFlightSound() {
   constexpr int kMostSilentChecks = 3;
   constexpr float kQuietest = 0.5f, kLoudest = 0.8f;
   const double now = engine::Time::Real();
-  if (now - updateBirdSoundTime <= checkSoundTime || roamers.front()->pause) return;
+  if (now - updateBirdSoundTime <= checkSoundTime || roamers.front()->IsPaused()) return;
   const std::string curBirdSound = PickFlyBird();
   checkSoundTime = Random::Range(checkSoundMinTime, checkSoundMaxTime);
   auto& sounds = Qel::Sound::SoundManager::Instance();

@@ -126,14 +126,14 @@ void TargetObject::SetControlSpeed(float factor) {
 }
 
 void TargetObject::ArmAutoDestroy() {
-  if (!targetCtrl || !targetCtrl->autoDestoryOnAnimEnd || targetCtrl->destoryTimerEnable) return;
+  if (!targetCtrl || !targetCtrl->autoDestoryOnAnimEnd || targetCtrl->IsTimerRunning()) return;
   originalDestroyTime = m_targetData->CtrlAniStartDelay + GetAniLenth() / (m_targetData->CtrlAniSpeed * animSpeedRatio);
   targetCtrl->DestoryDelay(originalDestroyTime, {this, [this] { Expire(); }});
   RunDestroyTimer(true);
 }
 
 void TargetObject::RunDestroyTimer(bool running) {
-  if (targetCtrl) targetCtrl->destoryTimerEnable = running && !prevTarObj && targetCtrl->IsTimerArmed();
+  if (targetCtrl) targetCtrl->RunTimer(running && !prevTarObj && targetCtrl->IsTimerArmed());
 }
 
 void TargetObject::Expire() {

@@ -59,10 +59,18 @@ void TargetController::OnFirstFrame() {
   if (signPoint) heart = signPoint->Get<engine::Renderer>();
 }
 
+// Most targets never run their timer, so they leave the fixed steps alone until they do.
+TargetController::TargetController() { SkipHook(FrameHook::FixedStep, true); }
+
+void TargetController::RunTimer(bool running) {
+  destoryTimerEnable = running;
+  SkipHook(FrameHook::FixedStep, !running);
+}
+
 void TargetController::DestoryDelay(float sec, engine::Action<> callback) {
   _destoryCD = sec;
   _customCallback = std::move(callback);
-  destoryTimerEnable = true;
+  RunTimer(true);
 }
 
 void TargetController::OnSpeedChanged(float animSpeedRatio, float preTime, float delayTime) {
@@ -75,7 +83,7 @@ void TargetController::OnFixedStep() {
   if (!destoryTimerEnable || (_destoryCD -= engine::Time::Delta()) >= 0) return;
   // Disarmed first, since a target that comes back arms it again from the callback.
   _destoryCD = kNever;
-  destoryTimerEnable = false;
+  RunTimer(false);
   std::exchange(_customCallback, nullptr)();
   OnAutoDestory();
 }

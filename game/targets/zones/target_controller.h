@@ -30,6 +30,8 @@ class TargetController : public engine::Component {
   enum class ObstacleType { None, Woman, Bee, OilDrum, CSObstacle, CSMonster, CSMonsterBullet };
   enum class TargetPromptType { None, CanAttack, ForbidAttack };
 
+  TargetController();
+
   /// The first zone with that collider, or null.
   const TargetColliderEntity* ZoneOf(engine::Ref<engine::Collider> col) const;
   int GetScore(engine::Ref<engine::Collider> col) const;
@@ -45,13 +47,15 @@ class TargetController : public engine::Component {
   /// Stretches the part of the timer that lies within the animation: `preTime` less the start delay `delayTime`.
   void OnSpeedChanged(float animSpeedRatio, float preTime, float delayTime);
   bool IsTimerArmed() const { return _destoryCD != kNever; }
+  bool IsTimerRunning() const { return destoryTimerEnable; }
+  /// Stops or resumes the removal timer.
+  void RunTimer(bool running);
   float SecondsLeft() const { return _destoryCD; }
 
   /// Whether the target expires when its control clip has played once.
   bool autoDestoryOnAnimEnd = false;
   /// Runs after the timer's own callback.
   engine::Action<> OnAutoDestory;
-  bool destoryTimerEnable = false;
   ObstacleType TcType = ObstacleType::None;
   /// Whether the camera may follow a shot to it, if it is an obstacle.
   bool CameraFollow = true;
@@ -75,6 +79,7 @@ class TargetController : public engine::Component {
   void OnDestroy() override;
 
   bool _isCrownTarget = false;
+  bool destoryTimerEnable = false;
   float _destoryCD = kNever;
   engine::Action<> _customCallback;
   engine::Ref<engine::Collider> s_jinjie;

@@ -72,6 +72,39 @@ TEST(Lifecycle, FrameHooksRunInTheOrderInWhichComponentsLastStarted) {
             "ACB");
 }
 
+// Skipping is the component's own choice, which holds while it stops and starts again.
+TEST(Lifecycle, AComponentThatSkipsItsFrameHookIsPassedByAndLaterCalledInItsOldPlace) {
+  std::string order;
+  const Ref<Probe> a = NewProbe("A"), b = NewProbe("B"), c = NewProbe("C");
+  for (const Ref<Probe>& probe : {a, b, c}) {
+    probe->eachFrame = [&order, name = probe->Object().Name()] { order += name; };
+  }
+  RunFrames();
+  b->SkipFrames(true);
+  RunFrames();
+  b->SkipFrames(false);
+  RunFrames();
+  b->SkipFrames(true);
+  b->SetEnabled(false);
+  RunFrames();
+  b->SetEnabled(true);
+  RunFrames();
+  b->SkipFrames(false);
+  c->SkipFrames(true);
+  a->eachFrame = [&] {
+    order += "A";
+    c->SkipFrames(false);
+  };
+  RunFrames();
+  EXPECT_EQ(order,
+            "ABC"
+            "AC"
+            "ABC"
+            "AC"
+            "AC"
+            "ACB");
+}
+
 TEST(Lifecycle, AnActionOutlivesTheOwnerThatDestroyedItselfAndThenFreesIt) {
   const int before = Tracked::InMemory();
   Action<> later;

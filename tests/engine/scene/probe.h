@@ -19,6 +19,7 @@ class Probe : public engine::Component {
 
   void Note(const std::string& event) { diary += Object().Name() + ":" + event + " "; }
   void Add(int amount) { count += amount; }
+  void SkipFrames(bool skip) { SkipHook(FrameHook::Frame, skip); }
 
   int count = 0;
   Mood mood = Mood::Calm;
