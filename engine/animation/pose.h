@@ -39,38 +39,52 @@ class Pose {
     const Data* heaviestSource = nullptr;
   };
 
-  struct Slot {
+  /// What a slot needs only when it is bound, written by layers or assigned. It stays in its place while the slots
+  /// move, so that code run by a property's `assign` or `set` may bind more clips here.
+  struct Far {
+    Property property;
+    Blend layer;
+    const Data* assigned = nullptr;
+    Ref<SceneObject> object;
+    PropertyName name;
+  };
+
+  /// What every frame reads lies in the first two lines, and a rotation's rest turn in the next.
+  struct alignas(64) Slot {
     void Add(const Channel& channel, unsigned axes, float seconds, float weight, Blend& into);
     /// Lays the layer's blend over the one beneath.
     void Fold();
     void Write(Others others);
     void Set(Vec4 value, unsigned axes);
+    Vec4 Get() const { return transform ? GetOwn(*transform, kind) : far->property.Get(); }
+    void Rest(Vec4 value);
 
-    // What every frame reads comes first.
     Blend blend;
     /// The axes that do not stand at rest.
     unsigned movedAxes = 0;
-    const Data* assigned = nullptr;
-    Vec4 rest, written;
     PropertyKind kind;
     /// A position or rotation below the root, which is put back on every frame since a ragdoll may have moved it.
     bool isBone;
-    Property property;
-    /// For a rotation; worked out when first needed.
-    std::optional<RestTurn> restTurn;
-    Blend layer;
-    Ref<SceneObject> object;
-    PropertyName name;
+    /// The property's `steps`, and whether it has an `assign`.
+    bool steps, assigns;
+    Vec4 rest, written;
+    /// The property's.
+    Ref<Tracked> holder;
+    SceneObject* transform;
+    /// For a rotation, made of `rest`.
+    RestTurn restTurn{Vec4(0, 0, 0, 1)};
+    std::unique_ptr<Far> far;
   };
 
   /// A channel and the slot that it moves.
   struct Bound {
     const Channel* channel;
-    /// Null where the channel's object is missing.
-    Slot* slot;
     /// The channel's `Axes`.
     unsigned axes;
+    /// Into `slots`; `kMissing` where the channel's object is missing.
+    int slot;
   };
+  static constexpr int kMissing = -1;
 
   struct Binding {
     std::shared_ptr<const ClipTracks> tracks;
@@ -78,14 +92,15 @@ class Pose {
     std::vector<Bound> channels;
   };
 
-  Slot* SlotFor(const Channel& channel);
+  int SlotFor(const Channel& channel);
   Binding* Find(const ClipTracks& tracks);
 
   SceneObject& root;
-  /// Each in a place of its own, which bindings point at.
-  std::vector<std::unique_ptr<Slot>> slots;
-  /// By the clips' tracks; few enough to be searched in turn.
-  std::vector<std::pair<const ClipTracks*, std::unique_ptr<Binding>>> bindings;
+  /// Side by side, in the order that their clips were bound.
+  std::vector<Slot> slots;
+  /// Few enough to be searched in turn, by their tracks, which lie apart so that the search reads little.
+  std::vector<const ClipTracks*> boundTracks;
+  std::vector<Binding> bindings;
   bool layering = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/graphic.h"
+#include "engine/widget/image.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/frames.h"
 
@@ -19,6 +20,17 @@ struct ClipSubject : Component {
   int count = 0;
 };
 ENGINE_REGISTER(ClipSubject, Hear);
+
+/// Has its player pose more of the object as soon as it is switched on or its mood is set.
+struct ClipWaker : Component {
+  void OnEnable() override { Wake(); }
+  void OnFieldsChanged() override { Wake(); }
+  void Wake() { Object().Parent()->Get<ClipPlayer>()->Sample("Glow", 1); }
+  ENGINE_COMPONENT(ClipWaker, mood);
+
+  std::string mood;
+};
+ENGINE_REGISTER(ClipWaker);
 
 class ClipPlayerTest : public testing::Test {
  protected:
@@ -105,6 +117,27 @@ TEST_F(ClipPlayerTest, AnAngleSetOutrightKeepsTheOthersOfWhereverTheLimbWasTurne
     player->Advance(0);
     EXPECT_NEAR(right->LocalEuler().x, x, 1e-2);
     EXPECT_NEAR(right->LocalEuler().z, 30, 1e-2);
+  }
+}
+
+// The code that a clip's write runs may bind another clip, whose properties join those being written.
+TEST(ClipPlayerWrites, GoOnWhenTheCodeTheyRunPosesMoreOfTheObject) {
+  for (const std::string wake : {"/Lamp: {active: true}", "/Lamp: {ClipWaker.mood: [[0, calm], [0.5, bright]]}"}) {
+    const Ref<SceneObject> object = SpawnFromText(R"(
+clips:
+  Wake: {)" + wake + R"(}
+  Glow: {/A: {at.x: 1, turn.y: 10}, /B: {at.x: 2, scale: 3}, /C: {at.x: 3, alpha: 0.5, Image.enabled: false}}
+/Lamp: {active: false, ClipWaker: {}}
+/A: {}
+/B: {}
+/C: {rect: {}, Image: {}}
+)");
+    const auto player = object->Get<ClipPlayer>();
+    player->Sample("Wake", 1);
+    EXPECT_EQ(object->Child("B")->LocalPosition().x, 2) << wake;
+    EXPECT_EQ(object->Child("B")->LocalScale().y, 3) << wake;
+    EXPECT_FALSE(object->Child("C")->Get<Image>()->IsEnabled()) << wake;
+    object->DestroyNow();
   }
 }
 
