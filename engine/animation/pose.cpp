@@ -27,7 +27,7 @@ void Pose::Bind(const Clip& clip) {
   for (const Channel& channel : tracks.channels) {
     int slot = kMissing;
     Guarded(&root, [&] { slot = SlotFor(channel); });
-    made.channels.push_back({&channel, channel.Axes(), slot});
+    made.channels.push_back({channel.layers, channel.Axes(), slot});
   }
   // Looked for again: binding a property may run code that binds clips here too.
   if (Binding* found = Find(tracks)) {
@@ -53,8 +53,8 @@ int Pose::SlotFor(const Channel& channel) {
            .isBone = (kind == PropertyKind::Position || kind == PropertyKind::Rotation) && target != &root,
            .steps = property.steps,
            .assigns = static_cast<bool>(property.assign),
-           .holder = property.holder,
            .transform = property.transform,
+           .holder = property.holder,
            .far = std::make_unique<Far>(Far{.property = property, .object = target, .name = channel.property})});
   slot.Rest(rest);
   slot.written = rest;
@@ -85,10 +85,14 @@ void Pose::Mix(const Clip& clip, float seconds, float weight) {
     Bind(clip);
     binding = Find(clip.Tracks());
   }
-  for (const auto& [channel, axes, index] : binding->channels) {
+  for (const auto& [layers, axes, index] : binding->channels) {
     if (index == kMissing) continue;
     Slot& slot = slots[index];
-    slot.Add(*channel, axes, seconds, weight, layering ? slot.far->layer : slot.blend);
+    if (layering) {
+      slot.Add(layers, axes, seconds, weight, slot.far->layer, slot.far->layerHeaviest);
+    } else {
+      slot.Add(layers, axes, seconds, weight, slot.blend, slot.heaviest);
+    }
   }
 }
 
@@ -102,35 +106,35 @@ void Pose::Write(Others others) {
   for (size_t i = 0; i < slots.size(); ++i) slots[i].Write(others);
 }
 
-void Pose::Slot::Add(const Channel& channel, unsigned axes, float seconds, float weight, Blend& into) {
+void Pose::Slot::Add(Channel::Layers layers, unsigned axes, float seconds, float weight, Blend& into,
+                     Heaviest& heaviestInto) {
   const bool isRotation = kind == PropertyKind::Rotation;
-  Vec4 value = channel.ValueAt(seconds, rest, isRotation ? &restTurn : nullptr, steps);
+  Vec4 value = Channel::ValueAt(layers, seconds, rest, isRotation ? &restTurn : nullptr, steps);
   if (isRotation && glm::dot(value, into.weight > 0 ? into.sum : rest) < 0) value = -value;
   into.sum += value * weight;
   into.weight += weight;
   into.axes |= axes;
-  if (weight < into.heaviest) return;
-  into.heaviest = weight;
-  into.heaviestValue = value;
-  if (assigns) into.heaviestSource = &channel.layers.back().track.SourceAt(seconds);
+  if (!steps || weight < heaviestInto.weight) return;
+  heaviestInto.weight = weight;
+  heaviestInto.value = value;
+  if (assigns) heaviestInto.source = &layers.back().track.SourceAt(seconds);
 }
 
 void Pose::Slot::Fold() {
   Blend over = std::exchange(far->layer, {});
+  Heaviest overHeaviest = std::exchange(far->layerHeaviest, {});
   if (over.weight <= 0) return;
   const float share = std::min(over.weight, 1.0f), kept = 1 - share;
   if (kind == PropertyKind::Rotation && glm::dot(over.sum, blend.weight > 0 ? blend.sum : rest) < 0) {
     over.sum = -over.sum;
-    over.heaviestValue = -over.heaviestValue;
+    overHeaviest.value = -overHeaviest.value;
   }
   blend.sum = blend.sum * kept + over.sum;
   blend.weight = blend.weight * kept + share;
   blend.axes |= over.axes;
-  blend.heaviest *= kept;
-  if (over.heaviest < blend.heaviest) return;
-  blend.heaviest = over.heaviest;
-  blend.heaviestValue = over.heaviestValue;
-  blend.heaviestSource = over.heaviestSource;
+  if (!steps) return;
+  heaviest.weight *= kept;
+  if (overHeaviest.weight >= heaviest.weight) heaviest = overHeaviest;
 }
 
 // Once a property's `assign` or `set` has run, the slot may have moved: only what is far is used after it.
@@ -138,10 +142,11 @@ void Pose::Slot::Write(Others others) {
   // Nothing was mixed in, and there is nothing to put back.
   if (blend.weight == 0 && !movedAxes && !(assigns && far->assigned)) return;
   const Blend mixed = std::exchange(blend, {});
+  const Heaviest chosen = steps ? std::exchange(heaviest, {}) : Heaviest();
   if (!holder) return;
   if (assigns) {
     Far& cold = *far;
-    if (std::exchange(cold.assigned, mixed.heaviestSource) != mixed.heaviestSource && cold.assigned) {
+    if (std::exchange(cold.assigned, chosen.source) != chosen.source && cold.assigned) {
       cold.property.assign(*cold.assigned);
     }
     return;
@@ -152,7 +157,7 @@ void Pose::Slot::Write(Others others) {
   if (!axes) return;
   const float leftOver = std::max(1 - mixed.weight, 0.0f);
   if (!steps) return Set(mixed.sum + rest * leftOver, axes);
-  Set(mixed.heaviest >= leftOver ? mixed.heaviestValue : rest, axes);
+  Set(chosen.weight >= leftOver ? chosen.value : rest, axes);
 }
 
 void Pose::Slot::Set(Vec4 value, unsigned axes) {

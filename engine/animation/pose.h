@@ -33,10 +33,13 @@ class Pose {
     Vec4 sum;
     float weight = 0;
     unsigned axes = 0;
-    /// What steps takes the heaviest clip's value.
-    float heaviest = 0;
-    Vec4 heaviestValue;
-    const Data* heaviestSource = nullptr;
+  };
+  /// What a property that steps takes of a blend: the value of its heaviest clip, and for one that is assigned, what
+  /// that value was written as.
+  struct Heaviest {
+    float weight = 0;
+    Vec4 value;
+    const Data* source = nullptr;
   };
 
   /// What a slot needs only when it is bound, written by layers or assigned. It stays in its place while the slots
@@ -44,14 +47,15 @@ class Pose {
   struct Far {
     Property property;
     Blend layer;
+    Heaviest layerHeaviest;
     const Data* assigned = nullptr;
     Ref<SceneObject> object;
     PropertyName name;
   };
 
-  /// What every frame reads lies in the first two lines, and a rotation's rest turn in the next.
+  /// What posing reads of a bone lies on its first two lines, and the rest turns of angles set outright on the third.
   struct alignas(64) Slot {
-    void Add(const Channel& channel, unsigned axes, float seconds, float weight, Blend& into);
+    void Add(Channel::Layers layers, unsigned axes, float seconds, float weight, Blend& into, Heaviest& heaviestInto);
     /// Lays the layer's blend over the one beneath.
     void Fold();
     void Write(Others others);
@@ -69,16 +73,18 @@ class Pose {
     bool steps, assigns;
     Vec4 rest, written;
     /// The property's.
-    Ref<Tracked> holder;
     SceneObject* transform;
+    Ref<Tracked> holder;
     /// For a rotation, made of `rest`.
     RestTurn restTurn{Vec4(0, 0, 0, 1)};
     std::unique_ptr<Far> far;
+    /// Only for a property that steps, as all that are assigned do.
+    Heaviest heaviest;
   };
 
-  /// A channel and the slot that it moves.
+  /// What a channel moves, and how.
   struct Bound {
-    const Channel* channel;
+    Channel::Layers layers;
     /// The channel's `Axes`.
     unsigned axes;
     /// Into `slots`; `kMissing` where the channel's object is missing.
