@@ -186,26 +186,31 @@ bool MachineRun::IsTimeFor(const Transition& transition) const {
   return onEachPass ? std::floor(visit.time - *exit) > std::floor(visit.checkedTime - *exit) : visit.time >= *exit;
 }
 
-const StateGraph::Clause* MachineRun::HoldingClause(const Transition& transition) const {
-  const auto holds = [&](const StateGraph::Condition& condition) {
-    return condition.holds(parameters[condition.parameter], condition.operand);
-  };
-  for (const StateGraph::Clause& clause : transition.clauses) {
-    if (std::ranges::all_of(clause, holds)) return &clause;
+std::optional<StateGraph::Clause> MachineRun::HoldingClause(const Transition& transition) const {
+  const StateGraph::Clause conditions = transition.conditions;
+  if (conditions.empty()) return conditions;
+  bool holds = true;
+  for (size_t i = 0, first = 0; i < conditions.size(); ++i) {
+    const StateGraph::Condition& condition = conditions[i];
+    holds = holds && condition.holds(parameters[condition.parameter], condition.operand);
+    if (!condition.endsClause) continue;
+    if (holds) return conditions.subspan(first, i + 1 - first);
+    holds = true;
+    first = i + 1;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-void MachineRun::Consume(const StateGraph::Clause& clause) {
+void MachineRun::Consume(StateGraph::Clause clause) {
   for (const StateGraph::Condition& condition : clause) {
     if (Graph().parameters[condition.parameter].isTrigger) parameters[condition.parameter] = 0;
   }
 }
 
 bool MachineRun::Claim(const Transition& transition) {
-  const StateGraph::Clause* clause = HoldingClause(transition);
+  const std::optional<StateGraph::Clause> clause = HoldingClause(transition);
   if (clause) Consume(*clause);
-  return clause;
+  return clause.has_value();
 }
 
 int MachineRun::StateEnteredAt(int node) {
@@ -219,7 +224,7 @@ int MachineRun::StateEnteredAt(int node) {
 bool MachineRun::TryTransitionsOf(int node) {
   for (const Transition& transition : NodeAt(node).transitions) {
     // The conditions come first as they are what most often fails; only taking the transition spends its triggers.
-    const StateGraph::Clause* clause = HoldingClause(transition);
+    const std::optional<StateGraph::Clause> clause = HoldingClause(transition);
     if (!clause) continue;
     const bool alreadyThere =
         !transition.self && NodeAt(node).IsMachine() && Graph().IsWithin(ActiveState(), transition.target);

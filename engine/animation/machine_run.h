@@ -106,10 +106,10 @@ class MachineRun {
 
   void StepVisit(Visit& visit, float seconds, float weight, Progress& progress) const;
   bool IsTimeFor(const Transition& transition) const;
-  /// The first clause that holds; null when none does.
-  const StateGraph::Clause* HoldingClause(const Transition& transition) const;
+  /// The first clause that holds; none when none does.
+  std::optional<StateGraph::Clause> HoldingClause(const Transition& transition) const;
   /// Spends the clause's triggers.
-  void Consume(const StateGraph::Clause& clause);
+  void Consume(StateGraph::Clause clause);
   /// Consumes the triggers of the first clause that holds.
   bool Claim(const Transition& transition);
   int StateEnteredAt(int node);
