@@ -20,7 +20,7 @@ MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played)
     : MachineRun(animator, std::move(played), 0, ownParameters) {}
 
 MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer, std::vector<float>& shared)
-    : parameters(shared), animator(animator), machine(std::move(played)), layer(layer), graph(&machine->Graph(layer)) {
+    : parameters(shared), animator(animator), layer(layer), graph(&played->Graph(layer)), machine(std::move(played)) {
   if (&parameters == &ownParameters) {
     for (const StateGraph::Parameter& parameter : Graph().parameters) parameters.push_back(parameter.initial);
   }
@@ -28,7 +28,7 @@ MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer
     auto& own = behaviours.emplace_back();
     for (const auto& [make, fields] : node.behaviours) own.push_back(make(fields));
     // A node comes after the machine it is in.
-    heard.push_back(!own.empty() || (node.parent != kNone && heard[node.parent]));
+    facts.push_back({.heard = !own.empty() || (node.parent != kNone && facts[node.parent].heard)});
   }
   Enter(StateEnteredAt(kRoot), 0, 0);
 }
@@ -110,8 +110,7 @@ float MachineRun::SecondsOf(const Node& state) const {
 
 bool MachineRun::Loops(const Node& state) const {
   const size_t node = &state - Graph().nodes.data();
-  if (loops.empty()) loops.resize(Graph().nodes.size(), -1);
-  signed char& known = loops[node];
+  signed char& known = facts[node].loops;
   if (known < 0) {
     known = std::ranges::any_of(state.points, [&](const auto& point) { return Repeats(ClipOf(point).DefaultWrap()); });
   }
@@ -293,7 +292,7 @@ void MachineRun::UpdateBehaviours() {
   };
   const float now = visit.time;
   const bool loops = Loops(NodeAt(visit.state));
-  if (!heard[visit.state]) return;
+  if (!facts[visit.state].heard) return;
   for (int end = FloorToInt(visit.previousTime) + 1; end <= now && (loops || end == 1); ++end) {
     tellAt(std::nextafter(static_cast<float>(end), visit.previousTime));
     if (loops && end < now) tellAt(end);
