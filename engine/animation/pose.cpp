@@ -27,7 +27,8 @@ void Pose::Bind(const Clip& clip) {
   for (const Channel& channel : tracks.channels) {
     int slot = kMissing;
     Guarded(&root, [&] { slot = SlotFor(channel); });
-    made.channels.push_back({channel.layers, channel.Axes(), slot});
+    made.channels.push_back(
+        {channel.layers.data(), static_cast<std::uint32_t>(channel.layers.size()), channel.Axes(), slot});
   }
   // Looked for again: binding a property may run code that binds clips here too.
   if (Binding* found = Find(tracks)) {
@@ -85,13 +86,13 @@ void Pose::Mix(const Clip& clip, float seconds, float weight) {
     Bind(clip);
     binding = Find(clip.Tracks());
   }
-  for (const auto& [layers, axes, index] : binding->channels) {
-    if (index == kMissing) continue;
-    Slot& slot = slots[index];
+  for (const Bound& bound : binding->channels) {
+    if (bound.slot == kMissing) continue;
+    Slot& slot = slots[bound.slot];
     if (layering) {
-      slot.Add(layers, axes, seconds, weight, slot.far->layer, slot.far->layerHeaviest);
+      slot.Add(bound.Layers(), bound.axes, seconds, weight, slot.far->layer, slot.far->layerHeaviest);
     } else {
-      slot.Add(layers, axes, seconds, weight, slot.blend, slot.heaviest);
+      slot.Add(bound.Layers(), bound.axes, seconds, weight, slot.blend, slot.heaviest);
     }
   }
 }

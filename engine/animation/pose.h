@@ -82,11 +82,15 @@ class Pose {
     Heaviest heaviest;
   };
 
-  /// What a channel moves, and how.
+  /// What a channel moves, and how, in few enough bytes that a clip's channels lie on few lines.
   struct Bound {
-    Channel::Layers layers;
+    Channel::Layers Layers() const { return {layers, layerCount}; }
+
+    /// The channel's.
+    const Channel::Layer* layers;
+    std::uint32_t layerCount : 28;
     /// The channel's `Axes`.
-    unsigned axes;
+    std::uint32_t axes : 4;
     /// Into `slots`; `kMissing` where the channel's object is missing.
     int slot;
   };
