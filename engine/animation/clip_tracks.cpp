@@ -214,6 +214,7 @@ unsigned Channel::Axes() const {
 float ClipTracks::Read(const Data& document) {
   ReadChannels read;
   ReadSubject(read, document, {});
+  layers.clear();
   for (std::vector<Channel::Layer>& own : read.layers) std::ranges::move(own, std::back_inserter(layers));
   channels = std::move(read.channels);
   for (size_t i = 0, first = 0; i < channels.size(); first += read.layers[i++].size()) {

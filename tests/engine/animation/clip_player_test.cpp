@@ -141,6 +141,24 @@ clips:
   }
 }
 
+TEST(ClipPlayerLayers, OfOnePropertyWrittenApartAreAppliedInTheirOrder) {
+  const Ref<SceneObject> object = SpawnFromText(R"(
+clips:
+  Step:
+    /A, B: {at.y: 9, turn.y: 90}
+    /B: {at: [5, 6, 7]}
+    /A: {at.x: 4, +turn.y: 10}
+/A: {at: [1, 2, 3]}
+/B: {at: [1, 2, 3]}
+)");
+  object->Get<ClipPlayer>()->Sample("Step", 0);
+  EXPECT_EQ(object->Child("A")->LocalPosition(), Vec3(4, 9, 3));
+  EXPECT_EQ(object->Child("B")->LocalPosition(), Vec3(5, 6, 7)) << "the later layer wins";
+  EXPECT_NEAR(object->Child("A")->LocalEuler().y, 100, 1e-3);
+  EXPECT_NEAR(object->Child("B")->LocalEuler().y, 90, 1e-3);
+  object->DestroyNow();
+}
+
 TEST_F(ClipPlayerTest, ReportsAClipUntilItIsAdded) {
   {
     const ExpectedError error("no clip 'hit'");
