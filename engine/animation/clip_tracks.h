@@ -28,7 +28,7 @@ struct RestTurn {
   explicit RestTurn(Vec4 rest) : turn(ToQuat(rest)), turns(ToEuler(turn)) {}
 
   Quat turn;
-  /// Those of its angles, which angles that are set outright replace.
+  /// The turns about each of its axes, which channels that set some angles outright keep for the others.
   EulerTurns turns;
 };
 

@@ -26,6 +26,7 @@ struct StateGraph {
     int parameter;
     bool (*holds)(float value, float operand);
     float operand;
+    /// Whether it is the last of its clause.
     bool endsClause = true;
   };
   /// Conditions that must all hold.
@@ -33,8 +34,8 @@ struct StateGraph {
 
   struct Transition {
     int target = kNone;
-    /// Clause after clause, of which one must hold; without any, it always holds. In one list, which is all that
-    /// looking at a transition that is not taken reads.
+    /// Clause after clause, of which one must hold; without any, it always holds. They lie in one list, so that looking
+    /// at a transition that is not taken follows one pointer.
     std::vector<Condition> conditions;
     std::optional<float> exit, back;
     float fade = 0;
