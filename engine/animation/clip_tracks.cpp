@@ -100,11 +100,11 @@ void ReadSubject(ReadChannels& read, const Data& node, Subject subject) {
   }
 }
 
-std::optional<Track> ReadMotion(const Data& data) {
-  if (!data) return std::nullopt;
-  Track track = Track::Read(data, {}, 0);
-  if (!track.IsNumeric()) data.Fail("expected numbers");
-  track.RampIfConstant();
+std::unique_ptr<Track> ReadMotion(const Data& data) {
+  if (!data) return nullptr;
+  auto track = std::make_unique<Track>(Track::Read(data, {}, 0));
+  if (!track->IsNumeric()) data.Fail("expected numbers");
+  track->RampIfConstant();
   return track;
 }
 
@@ -225,8 +225,8 @@ float ClipTracks::Read(const Data& document) {
 
   std::vector<Track*> tracks;
   for (Channel::Layer& layer : layers) tracks.push_back(&layer.track);
-  if (motion) tracks.push_back(&*motion);
-  if (heading) tracks.push_back(&*heading);
+  if (motion) tracks.push_back(motion.get());
+  if (heading) tracks.push_back(heading.get());
   const float length = ReadLength(document, tracks);
   for (Track* track : tracks) track->FitTo(length);
   return length;

@@ -82,7 +82,8 @@ struct ClipTracks : std::enable_shared_from_this<ClipTracks> {
   RootMotion MotionBetween(float fromSeconds, float toSeconds) const;
 
   std::vector<Channel> channels;
-  std::optional<Track> motion, heading;
+  /// Null in most clips. Every step of a state asks, and two pointers side by side answer on one line.
+  std::unique_ptr<Track> motion, heading;
 
  private:
   /// The channels' layers, channel by channel, so that posing a clip reads them in one sweep.
