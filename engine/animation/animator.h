@@ -92,13 +92,14 @@ class Animator : public Component {
   void AdvanceRuns(std::span<const std::shared_ptr<MachineRun>> running, float seconds);
   void ApplyPose(std::span<const std::shared_ptr<MachineRun>> posed);
 
-  Asset<StateMachine> machine;
+  // What every frame reads, beside the fields above; the machine is read once a run is made.
   mutable std::shared_ptr<MachineRun> run;
   /// From the second layer on.
   mutable Runs layerRuns;
   std::unique_ptr<Pose> pose;
   bool clipsBound = false;
   bool advancing = false;
+  Asset<StateMachine> machine;
 };
 
 }  // namespace engine

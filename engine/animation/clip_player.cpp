@@ -74,10 +74,11 @@ Playback* ClipPlayer::Default() {
 
 bool ClipPlayer::Has(std::string_view name) const { return clips.Find(name) != nullptr; }
 float ClipPlayer::Length(std::string_view name) { return PlaybackOf(name).Length(); }
-bool ClipPlayer::IsPlaying() const { return std::ranges::any_of(playbacks, &Playback::playing); }
+bool ClipPlayer::IsPlaying() const { return mayPlay && std::ranges::any_of(playbacks, &Playback::playing); }
 
 bool ClipPlayer::IsPlaying(std::string_view name) const {
-  return std::ranges::any_of(playbacks, [&](const Playback& other) { return other.playing && other.name == name; });
+  return mayPlay &&
+         std::ranges::any_of(playbacks, [&](const Playback& other) { return other.playing && other.name == name; });
 }
 
 void ClipPlayer::AddClip(Asset<Clip> clip, std::string name) {
@@ -128,7 +129,7 @@ float ClipPlayer::CrossFade(std::string_view name, float seconds) {
 }
 
 void ClipPlayer::Begin(Playback& playback) {
-  playback.playing = playback.justStarted = startedSinceSample = true;
+  playback.playing = playback.justStarted = startedSinceSample = mayPlay = true;
   playback.weight = 0;
 }
 
@@ -207,7 +208,10 @@ bool ClipPlayer::Step(Playback& playback, float seconds, std::vector<ClipEvent>&
 }
 
 void ClipPlayer::Advance(float seconds) {
-  if (!IsPlaying()) return;
+  if (!IsPlaying()) {
+    mayPlay = false;
+    return;
+  }
   std::vector<ClipEvent> passed;
   std::vector<std::string> finished;
   for (Playback& playback : playbacks) {

@@ -109,6 +109,8 @@ class ClipPlayer : public Component {
   /// Returns whether the clip has run out.
   static bool Step(Playback& playback, float seconds, std::vector<ClipEvent>& passed);
 
+  /// False only while no clip plays, which `Begin` alone changes: a player that plays nothing passes its playbacks by.
+  bool mayPlay = false;
   ClipSet clips;
   std::deque<Playback> playbacks;
   Playback missing;

@@ -19,6 +19,12 @@ constexpr std::pair<std::string_view, PropertyKind> kShortNames[] = {
     {"size", PropertyKind::Size},   {"alpha", PropertyKind::Alpha},   {"colour", PropertyKind::Colour},
 };
 
+/// A clip's channels as they are read, each with its layers so far.
+struct ReadChannels {
+  std::vector<Channel> channels;
+  std::vector<std::vector<Channel::Layer>> layers;
+};
+
 /// The object that a part of a clip is about, and what it has inherited.
 struct Subject {
   std::string path;
@@ -34,7 +40,7 @@ PropertyKind ReadKind(std::string_view name, const Data& where) {
   where.Fail(fmt::format("a clip has no property '{}'", where.key));
 }
 
-int ReadAxis(std::span<const std::string> suffix, const Data& where) {
+std::int8_t ReadAxis(std::span<const std::string> suffix, const Data& where) {
   if (suffix.empty()) return Channel::kAllAxes;
   const size_t index = std::string_view("xyzwrgba").find(suffix[0]);
   if (suffix.size() > 1 || suffix[0].size() != 1 || index == std::string_view::npos) {
@@ -43,7 +49,7 @@ int ReadAxis(std::span<const std::string> suffix, const Data& where) {
   return index % 4;
 }
 
-void ReadProperty(std::vector<Channel>& channels, const Data& entry, const Subject& subject) {
+void ReadProperty(ReadChannels& read, const Data& entry, const Subject& subject) {
   const bool isOffset = entry.key.starts_with('+');
   const std::vector<std::string> words = Split(entry.key.substr(isOffset), '.');
   const bool isField = words.size() > 1 && std::isupper(static_cast<unsigned char>(words[0][0]));
@@ -54,16 +60,17 @@ void ReadProperty(std::vector<Channel>& channels, const Data& entry, const Subje
   const Channel::Mode mode = isOffset ? Offset : words[0] == "grow" ? Factor : Absolute;
   const float neutral = property.kind == PropertyKind::Scale && !isOffset ? 1 : 0;
   Channel::Layer layer{mode, ReadAxis(std::span(words).subspan(isField ? 2 : 1), entry),
-                       Track::Read(entry, subject.pacing, neutral)};
-  layer.track.delay = subject.delay;
+                       Track::Read(entry, subject.pacing, neutral, subject.delay)};
   if (!isField && !layer.track.IsNumeric()) entry.Fail("expected numbers or colours");
 
-  auto channel = std::ranges::find_if(
-      channels, [&](const Channel& other) { return other.path == subject.path && other.property == property; });
-  if (channel == channels.end()) {
-    channel = channels.insert(channel, {subject.path, subject.optional, property, {}, entry.Where()});
+  const auto channel = std::ranges::find_if(
+      read.channels, [&](const Channel& other) { return other.path == subject.path && other.property == property; });
+  const size_t index = channel - read.channels.begin();
+  if (channel == read.channels.end()) {
+    read.channels.push_back({{}, subject.path, subject.optional, property, entry.Where()});
+    read.layers.emplace_back();
   }
-  channel->layers.push_back(std::move(layer));
+  read.layers[index].push_back(std::move(layer));
 }
 
 /// One for each name in a key such as "/LegFL, LegBR?".
@@ -80,24 +87,24 @@ std::vector<Subject> SubjectsOf(const Data& child, const Subject& parent) {
   return subjects;
 }
 
-void ReadSubject(std::vector<Channel>& channels, const Data& node, Subject subject) {
+void ReadSubject(ReadChannels& read, const Data& node, Subject subject) {
   subject.pacing = Pacing::Read(node["ease"], subject.pacing);
   for (const Data& entry : node.Entries()) {
     const bool isClipKey = subject.path.empty() && std::ranges::count(kClipKeys, entry.key);
     if (isClipKey || entry.key == "ease" || entry.key == "stagger") continue;
     if (entry.key.starts_with('/')) {
-      for (const Subject& child : SubjectsOf(entry, subject)) ReadSubject(channels, entry, child);
+      for (const Subject& child : SubjectsOf(entry, subject)) ReadSubject(read, entry, child);
     } else {
-      ReadProperty(channels, entry, subject);
+      ReadProperty(read, entry, subject);
     }
   }
 }
 
-std::optional<Track> ReadMotion(const Data& data) {
-  if (!data) return std::nullopt;
-  Track track = Track::Read(data, {}, 0);
-  if (!track.IsNumeric()) data.Fail("expected numbers");
-  track.RampIfConstant();
+std::unique_ptr<Track> ReadMotion(const Data& data) {
+  if (!data) return nullptr;
+  auto track = std::make_unique<Track>(Track::Read(data, {}, 0));
+  if (!track->IsNumeric()) data.Fail("expected numbers");
+  track->RampIfConstant();
   return track;
 }
 
@@ -166,12 +173,12 @@ Quat EulerTurns::With(Vec3 degrees, unsigned changed) const {
   return Then(first, changed & kZ ? TurnAbout(degrees.z, kForward) : roll);
 }
 
-Vec4 Channel::ValueAt(float time, Vec4 rest, const RestTurn* restTurn, bool stepped) const {
+Vec4 Channel::ValueAt(Layers layers, float time, Vec4 rest, const RestTurn* restTurn, bool stepped) {
   // An offset leaves its other angles at 0.
   static const EulerTurns kUnturned(Vec3(0));
-  const bool isRotation = property.kind == PropertyKind::Rotation;
-  // What is set outright starts from the rest value, which a rotation has as angles.
-  Vec4 absolute = isRotation ? Vec4(restTurn->angles, 0) : rest, offset(0), factor(1);
+  const bool isRotation = restTurn != nullptr;
+  // What is set outright starts from the rest value; a rotation's angles that are not set are in its rest turns.
+  Vec4 absolute = isRotation ? Vec4(0) : rest, offset(0), factor(1);
   unsigned setAxes = 0, offsetAxes = 0;
   for (const Layer& layer : layers) {
     const unsigned axes = layer.axis == kAllAxes ? 0b1111 : 1u << layer.axis;
@@ -205,16 +212,21 @@ unsigned Channel::Axes() const {
 }
 
 float ClipTracks::Read(const Data& document) {
-  ReadSubject(channels, document, {});
+  ReadChannels read;
+  ReadSubject(read, document, {});
+  layers.clear();
+  for (std::vector<Channel::Layer>& own : read.layers) std::ranges::move(own, std::back_inserter(layers));
+  channels = std::move(read.channels);
+  for (size_t i = 0, first = 0; i < channels.size(); first += read.layers[i++].size()) {
+    channels[i].layers = Channel::Layers(layers).subspan(first, read.layers[i].size());
+  }
   motion = ReadMotion(document["motion"]);
   heading = ReadMotion(document["heading"]);
 
   std::vector<Track*> tracks;
-  for (Channel& channel : channels) {
-    for (Channel::Layer& layer : channel.layers) tracks.push_back(&layer.track);
-  }
-  if (motion) tracks.push_back(&*motion);
-  if (heading) tracks.push_back(&*heading);
+  for (Channel::Layer& layer : layers) tracks.push_back(&layer.track);
+  if (motion) tracks.push_back(motion.get());
+  if (heading) tracks.push_back(heading.get());
   const float length = ReadLength(document, tracks);
   for (Track* track : tracks) track->FitTo(length);
   return length;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/animation/property.h"
 #include "engine/animation/track.h"
@@ -23,37 +25,41 @@ struct EulerTurns {
 
 /// A rotation's rest value, and what its channels need of it, worked out once.
 struct RestTurn {
-  explicit RestTurn(Vec4 rest) : turn(ToQuat(rest)), angles(ToEuler(turn)), turns(angles) {}
+  explicit RestTurn(Vec4 rest) : turn(ToQuat(rest)), turns(ToEuler(turn)) {}
 
   Quat turn;
-  Vec3 angles;
+  /// The turns about each of its axes, which channels that set some angles outright keep for the others.
   EulerTurns turns;
 };
 
 /// All that one clip does to one property of one object.
 struct Channel {
-  enum class Mode { Absolute, Offset, Factor };
+  enum class Mode : std::uint8_t { Absolute, Offset, Factor };
   static constexpr int kAllAxes = -1;
 
-  struct Layer {
+  /// On lines of its own, so that what a value is worked out from takes one or two.
+  struct alignas(64) Layer {
     Mode mode = Mode::Absolute;
-    int axis = kAllAxes;
+    std::int8_t axis = kAllAxes;
     Track track;
   };
+  using Layers = std::span<const Layer>;
 
   /// Empty when the object is optional and missing. Throws `ContentError` when the channel does not fit.
   Ref<SceneObject> FindTarget(SceneObject& root) const;
   Property Bind(SceneObject& target) const;
 
-  /// A rotation needs `restTurn`, made of the same `rest`; anything else may pass null.
-  Vec4 ValueAt(float time, Vec4 rest, const RestTurn* restTurn, bool stepped) const;
+  /// What a channel's layers make of its property at that time. A rotation passes its `restTurn`, made of the same
+  /// `rest`; anything else passes null.
+  static Vec4 ValueAt(Layers layers, float time, Vec4 rest, const RestTurn* restTurn, bool stepped);
   /// One bit for each place of the value that it sets.
   unsigned Axes() const;
 
+  /// Its clip's, which lie side by side for all of its channels.
+  Layers layers;
   std::string path;
   bool optional = false;
   PropertyName property;
-  std::vector<Layer> layers;
   /// The file and line.
   std::string where;
 };
@@ -66,12 +72,22 @@ struct RootMotion {
 
 /// The part of a clip that never changes once read.
 struct ClipTracks : std::enable_shared_from_this<ClipTracks> {
+  ClipTracks() = default;
+  /// The channels point into it.
+  ClipTracks(const ClipTracks&) = delete;
+  ClipTracks& operator=(const ClipTracks&) = delete;
+
   /// Reads a clip's properties and children. Returns its length.
   float Read(const Data& document);
   RootMotion MotionBetween(float fromSeconds, float toSeconds) const;
 
   std::vector<Channel> channels;
-  std::optional<Track> motion, heading;
+  /// Null in most clips. Every step of a state asks, and two pointers side by side answer on one line.
+  std::unique_ptr<Track> motion, heading;
+
+ private:
+  /// The channels' layers, channel by channel, so that posing a clip reads them in one sweep.
+  std::vector<Channel::Layer> layers;
 };
 
 }  // namespace engine

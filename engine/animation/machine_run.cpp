@@ -20,7 +20,7 @@ MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played)
     : MachineRun(animator, std::move(played), 0, ownParameters) {}
 
 MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer, std::vector<float>& shared)
-    : parameters(shared), animator(animator), machine(std::move(played)), layer(layer), graph(&machine->Graph(layer)) {
+    : parameters(shared), animator(animator), layer(layer), graph(&played->Graph(layer)), machine(std::move(played)) {
   if (&parameters == &ownParameters) {
     for (const StateGraph::Parameter& parameter : Graph().parameters) parameters.push_back(parameter.initial);
   }
@@ -28,7 +28,7 @@ MachineRun::MachineRun(Animator& animator, Asset<StateMachine> played, int layer
     auto& own = behaviours.emplace_back();
     for (const auto& [make, fields] : node.behaviours) own.push_back(make(fields));
     // A node comes after the machine it is in.
-    heard.push_back(!own.empty() || (node.parent != kNone && heard[node.parent]));
+    facts.push_back({.heard = !own.empty() || (node.parent != kNone && facts[node.parent].heard)});
   }
   Enter(StateEnteredAt(kRoot), 0, 0);
 }
@@ -110,8 +110,7 @@ float MachineRun::SecondsOf(const Node& state) const {
 
 bool MachineRun::Loops(const Node& state) const {
   const size_t node = &state - Graph().nodes.data();
-  if (loops.empty()) loops.resize(Graph().nodes.size(), -1);
-  signed char& known = loops[node];
+  signed char& known = facts[node].loops;
   if (known < 0) {
     known = std::ranges::any_of(state.points, [&](const auto& point) { return Repeats(ClipOf(point).DefaultWrap()); });
   }
@@ -186,26 +185,31 @@ bool MachineRun::IsTimeFor(const Transition& transition) const {
   return onEachPass ? std::floor(visit.time - *exit) > std::floor(visit.checkedTime - *exit) : visit.time >= *exit;
 }
 
-const StateGraph::Clause* MachineRun::HoldingClause(const Transition& transition) const {
-  const auto holds = [&](const StateGraph::Condition& condition) {
-    return condition.holds(parameters[condition.parameter], condition.operand);
-  };
-  for (const StateGraph::Clause& clause : transition.clauses) {
-    if (std::ranges::all_of(clause, holds)) return &clause;
+std::optional<StateGraph::Clause> MachineRun::HoldingClause(const Transition& transition) const {
+  const StateGraph::Clause conditions = transition.conditions;
+  if (conditions.empty()) return conditions;
+  bool holds = true;
+  for (size_t i = 0, first = 0; i < conditions.size(); ++i) {
+    const StateGraph::Condition& condition = conditions[i];
+    holds = holds && condition.holds(parameters[condition.parameter], condition.operand);
+    if (!condition.endsClause) continue;
+    if (holds) return conditions.subspan(first, i + 1 - first);
+    holds = true;
+    first = i + 1;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-void MachineRun::Consume(const StateGraph::Clause& clause) {
+void MachineRun::Consume(StateGraph::Clause clause) {
   for (const StateGraph::Condition& condition : clause) {
     if (Graph().parameters[condition.parameter].isTrigger) parameters[condition.parameter] = 0;
   }
 }
 
 bool MachineRun::Claim(const Transition& transition) {
-  const StateGraph::Clause* clause = HoldingClause(transition);
+  const std::optional<StateGraph::Clause> clause = HoldingClause(transition);
   if (clause) Consume(*clause);
-  return clause;
+  return clause.has_value();
 }
 
 int MachineRun::StateEnteredAt(int node) {
@@ -219,7 +223,7 @@ int MachineRun::StateEnteredAt(int node) {
 bool MachineRun::TryTransitionsOf(int node) {
   for (const Transition& transition : NodeAt(node).transitions) {
     // The conditions come first as they are what most often fails; only taking the transition spends its triggers.
-    const StateGraph::Clause* clause = HoldingClause(transition);
+    const std::optional<StateGraph::Clause> clause = HoldingClause(transition);
     if (!clause) continue;
     const bool alreadyThere =
         !transition.self && NodeAt(node).IsMachine() && Graph().IsWithin(ActiveState(), transition.target);
@@ -288,7 +292,7 @@ void MachineRun::UpdateBehaviours() {
   };
   const float now = visit.time;
   const bool loops = Loops(NodeAt(visit.state));
-  if (!heard[visit.state]) return;
+  if (!facts[visit.state].heard) return;
   for (int end = FloorToInt(visit.previousTime) + 1; end <= now && (loops || end == 1); ++end) {
     tellAt(std::nextafter(static_cast<float>(end), visit.previousTime));
     if (loops && end < now) tellAt(end);

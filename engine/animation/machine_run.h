@@ -106,10 +106,10 @@ class MachineRun {
 
   void StepVisit(Visit& visit, float seconds, float weight, Progress& progress) const;
   bool IsTimeFor(const Transition& transition) const;
-  /// The first clause that holds; null when none does.
-  const StateGraph::Clause* HoldingClause(const Transition& transition) const;
+  /// The first clause that holds; none when none does.
+  std::optional<StateGraph::Clause> HoldingClause(const Transition& transition) const;
   /// Spends the clause's triggers.
-  void Consume(const StateGraph::Clause& clause);
+  void Consume(StateGraph::Clause clause);
   /// Consumes the triggers of the first clause that holds.
   bool Claim(const Transition& transition);
   int StateEnteredAt(int node);
@@ -121,19 +121,23 @@ class MachineRun {
   void TellMachinesLeft(int from, int to);
   void TellMachinesEntered(int from, int node);
 
+  /// What is known of a node.
+  struct Facts {
+    /// 1 for a state that loops and 0 for one that does not, once first asked for; its clips tell.
+    signed char loops = -1;
+    /// Whether it or a machine that it is in has behaviours.
+    bool heard = false;
+  };
+
+  // What every frame reads comes first.
   Animator& animator;
-  Asset<StateMachine> machine;
   int layer = 0;
   /// The machine's, which it keeps as long as it lives.
   const StateGraph* graph = nullptr;
   /// By slot, as they are first asked for.
   mutable std::vector<const Clip*> clips;
-  /// By node, as they are first asked for: 1 for a state that loops, 0 for one that does not.
-  mutable std::vector<signed char> loops;
   /// By node.
-  std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;
-  /// By node: whether it or a machine that it is in has behaviours.
-  std::vector<bool> heard;
+  mutable std::vector<Facts> facts;
   /// Never empty. The last is the active one.
   std::vector<Visit> visits;
   /// The visit that the behaviours know of.
@@ -142,6 +146,9 @@ class MachineRun {
   int markedSerial = 0;
   bool fadeJustEnded = false;
   bool abandoned = false;
+  /// By node.
+  std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours;
+  Asset<StateMachine> machine;
 };
 
 }  // namespace engine

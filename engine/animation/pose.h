@@ -33,44 +33,68 @@ class Pose {
     Vec4 sum;
     float weight = 0;
     unsigned axes = 0;
-    /// What steps takes the heaviest clip's value.
-    float heaviest = 0;
-    Vec4 heaviestValue;
-    const Data* heaviestSource = nullptr;
+  };
+  /// What a property that steps takes of a blend: the value of its heaviest clip, and for one that is assigned, what
+  /// that value was written as.
+  struct Heaviest {
+    float weight = 0;
+    Vec4 value;
+    const Data* source = nullptr;
   };
 
-  struct Slot {
-    void Add(const Channel& channel, unsigned axes, float seconds, float weight, Blend& into);
-    /// Lays the layer's blend over the one beneath.
-    void Fold();
-    void Write(Others others);
-    void Set(Vec4 value, unsigned axes);
-
-    // What every frame reads comes first.
-    Blend blend;
-    /// The axes that do not stand at rest.
-    unsigned movedAxes = 0;
-    const Data* assigned = nullptr;
-    Vec4 rest, written;
-    PropertyKind kind;
-    /// A position or rotation below the root, which is put back on every frame since a ragdoll may have moved it.
-    bool isBone;
+  /// What a slot needs only when it is bound, written by layers or assigned. It stays in its place while the slots
+  /// move, so that code run by a property's `assign` or `set` may bind more clips here.
+  struct Far {
     Property property;
-    /// For a rotation; worked out when first needed.
-    std::optional<RestTurn> restTurn;
     Blend layer;
+    Heaviest layerHeaviest;
+    const Data* assigned = nullptr;
     Ref<SceneObject> object;
     PropertyName name;
   };
 
-  /// A channel and the slot that it moves.
-  struct Bound {
-    const Channel* channel;
-    /// Null where the channel's object is missing.
-    Slot* slot;
-    /// The channel's `Axes`.
-    unsigned axes;
+  /// What posing reads of a bone lies on its first two lines, and the rest turns of angles set outright on the third.
+  struct alignas(64) Slot {
+    void Add(Channel::Layers layers, unsigned axes, float seconds, float weight, Blend& into, Heaviest& heaviestInto);
+    /// Lays the layer's blend over the one beneath.
+    void Fold();
+    void Write(Others others);
+    void Set(Vec4 value, unsigned axes);
+    Vec4 Get() const { return transform ? GetOwn(*transform, kind) : far->property.Get(); }
+    void Rest(Vec4 value);
+
+    Blend blend;
+    /// The axes that do not stand at rest.
+    unsigned movedAxes = 0;
+    PropertyKind kind;
+    /// A position or rotation below the root, which is put back on every frame since a ragdoll may have moved it.
+    bool isBone;
+    /// The property's `steps`, and whether it has an `assign`.
+    bool steps, assigns;
+    Vec4 rest, written;
+    /// The property's.
+    SceneObject* transform;
+    Ref<Tracked> holder;
+    /// For a rotation, made of `rest`.
+    RestTurn restTurn{Vec4(0, 0, 0, 1)};
+    std::unique_ptr<Far> far;
+    /// Only for a property that steps, as all that are assigned do.
+    Heaviest heaviest;
   };
+
+  /// What a channel moves, and how, in few enough bytes that a clip's channels lie on few lines.
+  struct Bound {
+    Channel::Layers Layers() const { return {layers, layerCount}; }
+
+    /// The channel's.
+    const Channel::Layer* layers;
+    std::uint32_t layerCount : 28;
+    /// The channel's `Axes`.
+    std::uint32_t axes : 4;
+    /// Into `slots`; `kMissing` where the channel's object is missing.
+    int slot;
+  };
+  static constexpr int kMissing = -1;
 
   struct Binding {
     std::shared_ptr<const ClipTracks> tracks;
@@ -78,14 +102,15 @@ class Pose {
     std::vector<Bound> channels;
   };
 
-  Slot* SlotFor(const Channel& channel);
+  int SlotFor(const Channel& channel);
   Binding* Find(const ClipTracks& tracks);
 
   SceneObject& root;
-  /// Each in a place of its own, which bindings point at.
-  std::vector<std::unique_ptr<Slot>> slots;
-  /// By the clips' tracks; few enough to be searched in turn.
-  std::vector<std::pair<const ClipTracks*, std::unique_ptr<Binding>>> bindings;
+  /// Side by side, in the order that their clips were bound.
+  std::vector<Slot> slots;
+  /// Few enough to be searched in turn, by their tracks, which lie apart so that the search reads little.
+  std::vector<const ClipTracks*> boundTracks;
+  std::vector<Binding> bindings;
   bool layering = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,7 +12,17 @@ namespace engine {
 
 class Data;
 
-enum class PropertyKind { Position, Rotation, Scale, Active, AnchoredPosition, Size, Alpha, Colour, Field };
+enum class PropertyKind : std::uint8_t {
+  Position,
+  Rotation,
+  Scale,
+  Active,
+  AnchoredPosition,
+  Size,
+  Alpha,
+  Colour,
+  Field
+};
 
 /// Something about an object that can be animated.
 struct PropertyName {
@@ -47,23 +58,24 @@ struct Property {
 inline Vec4 ToVec4(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 inline Quat ToQuat(Vec4 value) { return glm::normalize(Quat(value.w, value.x, value.y, value.z)); }
 
-// Widened and narrowed as `get` and `set` do it.
-inline Vec4 Property::Get() const {
-  if (!transform) return get();
+/// An object's own position, rotation or scale, widened and narrowed as `get` and `set` do it.
+inline Vec4 GetOwn(const SceneObject& transform, PropertyKind kind) {
   switch (kind) {
-    case PropertyKind::Position: return {transform->LocalPosition(), 0};
-    case PropertyKind::Rotation: return ToVec4(transform->LocalRotation());
-    default: return {transform->LocalScale(), 0};
+    case PropertyKind::Position: return {transform.LocalPosition(), 0};
+    case PropertyKind::Rotation: return ToVec4(transform.LocalRotation());
+    default: return {transform.LocalScale(), 0};
   }
 }
 
-inline void Property::Set(Vec4 value) const {
-  if (!transform) return set(value);
+inline void SetOwn(SceneObject& transform, PropertyKind kind, Vec4 value) {
   switch (kind) {
-    case PropertyKind::Position: return transform->SetLocalPosition(Vec3(value));
-    case PropertyKind::Rotation: return transform->SetLocalRotation(ToQuat(value));
-    default: return transform->SetLocalScale(Vec3(value));
+    case PropertyKind::Position: return transform.SetLocalPosition(Vec3(value));
+    case PropertyKind::Rotation: return transform.SetLocalRotation(ToQuat(value));
+    default: return transform.SetLocalScale(Vec3(value));
   }
 }
+
+inline Vec4 Property::Get() const { return transform ? GetOwn(*transform, kind) : get(); }
+inline void Property::Set(Vec4 value) const { return transform ? SetOwn(*transform, kind, value) : set(value); }
 
 }  // namespace engine

@@ -143,15 +143,15 @@ class GraphReader {
   }
 
   Transition ReadTransition(const Data& data, int scope) const {
-    Transition transition{NodeNamed(Split(data.key, '#').front(), scope, data), {{}}};
+    Transition transition{NodeNamed(Split(data.key, '#').front(), scope, data)};
     transition.fade = defaultFade;
     if (data.IsNumber()) {
       transition.exit = data.Float();
     } else if (data.IsScalar()) {
-      transition.clauses = ReadClauses(data);
+      transition.conditions = ReadClauses(data);
     } else {
       data.AllowKeys({"when", "exit", "back", "fade", "offset", "self", "name"});
-      if (data["when"]) transition.clauses = ReadClauses(data["when"]);
+      if (data["when"]) transition.conditions = ReadClauses(data["when"]);
       ReadInto(transition.exit, data["exit"]);
       ReadInto(transition.back, data["back"]);
       ReadInto(transition.fade, data["fade"]);
@@ -162,13 +162,16 @@ class GraphReader {
     return transition;
   }
 
-  std::vector<StateGraph::Clause> ReadClauses(const Data& data) const {
-    std::vector<StateGraph::Clause> clauses;
+  std::vector<StateGraph::Condition> ReadClauses(const Data& data) const {
+    std::vector<StateGraph::Condition> conditions;
     for (const std::string& alternative : Split(data.Text(), " or ")) {
-      StateGraph::Clause& clause = clauses.emplace_back();
-      for (const std::string& term : Split(alternative, " and ")) clause.push_back(ReadCondition(Trim(term), data));
+      for (const std::string& term : Split(alternative, " and ")) {
+        conditions.push_back(ReadCondition(Trim(term), data));
+        conditions.back().endsClause = false;
+      }
+      conditions.back().endsClause = true;
     }
-    return clauses;
+    return conditions;
   }
 
   StateGraph::Condition ReadCondition(std::string_view text, const Data& where) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/animation/clip.h"
 #include "engine/animation/state_behaviour.h"
@@ -25,14 +26,17 @@ struct StateGraph {
     int parameter;
     bool (*holds)(float value, float operand);
     float operand;
+    /// Whether it is the last of its clause.
+    bool endsClause = true;
   };
   /// Conditions that must all hold.
-  using Clause = std::vector<Condition>;
+  using Clause = std::span<const Condition>;
 
   struct Transition {
     int target = kNone;
-    /// One of them must hold.
-    std::vector<Clause> clauses;
+    /// Clause after clause, of which one must hold; without any, it always holds. They lie in one list, so that looking
+    /// at a transition that is not taken follows one pointer.
+    std::vector<Condition> conditions;
     std::optional<float> exit, back;
     float fade = 0;
     float offset = 0;

@@ -36,9 +36,10 @@ float Track::ReadTime(const Data& data) {
   return data.Float();
 }
 
-Track Track::Read(const Data& data, Pacing pacing, float neutral) {
+Track Track::Read(const Data& data, Pacing pacing, float neutral, float delay) {
   Track track;
   track.neutral = neutral;
+  track.delay = delay;
   if (data.IsMap()) {
     track.ReadGenerator(data, pacing);
   } else if (data.IsScalar() || IsVector(data)) {

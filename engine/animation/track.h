@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,9 @@ class Track {
     Pacing pacing;
   };
 
-  /// `neutral` fills the places that a short vector leaves out, and is what a wave swings around.
-  static Track Read(const Data& data, Pacing pacing, float neutral);
+  /// `neutral` fills the places that a short vector leaves out, and is what a wave swings around. The whole track is
+  /// late by `delay` seconds.
+  static Track Read(const Data& data, Pacing pacing, float neutral, float delay = 0);
   /// A time in seconds, or "end", which reads as infinity until the length is known.
   static float ReadTime(const Data& data);
 
@@ -52,11 +54,8 @@ class Track {
   const Data& SourceAt(float time) const { return sources[IndexAt(time)]; }
   bool IsNumeric() const { return numeric; }
 
-  /// Seconds by which the whole track is late.
-  float delay = 0;
-
  private:
-  enum class WaveShape { Sine, Lift, Bounce };
+  enum class WaveShape : std::uint8_t { Sine, Lift, Bounce };
 
   Vec4 ReadValue(const Data& data);
   void AddKey(float time, const Data& value, Pacing pacing);
@@ -68,14 +67,16 @@ class Track {
   Vec4 CycleValue(float turn) const;
   Vec4 WaveValue(float turn) const;
 
+  // What a value is worked out from comes first, keys before waves, in the order that it is read.
   std::vector<Key> keys;
-  std::vector<Data> sources;
-  std::vector<Vec4> cycle;
-  Vec4 amplitude, centre;
-  WaveShape shape = WaveShape::Sine;
+  float delay = 0;
+  float length = 0;
   float cycles = 1;
   float phase = 0;
-  float length = 0;
+  WaveShape shape = WaveShape::Sine;
+  std::vector<Vec4> cycle;
+  Vec4 amplitude, centre;
+  std::vector<Data> sources;
   float neutral = 0;
   bool numeric = true;
 };

@@ -306,6 +306,40 @@ states:
   EXPECT_FALSE(animator->GetBool("Go"));
 }
 
+TEST(AnimatorTriggers, AWayIsTakenWhenOneOfItsClausesHoldsAndSpendsTheTriggersOfThatOneOnly) {
+  Resources::Define(R"(
+path: Test/Gate
+kind: machine
+parameters: {A: bool, B: int, Go: trigger, Now: trigger}
+states:
+  Shut: {to: {Open: A and B == 2 or Go and not A or Now}}
+  Open: {}
+)");
+  const struct {
+    bool a;
+    int b;
+    bool go, now, opens, goLeft, nowLeft;
+  } cases[] = {
+      {true, 2, false, false, true, false, false},   {true, 1, false, false, false, false, false},
+      {false, 2, true, false, true, false, false},   {true, 1, true, false, false, true, false},
+      {true, 2, true, true, true, true, true},       {true, 1, false, true, true, false, false},
+      {false, 0, false, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    const auto animator = SpawnFromText("{animator: Test/Gate}")->Get<Animator>();
+    animator->SetBool("A", c.a);
+    animator->SetInt("B", c.b);
+    animator->SetBool("Go", c.go);
+    animator->SetBool("Now", c.now);
+    RunFrames();
+    const std::string which = fmt::format("A {} B {} Go {} Now {}", c.a, c.b, c.go, c.now);
+    EXPECT_EQ(animator->IsIn("Open"), c.opens) << which;
+    EXPECT_EQ(animator->GetBool("Go"), c.goLeft) << which;
+    EXPECT_EQ(animator->GetBool("Now"), c.nowLeft) << which;
+    animator->Object().DestroyNow();
+  }
+}
+
 TEST(AnimatorBehaviours, OneOnAMachineHearsTheUpdatesOfTheStatesInIt) {
   Resources::Define(R"(
 path: Test/Nest

@@ -5,6 +5,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/graphic.h"
+#include "engine/widget/image.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/frames.h"
 
@@ -19,6 +20,17 @@ struct ClipSubject : Component {
   int count = 0;
 };
 ENGINE_REGISTER(ClipSubject, Hear);
+
+/// Has its player pose more of the object as soon as it is switched on or its mood is set.
+struct ClipWaker : Component {
+  void OnEnable() override { Wake(); }
+  void OnFieldsChanged() override { Wake(); }
+  void Wake() { Object().Parent()->Get<ClipPlayer>()->Sample("Glow", 1); }
+  ENGINE_COMPONENT(ClipWaker, mood);
+
+  std::string mood;
+};
+ENGINE_REGISTER(ClipWaker);
 
 class ClipPlayerTest : public testing::Test {
  protected:
@@ -106,6 +118,45 @@ TEST_F(ClipPlayerTest, AnAngleSetOutrightKeepsTheOthersOfWhereverTheLimbWasTurne
     EXPECT_NEAR(right->LocalEuler().x, x, 1e-2);
     EXPECT_NEAR(right->LocalEuler().z, 30, 1e-2);
   }
+}
+
+// The code that a clip's write runs may bind another clip, whose properties join those being written.
+TEST(ClipPlayerWrites, GoOnWhenTheCodeTheyRunPosesMoreOfTheObject) {
+  for (const std::string wake : {"/Lamp: {active: true}", "/Lamp: {ClipWaker.mood: [[0, calm], [0.5, bright]]}"}) {
+    const Ref<SceneObject> object = SpawnFromText(R"(
+clips:
+  Wake: {)" + wake + R"(}
+  Glow: {/A: {at.x: 1, turn.y: 10}, /B: {at.x: 2, scale: 3}, /C: {at.x: 3, alpha: 0.5, Image.enabled: false}}
+/Lamp: {active: false, ClipWaker: {}}
+/A: {}
+/B: {}
+/C: {rect: {}, Image: {}}
+)");
+    const auto player = object->Get<ClipPlayer>();
+    player->Sample("Wake", 1);
+    EXPECT_EQ(object->Child("B")->LocalPosition().x, 2) << wake;
+    EXPECT_EQ(object->Child("B")->LocalScale().y, 3) << wake;
+    EXPECT_FALSE(object->Child("C")->Get<Image>()->IsEnabled()) << wake;
+    object->DestroyNow();
+  }
+}
+
+TEST(ClipPlayerLayers, OfOnePropertyWrittenApartAreAppliedInTheirOrder) {
+  const Ref<SceneObject> object = SpawnFromText(R"(
+clips:
+  Step:
+    /A, B: {at.y: 9, turn.y: 90}
+    /B: {at: [5, 6, 7]}
+    /A: {at.x: 4, +turn.y: 10}
+/A: {at: [1, 2, 3]}
+/B: {at: [1, 2, 3]}
+)");
+  object->Get<ClipPlayer>()->Sample("Step", 0);
+  EXPECT_EQ(object->Child("A")->LocalPosition(), Vec3(4, 9, 3));
+  EXPECT_EQ(object->Child("B")->LocalPosition(), Vec3(5, 6, 7)) << "the later layer wins";
+  EXPECT_NEAR(object->Child("A")->LocalEuler().y, 100, 1e-3);
+  EXPECT_NEAR(object->Child("B")->LocalEuler().y, 90, 1e-3);
+  object->DestroyNow();
 }
 
 TEST_F(ClipPlayerTest, ReportsAClipUntilItIsAdded) {
