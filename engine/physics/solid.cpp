@@ -84,7 +84,8 @@ Solid::~Solid() {
 void Solid::Sync() {
   const SceneObject& object = collider.Object();
   const Collider::Form newForm = collider.LocalForm();
-  layer = object.Layer();
+  // A line that is only read need not be written back.
+  if (layer != object.Layer()) layer = object.Layer();
   if (shape && newForm == form && center == collider.center && poseVersion == object.PoseVersion()) return;
 
   const Vec3 newScale = object.WorldScale();
