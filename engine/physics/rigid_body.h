@@ -48,7 +48,7 @@ class RigidBody : public Component {
   void AddExplosion(float force, Vec3 origin, float radius, float lift = 0, ForceMode mode = ForceMode::Force);
   void Unfreeze() { frozenPosition = frozenRotation = {}; }
 
-  bool IsDynamic() const { return IsRunning() && !kinematic && !heldByRagdoll; }
+  bool IsDynamic() const { return IsRunning() && MovesFreely(); }
   Motion& State() const { return *motion; }
 
   bool kinematic = false;
@@ -70,6 +70,8 @@ class RigidBody : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Whether the body is dynamic, once it is known to be running.
+  bool MovesFreely() const { return !kinematic && !heldByRagdoll; }
   Vec3 AsImpulse(Vec3 force, ForceMode mode) const;
 
   /// Among the simulation's bodies, while it is running.

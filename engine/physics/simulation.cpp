@@ -343,8 +343,9 @@ void Simulation::Step() {
 void Simulation::PrepareBodies() {
   moving.clear();
   CloseGaps(bodies, bodiesLeft);
+  // Each body here is running, as it joins in `OnEnable` and leaves in `OnDisable`, so its component is not looked at.
   for (RigidBody* body : bodies) {
-    if (body->IsDynamic()) {
+    if (body->MovesFreely()) {
       body->State().Prepare();
       moving.push_back(body);
     } else if (body->prepared && body->State().body.isInWorld()) {
@@ -403,7 +404,7 @@ void Simulation::PrepareKinematic(const Collider& collider, Solid& solid) {
 }
 
 void Simulation::Interpolate() {
-  std::erase_if(moving, [](const RigidBody* body) { return !body->IsDynamic(); });
+  std::erase_if(moving, [](const RigidBody* body) { return !body->MovesFreely(); });
   for (RigidBody* body : moving) body->State().FollowObject();
   MoveObjects(Time::Now() / Time::kFixedStep - static_cast<float>(steps));
 }
