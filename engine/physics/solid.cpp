@@ -104,13 +104,14 @@ void Solid::Sync() {
 
 void Solid::Reshape() {
   Simulation::Get().Withdraw(body);
-  shape = MakeShape(form, scale);
-  body.setCollisionShape(shape.get());
+  ownedShape = MakeShape(form, scale);
+  shape = ownedShape.get();
+  body.setCollisionShape(shape);
   ++shapeVersion;
 }
 
 std::shared_ptr<btCollisionShape> Solid::ConvexShape() {
-  return shape->isConvex() ? shape : MakeHull(*form.mesh, scale);
+  return shape->isConvex() ? ownedShape : MakeHull(*form.mesh, scale);
 }
 
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& pose) {

@@ -21,9 +21,9 @@ struct Participant {
 
 /// A collider's shape at its world scale and pose.
 ///
-/// What every step reads comes first: the first cache line holds what tells whether the collider changed, the second
-/// its box and shape, the third what the contact reporter keeps. The library's large body comes last, placed so that
-/// the pose in it fills a line of its own.
+/// What every step reads comes first: the first cache line holds most of what tells whether the collider changed, the
+/// second the rest of it with the box and the shape, and the third what the contact reporter keeps. The library's large
+/// body comes last, placed so that the pose in it fills a line of its own.
 class alignas(64) Solid : public Participant {
  public:
   explicit Solid(Collider& collider);
@@ -54,7 +54,14 @@ class alignas(64) Solid : public Participant {
   bool movedSinceStep = false;
   /// False while the body is surely out of the simulation's world, which only the preparation of colliders puts it in.
   bool mayBeInWorld = false;
-  std::shared_ptr<btCollisionShape> shape;
+
+ private:
+  /// Compared whenever the pose has changed.
+  Vec3 scale;
+
+ public:
+  /// Null until the first sync. The solid holds it, and so do the bodies that took it as a piece.
+  btCollisionShape* shape = nullptr;
 
   /// What the contact reporter keeps: the leaf in its tree of boxes and the version placed there, the place among the
   /// colliders in this step, and the collider's body and whether the collider's object and its body's object have
@@ -81,10 +88,9 @@ class alignas(64) Solid : public Participant {
  private:
   void Reshape();
 
-  /// Read only once the pose has changed, on the line that the body's pose follows.
-  alignas(64) Vec3 scale;
+  alignas(64) std::shared_ptr<btCollisionShape> ownedShape;
   /// Up to the body's pose, which comes after its table of virtual functions.
-  [[maybe_unused]] std::byte beforePose[64 - sizeof(Vec3) - sizeof(void*)];
+  [[maybe_unused]] std::byte beforePose[64 - sizeof(ownedShape) - sizeof(void*)];
 
  public:
   /// Stands for the collider in queries, and in the simulation unless a dynamic body has taken its shape.
@@ -110,7 +116,7 @@ inline void FetchAhead(const std::vector<Collider*>& colliders, size_t at) {
   // Then what the solid points to: its shape, the pose in its body, and its leaf in the contact reporter's tree.
   if (at + kParts >= colliders.size()) return;
   if (const Solid* solid = colliders[at + kParts]->LastSynced()) {
-    fetch(solid->shape.get(), 64);
+    fetch(solid->shape, 64);
     fetch(&solid->body.getWorldTransform(), sizeof(btTransform));
     if (solid->listing.leaf) fetch(solid->listing.leaf, 64);
   }
