@@ -84,7 +84,7 @@ Solid::~Solid() {
 void Solid::Sync() {
   const SceneObject& object = collider.Object();
   const Collider::Form newForm = collider.LocalForm();
-  // A line that is only read need not be written back.
+  // Written only when it changed, so that the line of a solid that stays as it was is only read.
   if (layer != object.Layer()) layer = object.Layer();
   if (shape && newForm == form && center == collider.center && poseVersion == object.PoseVersion()) return;
 
@@ -96,7 +96,9 @@ void Solid::Sync() {
   }
   center = collider.center;
   poseVersion = object.PoseVersion();
-  body.setWorldTransform(ToBullet(object.PointToWorld(center), object.Rotation()));
+  // Written in place: the setter also counts a revision that nothing looks at, on a line of the body's that a step
+  // needs for nothing else.
+  body.getWorldTransform() = ToBullet(object.PointToWorld(center), object.Rotation());
   bounds = BoundsOf(*shape, body.getWorldTransform());
   movedSinceStep = true;
   ++version;
