@@ -65,7 +65,7 @@ Vec3 Collider::ClosestPoint(Vec3 point) {
   if (!synced.shape->isConvex()) return glm::clamp(point, synced.bounds.min, synced.bounds.max);
   const btSphereShape dot(0);
   btVoronoiSimplexSolver simplex;
-  btGjkPairDetector detector(&dot, static_cast<const btConvexShape*>(synced.shape.get()), &simplex, nullptr);
+  btGjkPairDetector detector(&dot, static_cast<const btConvexShape*>(synced.shape), &simplex, nullptr);
   btGjkPairDetector::ClosestPointInput input;
   input.m_transformA = ToBullet(point, Quat());
   input.m_transformB = synced.body.getWorldTransform();
@@ -85,7 +85,7 @@ std::optional<Hit> Collider::Raycast(Ray ray, float maxDistance) {
   const btTransform to = ToBullet(ray.At(span->y), Quat());
   btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
   result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  btCollisionWorld::rayTestSingle(from, to, &synced.body, synced.shape.get(), synced.body.getWorldTransform(), result);
+  btCollisionWorld::rayTestSingle(from, to, &synced.body, synced.shape, synced.body.getWorldTransform(), result);
   if (!result.hasHit()) return std::nullopt;
   return Hit{this, FromBullet(result.m_hitPointWorld), Normalized(FromBullet(result.m_hitNormalWorld)),
              Lerp(span->x, span->y, result.m_closestHitFraction)};

@@ -55,7 +55,7 @@ void Motion::CollectPieces(SceneObject& object, std::vector<Seen>& seen) {
   }
 }
 
-void Motion::FindPieces(std::vector<Found>& found) {
+bool Motion::FindPieces(std::vector<Found>& found) {
   const uint64_t structure = SceneObject::StructureVersion(), colliders = Simulation::Get().ColliderChanges();
   const bool same =
       search.structure == structure && search.colliders == colliders &&
@@ -69,15 +69,19 @@ void Motion::FindPieces(std::vector<Found>& found) {
   for (const Seen& seen : search.seen) {
     if (!seen.trigger) found.push_back({seen.collider, seen.collider->Synced().shapeVersion});
   }
+  return !same;
 }
 
 void Motion::Prepare() {
   // Every dynamic body looks for its pieces in every step, mostly to find the same ones again.
   static thread_local std::vector<Found> present;
   present.clear();
-  FindPieces(present);
-  const auto same = [](const Found& found, const Piece& piece) {
-    return found.collider == piece.collider.Get() && found.shapeVersion == piece.shapeVersion;
+  const bool searched = FindPieces(present);
+  // The pieces are what the last preparation found. A search that was not made anew found the same colliders again,
+  // none of which can have left the simulation meanwhile, as that would have made it anew; only their shapes are
+  // compared then.
+  const auto same = [&](const Found& found, const Piece& piece) {
+    return (!searched || found.collider == piece.collider.Get()) && found.shapeVersion == piece.shapeVersion;
   };
   if (!compound || !std::ranges::equal(present, pieces, same)) {
     pieces.clear();

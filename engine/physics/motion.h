@@ -65,7 +65,8 @@ class Motion : public Participant {
   };
 
   static void CollectPieces(SceneObject& object, std::vector<Seen>& seen);
-  void FindPieces(std::vector<Found>& found);
+  /// Says whether the search was made anew. Otherwise the colliders found are those that were found last.
+  bool FindPieces(std::vector<Found>& found);
   void Rebuild();
   void ApplySettings();
 

@@ -73,7 +73,7 @@ std::vector<Hit> Physics::SweepCapsule(Vec3 a, Vec3 b, float radius, Vec3 direct
       }
     }
     btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::objectQuerySingle(&probe.shape, from, to, &solid.body, solid.shape.get(),
+    btCollisionWorld::objectQuerySingle(&probe.shape, from, to, &solid.body, solid.shape,
                                         solid.body.getWorldTransform(), result, 0);
     if (!result.hasHit()) return;
     hits.push_back({&collider, FromBullet(result.m_hitPointWorld), Normalized(FromBullet(result.m_hitNormalWorld)),

@@ -124,6 +124,7 @@ void Ragdoll::Recover() {
   const Vec3 lying = hips.Position();
   Object().SetPosition({lying.x, Object().Position().y, lying.z});
   hips.SetPosition(lying);
+  overlaid = true;
   for (size_t part = 0; part < limbs.size(); ++part) {
     limbs[part].fallen = {bones[part].bone->LocalPosition(), bones[part].bone->LocalRotation()};
     limbs[part].animated = limbs[part].rest;
@@ -181,6 +182,7 @@ void Ragdoll::OnFrame() {
 
 void Ragdoll::OnLateFrame() {
   if (state != State::Recovering && flinch.part < 0) return;
+  overlaid = true;
   for (size_t part = 0; part < limbs.size(); ++part) {
     const SceneObject& bone = *bones[part].bone;
     if (!limbs[part].animated) limbs[part].animated = {bone.LocalPosition(), bone.LocalRotation()};
@@ -190,12 +192,14 @@ void Ragdoll::OnLateFrame() {
 }
 
 void Ragdoll::RemoveOverlay() {
+  if (!overlaid) return;
   for (size_t part = 0; part < limbs.size(); ++part) {
     const std::optional<Pose> pose = std::exchange(limbs[part].animated, std::nullopt);
     if (!pose) continue;
     bones[part].bone->SetLocalPosition(pose->position);
     bones[part].bone->SetLocalRotation(pose->rotation);
   }
+  overlaid = false;
 }
 
 void Ragdoll::ApplyFlinch() {

@@ -95,6 +95,8 @@ class Ragdoll : public Component {
   std::vector<Limb> limbs;
   std::vector<const Motion*> prepared;
   State state = State::Animated;
+  /// Whether any limb has an animated pose to be put back, so that a frame without one need not look at every limb.
+  bool overlaid = false;
   float stateSeconds = 0;
   /// How long the limp figure has lain almost still while awake.
   float stillSeconds = 0;

@@ -16,6 +16,14 @@ enum class ForceMode {
 /// Lets the simulation move its object, shaped by the colliders at and below it. A kinematic body is moved by its
 /// object instead, pushes others, and ignores forces.
 class RigidBody : public Component {
+  // What each step asks of every body, these and the two switches at the top of the fields below, lies on one cache
+  // line beside the component's own pointer to its object.
+  std::unique_ptr<Motion> motion;
+  bool heldByRagdoll = false;
+  /// Whether the body was prepared for a step since it last retired. Only such a body can be in the world, and the
+  /// others are passed over without a look at their motion.
+  bool prepared = false;
+
  public:
   RigidBody();
   ~RigidBody() override;
@@ -40,15 +48,15 @@ class RigidBody : public Component {
   void AddExplosion(float force, Vec3 origin, float radius, float lift = 0, ForceMode mode = ForceMode::Force);
   void Unfreeze() { frozenPosition = frozenRotation = {}; }
 
-  bool IsDynamic() const { return IsRunning() && !kinematic && !heldByRagdoll; }
+  bool IsDynamic() const { return IsRunning() && MovesFreely(); }
   Motion& State() const { return *motion; }
 
+  bool kinematic = false;
+  bool gravity = true;
   float mass = 1;
   float drag = 0;
   float angularDrag = 0.05f;
   float maxAngularSpeed = 7;
-  bool gravity = true;
-  bool kinematic = false;
   /// 1 for each world axis along, or about, which it cannot move.
   Vec3 frozenPosition, frozenRotation;
 
@@ -62,13 +70,10 @@ class RigidBody : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Whether the body is dynamic, once it is known to be running.
+  bool MovesFreely() const { return !kinematic && !heldByRagdoll; }
   Vec3 AsImpulse(Vec3 force, ForceMode mode) const;
 
-  std::unique_ptr<Motion> motion;
-  bool heldByRagdoll = false;
-  /// Whether the body was prepared for a step since it last retired. Only such a body can be in the world, and the
-  /// others are passed over without a look at their motion.
-  bool prepared = false;
   /// Among the simulation's bodies, while it is running.
   int place = -1;
 };

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <cstring>
+
 #include "engine/asset/fields.h"
 #include "engine/asset/resources.h"
 #include "engine/physics/motion.h"
@@ -168,6 +170,12 @@ bool TrianglesNear(const btCollisionObject& mesh, const btCollisionObject& other
   return any.found;
 }
 
+/// Whether the two have the same bits, so that writing one over the other would change nothing.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 /// Made by the first fixed step or the first body, whichever comes first.
 Simulation* made = nullptr;
 
@@ -316,7 +324,7 @@ void Simulation::Step() {
   PrepareBodies();
   if (!moving.empty()) {
     PrepareColliders();
-    for (const Ref<RigidBody>& body : moving) {
+    for (RigidBody* body : moving) {
       Motion& motion = body->State();
       if (supportRemoved) motion.body.activate();
       motion.poseBeforeStep = motion.body.getWorldTransform();
@@ -324,7 +332,7 @@ void Simulation::Step() {
     }
     supportRemoved = false;
     world.stepSimulation(Time::kFixedStep, 0);
-    for (const Ref<RigidBody>& body : moving) body->State().UndoTunnelling(world);
+    for (RigidBody* body : moving) body->State().UndoTunnelling(world);
     MoveObjects(1);
   }
   reporting = true;
@@ -335,8 +343,9 @@ void Simulation::Step() {
 void Simulation::PrepareBodies() {
   moving.clear();
   CloseGaps(bodies, bodiesLeft);
+  // Each body here is running, as it joins in `OnEnable` and leaves in `OnDisable`, so its component is not looked at.
   for (RigidBody* body : bodies) {
-    if (body->IsDynamic()) {
+    if (body->MovesFreely()) {
       body->State().Prepare();
       moving.push_back(body);
     } else if (body->prepared && body->State().body.isInWorld()) {
@@ -345,7 +354,7 @@ void Simulation::PrepareBodies() {
   }
   // Parents before their children. The order hardly ever changes, so each body is put in place from the front.
   depths.clear();
-  for (const Ref<RigidBody>& body : moving) depths.push_back(body->State().Depth());
+  for (RigidBody* body : moving) depths.push_back(body->State().Depth());
   for (size_t i = 1; i < moving.size(); ++i) {
     for (size_t j = i; j > 0 && depths[j - 1] > depths[j]; --j) {
       std::swap(depths[j - 1], depths[j]);
@@ -359,37 +368,52 @@ void Simulation::PrepareColliders() {
   for (Collider* collider : Colliders()) {
     // A trigger stays out of the world, and is brought up to date when its overlaps are looked for.
     if (collider->trigger) {
-      if (Solid* solid = collider->LastSynced()) Withdraw(solid->body);
+      if (Solid* solid = collider->LastSynced()) Withdraw(*solid);
       continue;
     }
     Solid& solid = collider->Synced();
     const Ref<RigidBody>& body = collider->Body();
     if (body && body->IsDynamic()) {
-      Withdraw(solid.body);
+      Withdraw(solid);
       continue;
     }
-    solid.body.setFriction(std::sqrt(collider->friction));
-    solid.body.setRestitution(1);
-    Enter(solid.body);
-    const bool moved = std::exchange(solid.movedSinceStep, false);
-    solid.body.forceActivationState(moved ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    if (moved) continue;
-    solid.body.setLinearVelocity({0, 0, 0});
-    solid.body.setAngularVelocity({0, 0, 0});
+    PrepareKinematic(*collider, solid);
   }
 }
 
+void Simulation::Withdraw(Solid& solid) {
+  if (std::exchange(solid.mayBeInWorld, false)) Withdraw(solid.body);
+}
+
+// Most colliders stand still from step to step, and what is already so is not written again, so that the lines of
+// their bodies are only read.
+void Simulation::PrepareKinematic(const Collider& collider, Solid& solid) {
+  const btVector3 still(0, 0, 0);
+  btRigidBody& body = solid.body;
+  const float friction = std::sqrt(collider.friction);
+  if (!Same(body.getFriction(), friction)) body.setFriction(friction);
+  if (!Same(body.getRestitution(), 1.0f)) body.setRestitution(1);
+  Enter(body);
+  solid.mayBeInWorld = true;
+  const bool moved = std::exchange(solid.movedSinceStep, false);
+  const int activation = moved ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+  if (body.getActivationState() != activation) body.forceActivationState(activation);
+  if (moved) return;
+  if (!Same(body.getLinearVelocity(), still)) body.setLinearVelocity(still);
+  if (!Same(body.getAngularVelocity(), still)) body.setAngularVelocity(still);
+}
+
 void Simulation::Interpolate() {
-  std::erase_if(moving, [](const Ref<RigidBody>& body) { return !body->IsDynamic(); });
-  for (const Ref<RigidBody>& body : moving) body->State().FollowObject();
+  std::erase_if(moving, [](const RigidBody* body) { return !body->MovesFreely(); });
+  for (RigidBody* body : moving) body->State().FollowObject();
   MoveObjects(Time::Now() / Time::kFixedStep - static_cast<float>(steps));
 }
 
 void Simulation::MoveObjects(float fraction) {
-  for (const Ref<RigidBody>& body : moving) {
+  for (RigidBody* body : moving) {
     if (body->State().body.isActive()) body->State().MoveObject(fraction);
   }
-  for (const Ref<RigidBody>& body : moving) body->State().NoteObjectPose();
+  for (RigidBody* body : moving) body->State().NoteObjectPose();
 }
 
 }  // namespace engine

@@ -55,6 +55,9 @@ class Simulation : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   void PrepareBodies();
   void PrepareColliders();
+  void PrepareKinematic(const Collider& collider, Solid& solid);
+  /// Takes the solid's body out of the world, looking at the body only when it may be in there.
+  void Withdraw(Solid& solid);
   void MoveObjects(float fraction);
 
   btDefaultCollisionConfiguration configuration{PoolSizes()};
@@ -69,8 +72,9 @@ class Simulation : btOverlapFilterCallback {
   std::vector<RigidBody*> bodies;
   bool collidersLeft = false, bodiesLeft = false;
   uint64_t colliderChanges = 0;
-  /// Those that took part in the last step, parents before their children.
-  std::vector<Ref<RigidBody>> moving;
+  /// Those that took part in the last step, parents before their children. A body leaves this list in `Remove`, which
+  /// its `OnDisable` calls before it can be destroyed, so that none is left here once its memory is released.
+  std::vector<RigidBody*> moving;
   std::vector<int> depths;
   ContactReporter reporter;
   Vec3 gravity;

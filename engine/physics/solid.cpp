@@ -84,7 +84,8 @@ Solid::~Solid() {
 void Solid::Sync() {
   const SceneObject& object = collider.Object();
   const Collider::Form newForm = collider.LocalForm();
-  layer = object.Layer();
+  // Written only when it changed, so that the line of a solid that stays as it was is only read.
+  if (layer != object.Layer()) layer = object.Layer();
   if (shape && newForm == form && center == collider.center && poseVersion == object.PoseVersion()) return;
 
   const Vec3 newScale = object.WorldScale();
@@ -95,7 +96,9 @@ void Solid::Sync() {
   }
   center = collider.center;
   poseVersion = object.PoseVersion();
-  body.setWorldTransform(ToBullet(object.PointToWorld(center), object.Rotation()));
+  // Written in place: the setter also counts a revision that nothing looks at, on a line of the body's that a step
+  // needs for nothing else.
+  body.getWorldTransform() = ToBullet(object.PointToWorld(center), object.Rotation());
   bounds = BoundsOf(*shape, body.getWorldTransform());
   movedSinceStep = true;
   ++version;
@@ -103,13 +106,14 @@ void Solid::Sync() {
 
 void Solid::Reshape() {
   Simulation::Get().Withdraw(body);
-  shape = MakeShape(form, scale);
-  body.setCollisionShape(shape.get());
+  ownedShape = MakeShape(form, scale);
+  shape = ownedShape.get();
+  body.setCollisionShape(shape);
   ++shapeVersion;
 }
 
 std::shared_ptr<btCollisionShape> Solid::ConvexShape() {
-  return shape->isConvex() ? shape : MakeHull(*form.mesh, scale);
+  return shape->isConvex() ? ownedShape : MakeHull(*form.mesh, scale);
 }
 
 Bounds BoundsOf(const btCollisionShape& shape, const btTransform& pose) {

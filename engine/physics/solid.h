@@ -20,7 +20,11 @@ struct Participant {
 };
 
 /// A collider's shape at its world scale and pose.
-class Solid : public Participant {
+///
+/// What every step reads comes first: the first cache line holds most of what tells whether the collider changed, the
+/// second the rest of it with the box and the shape, and the third what the contact reporter keeps. The library's large
+/// body comes last, placed so that the pose in it fills a line of its own.
+class alignas(64) Solid : public Participant {
  public:
   explicit Solid(Collider& collider);
   ~Solid() override;
@@ -30,15 +34,34 @@ class Solid : public Participant {
   /// The shape itself, or its hull.
   std::shared_ptr<btCollisionShape> ConvexShape();
 
-  // What every step reads comes first, so that a pass over the colliders finds it in a few cache lines ahead of the
-  // library's large body.
   Collider& collider;
-  Bounds bounds;
-  /// Changes whenever the shape or the pose does.
-  uint32_t version = 0;
+
+ private:
+  Collider::Form form;
+  uint32_t poseVersion = 0;
+
+ public:
   /// Changes with the shape.
   int shapeVersion = 0;
+
+ private:
+  Vec3 center;
+
+ public:
+  /// Changes whenever the shape or the pose does.
+  uint32_t version = 0;
+  Bounds bounds;
   bool movedSinceStep = false;
+  /// False while the body is surely out of the simulation's world, which only the preparation of colliders puts it in.
+  bool mayBeInWorld = false;
+
+ private:
+  /// Compared whenever the pose has changed.
+  Vec3 scale;
+
+ public:
+  /// Null until the first sync. The solid holds it, and so do the bodies that took it as a piece.
+  btCollisionShape* shape = nullptr;
 
   /// What the contact reporter keeps: the leaf in its tree of boxes and the version placed there, the place among the
   /// colliders in this step, and the collider's body and whether the collider's object and its body's object have
@@ -65,15 +88,17 @@ class Solid : public Participant {
  private:
   void Reshape();
 
-  Collider::Form form;
-  Vec3 scale, center;
-  uint32_t poseVersion = 0;
+  alignas(64) std::shared_ptr<btCollisionShape> ownedShape;
+  /// Up to the body's pose, which comes after its table of virtual functions.
+  [[maybe_unused]] std::byte beforePose[64 - sizeof(ownedShape) - sizeof(void*)];
 
  public:
-  std::shared_ptr<btCollisionShape> shape;
   /// Stands for the collider in queries, and in the simulation unless a dynamic body has taken its shape.
   btRigidBody body;
 };
+
+/// The part of a solid that every step reads, up to the body.
+inline constexpr size_t kSolidHotBytes = 3 * 64;
 
 /// Asks for the memory of the collider a few places ahead in `colliders`, and of its solid and object once the
 /// collider itself has come, so that a pass over colliders scattered through memory need not wait for each in turn.
@@ -86,13 +111,12 @@ inline void FetchAhead(const std::vector<Collider*>& colliders, size_t at) {
   if (at + kSolid < colliders.size()) {
     const Collider& collider = *colliders[at + kSolid];
     fetch(&collider.Object(), sizeof(SceneObject));
-    // The solid's body lies last.
-    if (const Solid* solid = collider.LastSynced()) fetch(solid, sizeof(Solid) - sizeof(btRigidBody));
+    if (const Solid* solid = collider.LastSynced()) fetch(solid, kSolidHotBytes);
   }
   // Then what the solid points to: its shape, the pose in its body, and its leaf in the contact reporter's tree.
   if (at + kParts >= colliders.size()) return;
   if (const Solid* solid = colliders[at + kParts]->LastSynced()) {
-    fetch(solid->shape.get(), 64);
+    fetch(solid->shape, 64);
     fetch(&solid->body.getWorldTransform(), sizeof(btTransform));
     if (solid->listing.leaf) fetch(solid->listing.leaf, 64);
   }

@@ -349,6 +349,48 @@ TEST(Physics, ASleepingBodyTakesItsNewShapeWhenAPieceIsSwitchedOffTurnedIntoATri
   }
 }
 
+/// Goes to pieces as it lands, inside the simulation's report.
+struct Crumble : Component, ContactHandler {
+  void OnContactBegin(const Contact&) override { Object().DestroyNow(); }
+};
+
+TEST(Physics, ABodyThatLeavesTheSimulationMidFallIsLetGoAndTheOthersFallOn) {
+  // A frame without a fixed step moves the bodies of the last step again, so a body that left must be gone from them
+  // before its memory is released after a frame and reused, here by the stones that come after it. Short frames let
+  // several pass without a step.
+  AddGround();
+  const struct {
+    const char* how;
+    void (*leave)(SceneObject& stone);
+  } cases[] = {
+      {"destroyed", [](SceneObject& stone) { stone.DestroyNow(); }},
+      {"destroyed at the end of the frame", [](SceneObject& stone) { stone.Destroy(); }},
+      {"switched off", [](SceneObject& stone) { stone.Get<RigidBody>()->SetEnabled(false); }},
+      {"hidden", [](SceneObject& stone) { stone.SetActive(false); }},
+      {"broken as it lands", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const auto leaving = SpawnFromText("{at: [0, 3, 0], SphereCollider: {}, RigidBody: {}}");
+    const auto staying = SpawnFromText("{at: [3, 3, 0], SphereCollider: {}, RigidBody: {}}");
+    if (!c.leave) leaving->Add<Crumble>();
+    RunFrames(10);
+    if (c.leave) c.leave(*leaving);
+    const Vec3 left = leaving ? leaving->Position() : Vec3();
+    std::vector<Ref<SceneObject>> later;
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame % 10 == 0) later.push_back(SpawnFromText("{at: [-3, 1, 0], SphereCollider: {}, RigidBody: {}}"));
+      Application::RunFrame(frame < 10 ? kTestFrameSeconds / 4 : kTestFrameSeconds);
+    }
+    EXPECT_NEAR(staying->Position().y, 0.5f, 0.05f);
+    if (leaving) EXPECT_EQ(leaving->Position(), left);
+    if (!c.leave) EXPECT_FALSE(leaving);
+    for (const auto& object : later) object->DestroyNow();
+    staying->DestroyNow();
+    if (leaving) leaving->DestroyNow();
+  }
+}
+
 const char* const kFigure = R"(
 Ragdoll:
   eventSeconds: 3
