@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -35,9 +37,15 @@ class MonoAsyncTask : public MonoSingleton<MonoAsyncTask> {
   };
 
   void TakeDueActions();
+  /// Under the lock, after any change to what is queued.
+  void NoteFirstDue();
 
   std::mutex mutex;
-  float mTime = 0;
+  /// The earliest time at which a turn finds work, so that the turns before it can skip the lock: minus infinity
+  /// while actions wait, infinity while nothing does.
+  std::atomic<float> firstDue = std::numeric_limits<float>::infinity();
+  /// Written on the main thread only; other threads read it when they queue delayed work.
+  std::atomic<float> mTime = 0;
   std::vector<engine::Action<>> actions;
   std::vector<DelayedQueueItem> delayed;
   /// This frame's batch, which runs outside the lock.

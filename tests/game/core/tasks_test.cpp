@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <thread>
 
 #include "engine/asset/resources.h"
 #include "engine/routine/time.h"
@@ -51,6 +52,32 @@ TEST(MonoAsyncTask, RunsActionsInLaterFramesAndTakesBackOneDelayedCopy) {
   RunSeconds(0.2f);
   EXPECT_EQ(later, 1);
   EXPECT_EQ(queue.Object().Name(), "_MonoAsyncTask");
+}
+
+// A turn that finds nothing due skips the lock, so each change to the queue must move the time it waits for.
+TEST(MonoAsyncTask, TakesWorkOnTimeAfterEveryChangeToTheQueue) {
+  MonoAsyncTask& queue = MonoAsyncTask::Instance();
+  std::string ran;
+  const auto mark = [&](char letter) { return engine::Action<>{nullptr, [&ran, letter] { ran += letter; }}; };
+  const engine::Action<> early = mark('e');
+  queue.QueueOnMainThread(mark('l'), 0.6f);
+  queue.QueueOnMainThread(early, 0.2f);
+  queue.RemoveQueueOnMainThread(early);
+  RunSeconds(0.4f);
+  EXPECT_EQ(ran, "");
+  queue.QueueOnMainThread(mark('s'), 0.1f);
+  std::thread([&] { queue.QueueOnMainThread(mark('t')); }).join();
+  RunFrames();
+  EXPECT_EQ(ran, "t");
+  RunSeconds(0.15f);
+  EXPECT_EQ(ran, "ts");
+  RunSeconds(0.1f);
+  EXPECT_EQ(ran, "tsl");
+  queue.QueueOnMainThread(mark('x'), 0.1f);
+  queue.RemoveAllDelayedWork();
+  queue.QueueOnMainThread(mark('n'));
+  RunSeconds(0.2f);
+  EXPECT_EQ(ran, "tsln");
 }
 
 template <class Awaited>
