@@ -60,7 +60,9 @@ class alignas(64) Solid : public Participant {
   Vec3 scale;
 
  public:
-  /// Null until the first sync. The solid holds it, and so do the bodies that took it as a piece.
+  /// Null until the first sync. The solid holds it, and so do the bodies that took it as a piece. It is always the
+  /// shape of `body` too, as only `Reshape` gives that one, so that a test of the two read from here spares a line of
+  /// each.
   btCollisionShape* shape = nullptr;
 
   /// What the contact reporter keeps: the leaf in its tree of boxes and the version placed there, the place among the
