@@ -321,7 +321,7 @@ bool ContactReporter::Overlapping(Simulation& simulation, Candidate& candidate, 
     candidate.aFirst = aFirst;
     candidate.versionA = versionA;
     candidate.versionB = versionB;
-    candidate.overlap = simulation.Overlap(own.solid->body, other.solid->body);
+    candidate.overlap = simulation.Overlap(*own.solid, *other.solid);
   }
   return candidate.overlap;
 }

@@ -8,6 +8,7 @@
 #include "engine/asset/resources.h"
 #include "engine/physics/motion.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/solid.h"
 #include "engine/routine/time.h"
 #include "engine/scene/application.h"
 
@@ -40,9 +41,7 @@ struct Core {
   btScalar margin;
 };
 
-std::optional<Core> CoreOf(const btCollisionObject& object) {
-  const btCollisionShape& shape = *object.getCollisionShape();
-  const btTransform& pose = object.getWorldTransform();
+std::optional<Core> CoreOf(const btCollisionShape& shape, const btTransform& pose) {
   switch (shape.getShapeType()) {
     case SPHERE_SHAPE_PROXYTYPE: return Core{Core::Kind::Point, &pose, {0, 0, 0}, shape.getMargin()};
     case CAPSULE_SHAPE_PROXYTYPE: {
@@ -128,9 +127,9 @@ btScalar SegmentBoxGapAtLeast(const Core& segment, const Core& box) {
 // the distance is bounded from both sides, by the gap between their shadows and by the nearest of its ends and middle,
 // and what those leave open goes to the general search, as does a pair of boxes. Against a large box only a clear gap
 // is settled: from deep inside one the general search may report a gap, and it has the last word.
-std::optional<bool> ClearOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+std::optional<bool> ClearOverlap(const Solid& a, const Solid& b) {
   constexpr btScalar kLargeBox = 20;
-  auto one = CoreOf(a), other = CoreOf(b);
+  auto one = CoreOf(*a.shape, a.body.getWorldTransform()), other = CoreOf(*b.shape, b.body.getWorldTransform());
   if (!one || !other) return std::nullopt;
   if (one->kind > other->kind) std::swap(one, other);
   if (one->kind == Core::Kind::Box) return std::nullopt;
@@ -299,11 +298,12 @@ std::optional<Vec3> Simulation::Touch(btCollisionObject& a, btCollisionObject& b
   return overlap.point;
 }
 
-bool Simulation::Overlap(btCollisionObject& a, btCollisionObject& b) {
-  const btCollisionShape* first = a.getCollisionShape();
-  const btCollisionShape* second = b.getCollisionShape();
+bool Simulation::Overlap(Solid& solidA, Solid& solidB) {
+  const btCollisionShape* first = solidA.shape;
+  const btCollisionShape* second = solidB.shape;
+  btRigidBody &a = solidA.body, &b = solidB.body;
   if (first->isConvex() && second->isConvex()) {
-    if (const auto clear = ClearOverlap(a, b)) return *clear;
+    if (const auto clear = ClearOverlap(solidA, solidB)) return *clear;
     // The cores are apart, or meet; they touch when the rounded margins around them close the gap.
     const auto* one = static_cast<const btConvexShape*>(first);
     const auto* other = static_cast<const btConvexShape*>(second);

@@ -32,8 +32,9 @@ class Simulation : btOverlapFilterCallback {
 
   /// A point on `b` where the two overlap, whether or not they are in the world.
   std::optional<Vec3> Touch(btCollisionObject& a, btCollisionObject& b);
-  /// Whether `Touch` would find a point, answered without working out how deep they meet when both are convex.
-  bool Overlap(btCollisionObject& a, btCollisionObject& b);
+  /// Whether `Touch` would find a point between the solids' bodies, answered without working out how deep they meet
+  /// when both are convex.
+  bool Overlap(Solid& a, Solid& b);
   bool LayersMeet(int a, int b) const { return !ignored[a].Has(b); }
   Vec3 Gravity() const { return gravity; }
   bool IsReporting() const { return reporting; }

@@ -60,7 +60,9 @@ class alignas(64) Solid : public Participant {
   Vec3 scale;
 
  public:
-  /// Null until the first sync. The solid holds it, and so do the bodies that took it as a piece.
+  /// Null until the first sync. The solid holds it, and so do the bodies that took it as a piece. It is always the
+  /// shape of `body` too, as only `Reshape` gives that one, so that a test of the two read from here spares a line of
+  /// each.
   btCollisionShape* shape = nullptr;
 
   /// What the contact reporter keeps: the leaf in its tree of boxes and the version placed there, the place among the
@@ -100,8 +102,9 @@ class alignas(64) Solid : public Participant {
 /// The part of a solid that every step reads, up to the body.
 inline constexpr size_t kSolidHotBytes = 3 * 64;
 
-/// Asks for the memory of the collider a few places ahead in `colliders`, and of its solid and object once the
-/// collider itself has come, so that a pass over colliders scattered through memory need not wait for each in turn.
+/// Asks for the memory of the collider a few places ahead in `colliders`, and of its solid and of its object's pose
+/// once the collider itself has come, so that a pass over colliders scattered through memory need not wait for each in
+/// turn.
 inline void FetchAhead(const std::vector<Collider*>& colliders, size_t at) {
   constexpr size_t kCollider = 12, kSolid = 6, kParts = 2;
   const auto fetch = [](const void* thing, size_t bytes) {
@@ -110,7 +113,8 @@ inline void FetchAhead(const std::vector<Collider*>& colliders, size_t at) {
   if (at + kCollider < colliders.size()) fetch(colliders[at + kCollider], sizeof(Collider));
   if (at + kSolid < colliders.size()) {
     const Collider& collider = *colliders[at + kSolid];
-    fetch(&collider.Object(), sizeof(SceneObject));
+    const std::span<const std::byte> pose = collider.Object().PoseMemory();
+    fetch(pose.data(), pose.size());
     if (const Solid* solid = collider.LastSynced()) fetch(solid, kSolidHotBytes);
   }
   // Then what the solid points to: its shape, the pose in its body, and its leaf in the contact reporter's tree.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +189,12 @@ class SceneObject final : public Tracked {
   /// through parents or children found can be kept until then.
   static uint64_t StructureVersion() { return structureVersion; }
 
+  /// The memory that the pose, its version and the layer are read from, for a pass over many objects that asks for
+  /// it ahead; the rest of the object is needed only once the hierarchy changed.
+  std::span<const std::byte> PoseMemory() const {
+    const auto* first = reinterpret_cast<const std::byte*>(&localPosition);
+    return {first, reinterpret_cast<const std::byte*>(&worldScale + 1)};
+  }
   /// For walks that run every frame and change nothing.
   const std::vector<std::shared_ptr<SceneObject>>& RawChildren() const { return children; }
   const std::vector<std::shared_ptr<Component>>& RawComponents() const { return components; }
