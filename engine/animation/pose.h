@@ -72,7 +72,7 @@ class Pose {
     /// The property's `steps`, and whether it has an `assign`.
     bool steps, assigns;
     Vec4 rest, written;
-    /// The property's.
+    /// The property's, followed only while `holder` lives.
     SceneObject* transform;
     Ref<Tracked> holder;
     /// For a rotation, made of `rest`.
