@@ -56,10 +56,7 @@ bool StillEnabled(const Ref<Collider>& own, const Ref<Collider>& other) {
   return own && other && own->IsRunning() && other->IsRunning();
 }
 
-/// Parts of one ragdoll pass through each other, and so neither touch nor trigger each other.
-bool OfOneRagdoll(const RigidBody* a, const RigidBody* b) {
-  return a && b && a->State().ragdoll != 0 && a->State().ragdoll == b->State().ragdoll;
-}
+bool OfOneRagdoll(const RigidBody* a, const RigidBody* b) { return a && b && a->State().OfOneRagdollWith(b->State()); }
 
 Ears EarsOn(const SceneObject& object) {
   Ears ears;

@@ -289,7 +289,7 @@ bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
   if (ObjectOf(a).isStaticOrKinematicObject() && ObjectOf(b).isStaticOrKinematicObject()) return false;
   const auto& first = *static_cast<const Participant*>(ObjectOf(a).getUserPointer());
   const auto& second = *static_cast<const Participant*>(ObjectOf(b).getUserPointer());
-  return LayersMeet(first.layer, second.layer) && (first.ragdoll == 0 || first.ragdoll != second.ragdoll);
+  return LayersMeet(first.layer, second.layer) && !first.OfOneRagdollWith(second);
 }
 
 std::optional<Vec3> Simulation::Touch(btCollisionObject& a, btCollisionObject& b) {

@@ -17,6 +17,9 @@ struct Participant {
   int layer = 0;
   /// The id of the ragdoll that it is a part of, whose parts pass through each other; or 0.
   int ragdoll = 0;
+
+  /// Parts of one ragdoll pass through each other, and neither touch nor trigger each other.
+  bool OfOneRagdollWith(const Participant& other) const { return ragdoll != 0 && ragdoll == other.ragdoll; }
 };
 
 /// A collider's shape at its world scale and pose.
