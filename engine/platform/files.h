@@ -52,6 +52,12 @@ enum class Subfolders { Skip, Include };
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
                                              Subfolders subfolders = Subfolders::Skip);
 
+/// Whether a file name matches a pattern as the shell reads one: `*`, `?` and `[...]`.
+bool MatchesPattern(const std::string& pattern, const std::string& name);
+
+/// Runs a program with those arguments and waits for it to end: true when it ran and succeeded.
+bool RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
 /// Off, written files still survive a killed process but not a power cut. For throw-away folders.
 void SetFlushToDisk(bool flush);
 

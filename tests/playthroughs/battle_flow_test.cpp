@@ -340,3 +340,26 @@ TEST_F(BattleFlow, ABattleThatCannotLoadGivesTheLobbyBack) {
 }
 
 }  // namespace
+
+// The music muted in the lobby shows as muted behind the pause button, and its switch there turns it on again.
+TEST_F(BattleFlow, ThePauseMenusSwitchesShowTheMutingOfTheLobby) {
+  const auto markShown = [] { return static_cast<bool>(engine::Scenes::Find("Switches/Music/Muted")); };
+  game.Boot();
+  PassLevelsUpTo(1, ShootPhase::Gold);
+  OpenLobby(game);
+  game.Tap("Settings/Gear");
+  game.Tap("Strip/Music");
+  ASSERT_EQ(PlayerProxy::Instance().MuteType(), 1);
+  GlobalDataSource::Instance().EnterLevel(2);
+  WaitForBattle(game);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  game.Tap("MenuBtn");
+  game.RunSeconds(1);
+  game.Shot("pause-music-muted");
+  EXPECT_TRUE(markShown());
+  game.Tap("Switches/Music");
+  game.RunSeconds(0.5f);
+  game.Shot("pause-music-on");
+  EXPECT_FALSE(markShown());
+  EXPECT_EQ(PlayerProxy::Instance().MuteType(), 0);
+}

@@ -33,7 +33,7 @@ PlayerProxy::PlayerProxy() : user(local.load().user), backup(LocalUserCmp::Cheap
 void PlayerProxy::create(int arm, int bow, int crosshair, int arrow, int field, Hand whichhand, GameMode gmode,
                          GameType gType, std::vector<int> itemIDList, bool isRankLv, int dungonCellIndex) {
   param = {
-      arm, bow, crosshair, arrow, field, whichhand, gmode, gType, dungonCellIndex, isRankLv, std::move(itemIDList)};
+      {arm, bow, crosshair, arrow, field}, whichhand, gmode, gType, dungonCellIndex, isRankLv, std::move(itemIDList)};
 }
 
 void PlayerProxy::CreateMatch(int levelID, GameType gType, std::vector<int> itemIDList, bool isRankLv,
