@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
@@ -113,6 +114,14 @@ TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   game.RunSeconds(0.6f);
   game.Shot("wave-two");
   EXPECT_EQ(BattleDataSource::Instance().Wave(), 1);
+}
+
+// Arrows stand at the edges of the UI's reference size, whatever the screen's shape.
+TEST_F(BattleHud, ArrowsStandAtTheEdgesOfTheReferenceSize) {
+  EnterLevel(game, kWaveLevel);
+  engine::Screen::SetSize(960, 960);
+  game.WaitUntil("an arrow", [] { return Shows("EnterArrowFrisbee(Clone)"); }, 20);
+  EXPECT_EQ(std::abs(Scenes::Find("EnterArrowFrisbee(Clone)")->LocalPosition().x), 320);
 }
 
 TEST_F(BattleHud, ATargetKilledBeforeItSetsOffIsCountedOnce) {
