@@ -2,7 +2,16 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/widget/typesetting/font.h"
+#include "game/core/install/copy_on_install.h"
 #include "game/core/scene_name.h"
+
+const engine::AppIdentity& GameIdentity() {
+  static const engine::AppIdentity identity = {.name = "brightvale",
+                                               .identifier = "com.corvane.brightvale",
+                                               .release = "1.0.0",
+                                               .installArchive = std::string(Qel::Data::CopyOnInstall::kArchiveName)};
+  return identity;
+}
 
 void StartGame() {
   engine::Font::LookUpAhead();

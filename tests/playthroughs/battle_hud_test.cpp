@@ -10,6 +10,7 @@
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/hud/waves/target_state_contrl_ui.h"
+#include "game/targets/conditions/condition_manager.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 #include "tests/support/playthrough.h"
@@ -74,6 +75,33 @@ TEST_F(BattleHud, ATimedLevelCountsInFreezesOnPauseWarnsAndEndsOnce) {
   game.RunSeconds(5);
   EXPECT_EQ(corvane::Player::Instance().Dollars(), dollars + earned);
 }
+
+/// A hunt's clock, and how far it may move over the taps around a pause.
+struct HuntClock {
+  int hunt;
+  TimerStruct (BattleDataSource::*clock)() const;
+  float slack;
+};
+
+class AHuntsClock : public BattleHud, public testing::WithParamInterface<HuntClock> {};
+
+TEST_P(AHuntsClock, HoldsBehindThePauseMenu) {
+  const auto left = [] { return (BattleDataSource::Instance().*GetParam().clock)(); };
+  EnterLevel(game, GetParam().hunt);
+  game.Tap("Btn_Enter", 20);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  ASSERT_TRUE(left().hasTimer);
+  game.RunSeconds(1);
+  const float before = left().timer;
+  PauseFor(8);
+  EXPECT_NEAR(left().timer, before, GetParam().slack);
+  game.RunSeconds(2);
+  EXPECT_LT(left().timer, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hunt, AHuntsClock,
+                         testing::Values(HuntClock{10004, &BattleDataSource::LevelTimer, 1},
+                                         HuntClock{10008, &BattleDataSource::AlertTimer, 0.02f}));
 
 TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   EnterLevel(game, kWaveLevel);

@@ -13,13 +13,7 @@
 namespace Qel::Data {
 
 /// What the next or current match is.
-struct PlayerParameter {
-  int arm_id = 0;
-  int bow_id = 0;
-  int crosshair_id = 0;
-  int arrow_id = 0;
-  /// The level's id.
-  int choosenFieldID = 0;
+struct PlayerParameter : MatchLoadout {
   Hand hand = Hand::RightHand;
   GameMode mode = GameMode::Watch;
   GameType gameType = GameType::TargetPractice;
