@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <fstream>
 
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+
 namespace engine {
 namespace {
 
@@ -41,11 +44,12 @@ bool OpenAndWrite(const fs::path& path, int mode, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const fs::path& path, uintmax_t maxBytes) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
+  if (error || size > maxBytes) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
-  if (error || !file) return std::nullopt;
+  if (!file) return std::nullopt;
   std::string bytes(size, '\0');
   file.read(bytes.data(), std::ssize(bytes));
   if (file.bad()) return std::nullopt;
@@ -54,7 +58,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
-  if (ReadFile(path) == bytes) return true;
+  std::error_code error;
+  if (fs::file_size(path, error) == bytes.size() && !error && ReadFile(path) == bytes) return true;
   const fs::path temporary = path.string() + "." + std::to_string(gettid()) + std::string(kTemporarySuffix);
   if (OpenAndWrite(temporary, O_TRUNC, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
   RemoveFile(temporary);
@@ -84,6 +89,49 @@ void RemoveUnfinishedWrites(const fs::path& path) {
         std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size());
     if (!writer.empty() && std::ranges::all_of(writer, [](char c) { return c >= '0' && c <= '9'; })) RemoveFile(file);
   }
+}
+
+std::optional<fs::path> SetAside(const fs::path& path) {
+  std::error_code error;
+  fs::path kept = path.string() + ".damaged";
+  for (int copy = 2; fs::symlink_status(kept, error).type() != fs::file_type::not_found; ++copy) {
+    kept = fmt::format("{}.damaged{}", path.string(), copy);
+  }
+  fs::rename(path, kept, error);
+  if (error) return std::nullopt;
+  return kept;
+}
+
+fs::path LastGoodCopy(const fs::path& path) { return path.string() + ".last"; }
+
+bool WriteKept(const fs::path& path, std::string_view bytes) {
+  // The file first: a kill before its copy is written leaves the file new and whole, which is read first.
+  return WriteFile(path, bytes) && WriteFile(LastGoodCopy(path), bytes);
+}
+
+std::optional<std::string> ReadKept(const fs::path& path, uintmax_t maxBytes,
+                                    const std::function<bool(std::string_view)>& isSound) {
+  const auto readSound = [&](const fs::path& file) -> std::optional<std::string> {
+    std::error_code error;
+    if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return std::nullopt;
+    std::optional<std::string> bytes = ReadFile(file, maxBytes);
+    if (bytes && isSound(*bytes)) return bytes;
+    if (const auto kept = SetAside(file)) {
+      LogError("{} is damaged. It is kept as {}.", file.string(), kept->string());
+    } else {
+      LogError("{} is damaged and cannot be set aside", file.string());
+    }
+    return std::nullopt;
+  };
+  RemoveUnfinishedWrites(path);
+  RemoveUnfinishedWrites(LastGoodCopy(path));
+  if (auto bytes = readSound(path)) return bytes;
+  std::optional<std::string> copy = readSound(LastGoodCopy(path));
+  if (copy) {
+    LogWarning("{} is read from its last good version", path.string());
+    if (!WriteFile(path, *copy)) LogError("{} could not be written back from its last good version", path.string());
+  }
+  return copy;
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, Subfolders subfolders) {

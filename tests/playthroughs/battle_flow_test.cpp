@@ -13,6 +13,7 @@
 #include "game/core/local_data/player_proxy.h"
 #include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
+#include "game/data/state/global_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/targets/model/target_manager.h"
@@ -22,6 +23,7 @@
 #include "tests/support/sdk_calls.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/lobby.h"
 
 namespace {
 
@@ -301,3 +303,26 @@ TEST_F(BattleFlow, ATemporaryWeaponCostsNoBulletAndGivesWayToTheOwnOne) {
 }
 
 }  // namespace
+
+// The music muted in the lobby shows as muted behind the pause button, and its switch there turns it on again.
+TEST_F(BattleFlow, ThePauseMenusSwitchesShowTheMutingOfTheLobby) {
+  const auto markShown = [] { return static_cast<bool>(engine::Scenes::Find("Switches/Music/Muted")); };
+  game.Boot();
+  PassLevelsUpTo(1, ShootPhase::Gold);
+  OpenLobby(game);
+  game.Tap("Settings/Gear");
+  game.Tap("Strip/Music");
+  ASSERT_EQ(PlayerProxy::Instance().MuteType(), 1);
+  GlobalDataSource::Instance().EnterLevel(2);
+  WaitForBattle(game);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  game.Tap("MenuBtn");
+  game.RunSeconds(1);
+  game.Shot("pause-music-muted");
+  EXPECT_TRUE(markShown());
+  game.Tap("Switches/Music");
+  game.RunSeconds(0.5f);
+  game.Shot("pause-music-on");
+  EXPECT_FALSE(markShown());
+  EXPECT_EQ(PlayerProxy::Instance().MuteType(), 0);
+}

@@ -1,5 +1,6 @@
 #include "game/core/local_data/player_proxy.h"
 
+#include "engine/platform/failed_writes.h"
 #include "game/core/tasks/async_task.h"
 #include "game/core/utils/ioc_container.h"
 #include "game/data/state/battle_data_source.h"
@@ -92,7 +93,10 @@ void PlayerProxy::QueueWrite(bool changed, std::function<void()> jobDone) {
   snapshot.user = user;
   ++pendingWrites;
   Util::AsyncTask::Instance().RunAsync([this, changed, snapshot = std::move(snapshot), jobDone = std::move(jobDone)] {
-    if (changed || lastWriteFailed) lastWriteFailed = !local.save(snapshot);
+    if (changed || lastWriteFailed) {
+      lastWriteFailed = !local.save(snapshot);
+      engine::FailedWrites::Report("usr.bin", !lastWriteFailed, [this] { asyncSave({}); });
+    }
     --pendingWrites;
     if (jobDone) jobDone();
   });

@@ -117,11 +117,14 @@ TEST_F(LocalData, AnUnreadableRecordIsLoggedAndStartsAfresh) {
       {Crypto::EncryptStringAES(R"({"user":{"level":5}})", "another phrase"), "Could not read"},
       {Crypto::EncryptStringAES(R"({"level":5})", "PARSNIPCOW"), "user"},
   };
+  const ExpectedError keptAside("It is kept as");
   for (const auto& [bytes, message] : cases) {
     engine::WriteFile(file, bytes);
     const ExpectedError error(message);
     EXPECT_EQ(PlayerProxy().maxlevel(), 0);
+    EXPECT_FALSE(engine::FileExists(file));
   }
+  EXPECT_EQ(engine::ReadFile(folder.Path() / "usr.bin.damaged5"), cases[4].first);
 }
 
 TEST_F(LocalData, ANumberThatDoesNotFitItsFieldRefusesTheRecordAndKeepsTheOldOne) {
@@ -145,7 +148,7 @@ TEST_F(LocalData, ANumberThatDoesNotFitItsFieldRefusesTheRecordAndKeepsTheOldOne
     EXPECT_EQ(record.user.level, 7) << text;
 
     engine::WriteFile(file, Crypto::EncryptStringAES(text, "PARSNIPCOW"));
-    const ExpectedError logged("Could not read");
+    const ExpectedError logged("Could not read"), keptAside("It is kept as");
     EXPECT_EQ(PlayerProxy().maxlevel(), 0);
   }
   LocalUserData whole;

@@ -39,7 +39,7 @@ class SaveDurability : public SaveFixture {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
       const std::string name = entry.path().filename().string();
-      if (name.starts_with("player.bin.")) found.push_back(name);
+      if (name.starts_with("player.bin.") && name != "player.bin.last") found.push_back(name);
     }
     return found;
   }
