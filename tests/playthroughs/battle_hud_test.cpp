@@ -101,7 +101,8 @@ TEST_P(AHuntsClock, HoldsBehindThePauseMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Hunt, AHuntsClock,
                          testing::Values(HuntClock{10004, &BattleDataSource::LevelTimer, 1},
-                                         HuntClock{10008, &BattleDataSource::AlertTimer, 0.02f}));
+                                         HuntClock{10008, &BattleDataSource::AlertTimer, 0.02f}),
+                         [](const auto& info) { return std::to_string(info.param.hunt); });
 
 TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   EnterLevel(game, kWaveLevel);
