@@ -76,6 +76,32 @@ TEST_F(BattleHud, ATimedLevelCountsInFreezesOnPauseWarnsAndEndsOnce) {
   EXPECT_EQ(corvane::Player::Instance().Dollars(), dollars + earned);
 }
 
+// The numbers of the count-in, as they pop in and out, stay clear of the endless bullets' count beside them.
+TEST_F(BattleHud, TheCountInStaysClearOfTheBulletCount) {
+  const auto edge = [](std::string_view path, float side) {
+    const auto object = Scenes::Find(path);
+    const auto text = object ? object->Get<engine::Text>() : nullptr;
+    if (!text || text->colour.a <= 0) return std::optional<float>();
+    const float half = text->PreferredWidth() / 2 * object->LocalScale().x * engine::Canvas::Of(*object)->ScaleFactor();
+    return std::optional(engine::ScreenCenter(*object).x + side * half);
+  };
+  EnterLevel(game, kTimedLevel);
+  game.WaitUntil("the count-in", [] { return Shows("CountDownBegan/BG"); }, 20);
+  int seen = 0;
+  for (float waited = 0; waited < 4; waited += 0.05f) {
+    const std::optional count = edge("BulletPoint/BulletNumberText", -1);
+    ASSERT_TRUE(count);
+    for (const char* number : {"BG/N3", "BG/N2", "BG/N1", "BG/Go"}) {
+      if (const std::optional right = edge(fmt::format("CountDownBegan/{}", number), 1)) {
+        EXPECT_LT(*right, *count) << number << " after " << waited << " s";
+        ++seen;
+      }
+    }
+    game.RunSeconds(0.05f);
+  }
+  EXPECT_GT(seen, 40);
+}
+
 /// A hunt's clock, and how far it may move over the taps around a pause.
 struct HuntClock {
   int hunt;
