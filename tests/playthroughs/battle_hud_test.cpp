@@ -151,6 +151,35 @@ TEST_F(BattleHud, ArrowsStandAtTheEdgesOfTheReferenceSize) {
   EXPECT_EQ(std::abs(Scenes::Find("EnterArrowFrisbee(Clone)")->LocalPosition().x), 320);
 }
 
+// An arrow at the right edge, where the bullets stand in a column, stays clear of them.
+TEST_F(BattleHud, ArrowsStayClearOfTheBulletColumn) {
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  EnterLevel(game, kWaveLevel);
+  game.WaitUntil("the first wave's ribbon", [] { return Shows("GO/wave"); }, 20);
+  int rightArrows = 0;
+  for (float waited = 0; waited < 12; waited += 0.1f) {
+    const auto column = Scenes::Find("BulletPoint");
+    std::vector<engine::Rect> bullets;
+    if (column) {
+      for (const auto& image : column->GetAllInChildren<engine::Image>())
+        bullets.push_back(engine::ScreenArea(image->Object()));
+      bullets.push_back(engine::ScreenArea(*column->Child("BulletNumberText")));
+    }
+    const auto panel = Scenes::Find("Head/FrisbeeUI");
+    for (const auto& arrow :
+         panel ? panel->Parent()->Parent()->Children() : std::vector<engine::Ref<engine::SceneObject>>()) {
+      if (arrow->Name() != "EnterArrowFrisbee(Clone)" || !arrow->IsActive()) continue;
+      if (engine::ScreenCenter(*arrow).x < game.At(0.5f, 0).x) continue;
+      if (++rightArrows == 1) game.Shot("arrow-below-bullets");
+      for (const engine::Rect& bullet : bullets) EXPECT_FALSE(overlap(engine::ScreenArea(*arrow), bullet)) << waited;
+    }
+    game.RunSeconds(0.1f);
+  }
+  EXPECT_GT(rightArrows, 0);
+}
+
 TEST_F(BattleHud, ATargetKilledBeforeItSetsOffIsCountedOnce) {
   EnterLevel(game, kWaveLevel);
   game.WaitUntil("the wave", [] { return Shows("Head/FrisbeeUI"); }, 20);
