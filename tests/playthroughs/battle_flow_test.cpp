@@ -18,7 +18,9 @@
 #include "game/lobby/shell/game_view.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/ui/system/loading_view.h"
 #include "tests/support/edited_row.h"
+#include "tests/support/expected_error.h"
 #include "tests/support/playthrough.h"
 #include "tests/support/sdk_calls.h"
 #include "tools/playtest/battle.h"
@@ -300,6 +302,41 @@ TEST_F(BattleFlow, ATemporaryWeaponCostsNoBulletAndGivesWayToTheOwnOne) {
     EXPECT_EQ(BattlePlayer().CurArrow(), 0);
     EXPECT_TRUE(bot.ShootOnce());
   }
+}
+
+// A battle whose loading fails takes the player back to the lobby with a word of it, instead of a loading screen
+// that never ends, and the next battle loads as usual.
+TEST_F(BattleFlow, ABattleThatCannotLoadGivesTheLobbyBack) {
+  game.Boot();
+  OpenLobby(game);
+  const int level = 2;
+  const GlobalTypes::WeaponType fitted{Tables().GetLevelByID(level)->fittedWeapon};
+  auto& weapon = Edit(Tables().GetWeaponByid(Player::Instance().GetWeaponInUse(fitted)));
+  const std::string model = std::exchange(weapon.srcName, "NoSuchModel");
+  bool told = false;
+  game.afterFrame = [&] {
+    if (told || !game.Sees("THE LEVEL COULD NOT BE LOADED")) return;
+    told = true;
+  };
+  {
+    const ExpectedError reason("could not be loaded, so the lobby is shown again");
+    const ExpectedError missing("NoSuchModel", ExpectedError::Needed::Never);
+    GlobalDataSource::Instance().EnterLevel(level);
+    game.WaitUntil(
+        "the loading screen to go",
+        [] {
+          const auto loading = engine::Scenes::FindFirst<LoadingView>();
+          return loading && !loading->IsShowing() && IsLobbyIdle();
+        },
+        15);
+  }
+  game.Shot("load_failed");
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(ShootMediator::Current());
+
+  weapon.srcName = model;
+  EnterLevel(game, level);
+  EXPECT_TRUE(Bot(game).WaitUntilReady());
 }
 
 }  // namespace

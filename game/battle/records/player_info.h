@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/battle/records/statistic.h"
-#include "game/core/global_types.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/global_types.h"
+#include "game/core/types/match_types.h"
 #include "game/data/tables/constants.h"
 
 namespace corvane {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/base/ordered_map.h"
-#include "game/battle/config/currency.h"
 #include "game/core/local_data/data_core.h"
 #include "game/core/local_data/local_user.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/currency.h"
+#include "game/core/types/match_types.h"
 
 namespace Qel::Data {
 
