@@ -7,6 +7,7 @@
 
 int main() {
   try {
+    engine::Device::SetIdentity(GameIdentity());
     engine::Window window({.title = "Brightvale"});
     engine::Mixer::OpenDevice();
     StartGame();

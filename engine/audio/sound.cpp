@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 /// Raise it when the packer comes to render the same recipe differently.
-constexpr std::string_view kRenderingVersion = "1";
+constexpr std::string_view kRenderingVersion = "2";
 
 const ResourceKind kRegistered = ResourceKind::Of<Sound>();
 

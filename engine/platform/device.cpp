@@ -10,8 +10,12 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kRelease = "1.0.0";
 constexpr size_t kVersionDigestLength = 8;
+
+AppIdentity& TheIdentity() {
+  static AppIdentity identity;
+  return identity;
+}
 
 std::string_view UserLocale() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -27,14 +31,16 @@ DeviceFacts& Device::Facts() {
   return facts;
 }
 
-std::string Device::UniqueId() {
-  return Md5Hex(std::string(kAppIdentifier) + ReadFile("/etc/machine-id").value_or(""));
-}
+void Device::SetIdentity(AppIdentity identity) { TheIdentity() = std::move(identity); }
+const AppIdentity& Device::Identity() { return TheIdentity(); }
+
+std::string Device::UniqueId() { return Md5Hex(Identity().identifier + ReadFile("/etc/machine-id").value_or("")); }
 
 std::string Device::AppVersion() {
   static const std::string version = [] {
-    const std::string digest = Md5Hex(ReadFile(AssetsFolder() / "ReadWritePath.zip").value_or(""));
-    return fmt::format("{}-{}", kRelease, digest.substr(0, kVersionDigestLength));
+    const AppIdentity& identity = Identity();
+    const std::string digest = Md5Hex(ReadFile(AssetsFolder() / identity.installArchive).value_or(""));
+    return fmt::format("{}-{}", identity.release, digest.substr(0, kVersionDigestLength));
   }();
   return version;
 }

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
+
+#include "engine/platform/device.h"
 
 namespace engine {
 namespace {
@@ -37,7 +40,11 @@ fs::path Made(const fs::path& folder) {
 fs::path DataFolder() {
   Folders& folders = TheFolders();
   const std::lock_guard lock(folders.mutex);
-  if (folders.data.empty()) folders.data = Made(UserDataFolder() / "brightvale");
+  if (folders.data.empty()) {
+    const std::string& name = Device::Identity().name;
+    if (name.empty()) throw std::logic_error("The data folder is asked for before the program has said its name");
+    folders.data = Made(UserDataFolder() / name);
+  }
   return folders.data;
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Where the game keeps what it writes: "brightvale" in the user's XDG data folder, unless another was set.
+/// Where the program keeps what it writes: the folder of its name (`Device::Identity`) in the user's XDG data folder,
+/// unless another was set.
 std::filesystem::path DataFolder();
 /// Preferences and settings follow the folder.
 void SetDataFolder(const std::filesystem::path& folder);

@@ -5,6 +5,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/platform/failed_writes.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 
@@ -18,6 +19,8 @@ using Value = std::variant<int, float, std::string>;
 
 constexpr std::string_view kFileName = "preferences.txt";
 constexpr std::string_view kTypeLetters = "ifs";
+/// Far more than the game keeps there.
+constexpr uintmax_t kMaxBytes = 4 << 20;
 
 std::string Escape(std::string_view text) {
   return Replace(Replace(Replace(text, "%", "%25"), "\t", "%09"), "\n", "%0A");
@@ -34,6 +37,9 @@ std::optional<Value> ParseValue(std::string_view type, std::string_view text) {
   return std::nullopt;
 }
 
+struct Store;
+Store& CurrentStore();
+
 struct Store {
   std::filesystem::path folder;
   std::map<std::string, Value, std::less<>> values;
@@ -41,16 +47,26 @@ struct Store {
   void Load() {
     folder = DataFolder();
     values.clear();
-    std::vector<std::string> lines = Split(ReadFile(folder / kFileName).value_or(""), '\n');
-    lines.pop_back();  // Empty, or a line that was cut short.
+    const std::filesystem::path file = folder / kFileName;
+    const std::optional<std::string> text = ReadFile(file, kMaxBytes);
+    bool damaged = !text && std::filesystem::symlink_status(file).type() != std::filesystem::file_type::not_found;
+    std::vector<std::string> lines = Split(text.value_or(""), '\n');
+    damaged |= !lines.back().empty();  // A line that was cut short.
+    lines.pop_back();
     for (const std::string& line : lines) {
       const std::vector<std::string> fields = Split(line, '\t');
       if (const auto value = fields.size() == 3 ? ParseValue(fields[0], fields[2]) : std::nullopt) {
         values[Unescape(fields[1])] = *value;
       } else {
         LogWarning("Skipped a damaged line of {}", kFileName);
+        damaged = true;
       }
     }
+    if (!damaged) return;
+    // Kept as it was, and written anew with what could be read.
+    const std::optional<std::filesystem::path> kept = SetAside(file);
+    LogWarning("{} is damaged. It is kept as {}.", file.string(), kept.value_or(file).string());
+    Save();
   }
 
   void Save() const {
@@ -59,7 +75,9 @@ struct Store {
       const std::string written = std::visit([](const auto& typed) { return fmt::format("{}", typed); }, value);
       text += fmt::format("{}\t{}\t{}\n", kTypeLetters[value.index()], Escape(key), Escape(written));
     }
-    if (!WriteFile(folder / kFileName, text)) LogError("Cannot write {}", (folder / kFileName).string());
+    const bool written = WriteFile(folder / kFileName, text);
+    if (!written) LogError("Cannot write {}", (folder / kFileName).string());
+    FailedWrites::Report(kFileName, written, [] { CurrentStore().Save(); });
   }
 };
 

@@ -28,15 +28,12 @@ namespace fs = std::filesystem;
 /// Half a megabyte for the widest page.
 constexpr int kStripRows = 64;
 
-/// The folders of the pages that every scene draws from: the kit, and the few pictures of the first screen, which
-/// have a small page of their own so that the first frame need not wait for a large one to be decoded.
-constexpr std::array<std::string_view, 2> kCommonFolders = {"kit", "boot"};
-/// The folders of pages that are only drawn on screen at about their own size, which need no smaller levels.
-constexpr std::array<std::string_view, 5> kScreenSizedFolders = {"kit", "boot", "hud", "battle", "rewards"};
-
-bool IsIn(const auto& folders, const fs::path& file) {
-  return std::ranges::find(folders, file.parent_path().filename().string()) != folders.end();
-}
+/// Which topics' pages are kept and which go without smaller levels: read by the sprite packer, which marks them so
+/// in each topic's index.
+const ResourceKind kTopicsKind("sprite_topics", [](const Data& document) {
+  document.AllowKeys({"path", "kind", "kept", "screen_sized"});
+  return std::make_shared<Resource>();
+});
 
 /// Pages are never halved more often than this.
 constexpr int kMostHalvings = 2;
@@ -54,19 +51,22 @@ std::unique_ptr<GpuTexture::InParts> sendingInParts;
 bool keepsPagesInUse = false;
 std::atomic<float> screenDensity = 0;
 
-/// Pixels a design unit of the screen that can show the whole detail of that page, as its folder's index says; none
-/// for a page that no index lists.
-float DensityOf(const fs::path& file) {
-  static std::map<fs::path, std::map<std::string, float>> folders;
+/// What the packer wrote of that page in its folder's index; the defaults for a page that no index lists.
+SpritePageFacts FactsOf(const fs::path& file) {
+  static std::map<fs::path, std::map<std::string, SpritePageFacts>> folders;
   const auto [folder, isNew] = folders.try_emplace(file.parent_path());
   if (isNew) {
     const auto index = nlohmann::json::parse(ReadFile(file.parent_path() / "index.json").value_or(""), nullptr, false);
     if (index.is_object() && index.contains("pages")) {
-      for (const auto& [name, page] : index["pages"].items()) folder->second[name] = page.value("density", 0.0f);
+      for (const auto& [name, page] : index["pages"].items()) {
+        folder->second[name] = {.density = page.value("density", 0.0f),
+                                .kept = page.value("kept", false),
+                                .mipmapped = page.value("mipmapped", true)};
+      }
     }
   }
   const auto found = folder->second.find(file.filename().string());
-  return found == folder->second.end() ? 0 : found->second;
+  return found == folder->second.end() ? SpritePageFacts{} : found->second;
 }
 
 /// Averages each `factor` x `factor` square of a strip's pixels into one, and the part squares at its right and
@@ -151,7 +151,7 @@ void ReleasePages(const std::string& scene, SceneMode mode) {
     awaited.clear();
   }
   for (const auto& [file, page] : pages) {
-    if (!IsIn(kCommonFolders, file) && GpuTexture::IsOnDevice(*page) && !IsAwaited(page)) leaving.push_back(page);
+    if (!page->IsKept() && GpuTexture::IsOnDevice(*page) && !IsAwaited(page)) leaving.push_back(page);
   }
   awaited.clear();
   awaitedScene.clear();
@@ -177,7 +177,7 @@ std::vector<std::shared_ptr<SpritePage>> PagesOf(std::string_view topic) {
 std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
   [[maybe_unused]] static const int listener = Scenes::Loaded().Add(nullptr, ReleasePages);
   std::shared_ptr<SpritePage>& page = pages[file];
-  if (!page) page = std::make_shared<SpritePage>(file, SizeOf(file), DensityOf(file));
+  if (!page) page = std::make_shared<SpritePage>(file, SizeOf(file), FactsOf(file));
   return page;
 }
 
@@ -213,15 +213,15 @@ void SpritePage::FinishReading() {
 float SpritePage::ScreenDensity() { return screenDensity; }
 void SpritePage::SetScreenDensity(float unitPixels) { screenDensity = unitPixels; }
 
-SpritePage::SpritePage(fs::path file, glm::ivec2 size, float density)
-    : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)), density(density) {
-  filter = IsIn(kScreenSizedFolders, this->file) ? TextureFilter::Smooth : TextureFilter::Mipmapped;
+SpritePage::SpritePage(fs::path file, glm::ivec2 size, SpritePageFacts facts)
+    : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)), facts(facts) {
+  filter = facts.mipmapped ? TextureFilter::Mipmapped : TextureFilter::Smooth;
 }
 
 int SpritePage::HalvingsFor(float unitPixels) const {
   if (unitPixels <= 0) return 0;
   int halvings = 0;
-  while (halvings < kMostHalvings && unitPixels <= std::ldexp(density, -(halvings + 1))) ++halvings;
+  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density, -(halvings + 1))) ++halvings;
   return halvings;
 }
 

@@ -10,6 +10,17 @@ namespace engine {
 
 class PngRows;
 
+/// How a sprite page is held, as the packer marks it in its folder's index.
+struct SpritePageFacts {
+  /// The pixels a design unit of a screen that shows the whole detail of the page; none when it is always sent
+  /// whole.
+  float density = 0;
+  /// Every scene draws from it, so it stays when a scene is replaced.
+  bool kept = false;
+  /// It is drawn smaller than its own size, and so has smaller levels.
+  bool mipmapped = true;
+};
+
 /// A sheet of packed drawings. Its pixels stay in its file until it is drawn, and are then held by the device alone,
 /// which gives them up when the scene is replaced.
 class SpritePage : public Texture {
@@ -36,8 +47,8 @@ class SpritePage : public Texture {
   static float ScreenDensity();
   static void SetScreenDensity(float unitPixels);
 
-  /// `density` is the pixels a design unit of a screen that shows the whole detail of the page.
-  SpritePage(std::filesystem::path file, glm::ivec2 size, float density = 0);
+  SpritePage(std::filesystem::path file, glm::ivec2 size, SpritePageFacts facts = {});
+  bool IsKept() const { return facts.kept; }
 
   /// How often the page can be halved for a window that shows `unitPixels` pixels a design unit, so that it keeps at
   /// least as much detail as the window shows: at most twice.
@@ -84,7 +95,7 @@ class SpritePage : public Texture {
 
  private:
   std::filesystem::path file;
-  float density = 0;
+  SpritePageFacts facts;
   mutable std::future<std::shared_ptr<Texture>> ahead;
 };
 

@@ -13,15 +13,19 @@
 #include "game/core/local_data/player_proxy.h"
 #include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
+#include "game/data/state/global_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/ui/system/loading_view.h"
 #include "tests/support/edited_row.h"
+#include "tests/support/expected_error.h"
 #include "tests/support/playthrough.h"
 #include "tests/support/sdk_calls.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/lobby.h"
 
 namespace {
 
@@ -300,4 +304,62 @@ TEST_F(BattleFlow, ATemporaryWeaponCostsNoBulletAndGivesWayToTheOwnOne) {
   }
 }
 
+// A battle whose loading fails takes the player back to the lobby with a word of it, instead of a loading screen
+// that never ends, and the next battle loads as usual.
+TEST_F(BattleFlow, ABattleThatCannotLoadGivesTheLobbyBack) {
+  game.Boot();
+  OpenLobby(game);
+  const int level = 2;
+  const GlobalTypes::WeaponType fitted{Tables().GetLevelByID(level)->fittedWeapon};
+  auto& weapon = Edit(Tables().GetWeaponByid(Player::Instance().GetWeaponInUse(fitted)));
+  const std::string model = std::exchange(weapon.srcName, "NoSuchModel");
+  bool told = false;
+  game.afterFrame = [&] {
+    if (told || !game.Sees("THE LEVEL COULD NOT BE LOADED")) return;
+    told = true;
+  };
+  {
+    const ExpectedError reason("could not be loaded, so the lobby is shown again");
+    const ExpectedError missing("NoSuchModel", ExpectedError::Needed::Never);
+    GlobalDataSource::Instance().EnterLevel(level);
+    game.WaitUntil(
+        "the loading screen to go",
+        [] {
+          const auto loading = engine::Scenes::FindFirst<LoadingView>();
+          return loading && !loading->IsShowing() && IsLobbyIdle();
+        },
+        15);
+  }
+  game.Shot("load_failed");
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(ShootMediator::Current());
+
+  weapon.srcName = model;
+  EnterLevel(game, level);
+  EXPECT_TRUE(Bot(game).WaitUntilReady());
+}
+
 }  // namespace
+
+// The music muted in the lobby shows as muted behind the pause button, and its switch there turns it on again.
+TEST_F(BattleFlow, ThePauseMenusSwitchesShowTheMutingOfTheLobby) {
+  const auto markShown = [] { return static_cast<bool>(engine::Scenes::Find("Switches/Music/Muted")); };
+  game.Boot();
+  PassLevelsUpTo(1, ShootPhase::Gold);
+  OpenLobby(game);
+  game.Tap("Settings/Gear");
+  game.Tap("Strip/Music");
+  ASSERT_EQ(PlayerProxy::Instance().MuteType(), 1);
+  GlobalDataSource::Instance().EnterLevel(2);
+  WaitForBattle(game);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  game.Tap("MenuBtn");
+  game.RunSeconds(1);
+  game.Shot("pause-music-muted");
+  EXPECT_TRUE(markShown());
+  game.Tap("Switches/Music");
+  game.RunSeconds(0.5f);
+  game.Shot("pause-music-on");
+  EXPECT_FALSE(markShown());
+  EXPECT_EQ(PlayerProxy::Instance().MuteType(), 0);
+}

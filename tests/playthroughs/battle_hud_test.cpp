@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
@@ -9,6 +10,7 @@
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/hud/waves/target_state_contrl_ui.h"
+#include "game/targets/conditions/condition_manager.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 #include "tests/support/playthrough.h"
@@ -74,6 +76,33 @@ TEST_F(BattleHud, ATimedLevelCountsInFreezesOnPauseWarnsAndEndsOnce) {
   EXPECT_EQ(corvane::Player::Instance().Dollars(), dollars + earned);
 }
 
+/// A hunt's clock, and how far it may move over the taps around a pause.
+struct HuntClock {
+  int hunt;
+  TimerStruct (BattleDataSource::*clock)() const;
+  float slack;
+};
+
+class AHuntsClock : public BattleHud, public testing::WithParamInterface<HuntClock> {};
+
+TEST_P(AHuntsClock, HoldsBehindThePauseMenu) {
+  const auto left = [] { return (BattleDataSource::Instance().*GetParam().clock)(); };
+  EnterLevel(game, GetParam().hunt);
+  game.Tap("Btn_Enter", 20);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  ASSERT_TRUE(left().hasTimer);
+  game.RunSeconds(1);
+  const float before = left().timer;
+  PauseFor(8);
+  EXPECT_NEAR(left().timer, before, GetParam().slack);
+  game.RunSeconds(2);
+  EXPECT_LT(left().timer, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hunt, AHuntsClock,
+                         testing::Values(HuntClock{10004, &BattleDataSource::LevelTimer, 1},
+                                         HuntClock{10008, &BattleDataSource::AlertTimer, 0.02f}));
+
 TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   EnterLevel(game, kWaveLevel);
   game.WaitUntil("the first wave's ribbon", [] { return Shows("GO/wave"); }, 20);
@@ -85,6 +114,14 @@ TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   game.RunSeconds(0.6f);
   game.Shot("wave-two");
   EXPECT_EQ(BattleDataSource::Instance().Wave(), 1);
+}
+
+// Arrows stand at the edges of the UI's reference size, whatever the screen's shape.
+TEST_F(BattleHud, ArrowsStandAtTheEdgesOfTheReferenceSize) {
+  EnterLevel(game, kWaveLevel);
+  engine::Screen::SetSize(960, 960);
+  game.WaitUntil("an arrow", [] { return Shows("EnterArrowFrisbee(Clone)"); }, 20);
+  EXPECT_EQ(std::abs(Scenes::Find("EnterArrowFrisbee(Clone)")->LocalPosition().x), 320);
 }
 
 TEST_F(BattleHud, ATargetKilledBeforeItSetsOffIsCountedOnce) {

@@ -119,4 +119,13 @@ TEST_F(Birds, FallWhenShotAndThenDisappear) {
   game.WaitUntil("its removal", [&] { return !crow->Object().IsActive(); }, 8);
 }
 
+TEST_F(Birds, ShotAsTheBattleEndsLeaveNothingBehind) {
+  Enter(kCrowHunt);
+  const auto crow = roost->spotList[0]->Bird();
+  ASSERT_TRUE(bot.ShootAt(crow->targetObj));
+  game.WaitUntil("the kill", [&] { return crow->IsDead(); });
+  ReturnFromBattle(game, kCrowHunt, Qel::Data::ShootPhase::Gold);
+  game.RunSeconds(6);  // Its fall and its removal would have come by now.
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/playtest/lobby.h"
 
+#include "engine/base/format.h"
 #include "engine/message/bus.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,7 @@
 #include "game/lobby/shell/game_view.h"
 #include "game/lobby/shell/stab_close.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
+#include "proto/PlayerInfo.pb.h"
 #include "tests/support/playthrough.h"
 
 namespace playtest {
@@ -266,6 +268,37 @@ TEST_F(Lobby, TheActivityMovesThroughItsWindows) {
   engine::WallClock::Advance(windows[1].Time * 60);
   ASSERT_TRUE(Activity().HasData(true));
   EXPECT_EQ(Activity().GetProgress().maxCount, Tables().GetLevelRecoveryRecordByID(windows[1].ItemList[0])->NeedCount);
+}
+
+TEST_F(Lobby, AnActivityThatIsLeftOverShowsItsPointsBeyondTheNeed) {
+  Open(3);
+  const int need = Activity().GetProgress().maxCount;
+  Activity().AddCount(need + 1);
+  ReturnFromBattle(game, 4, Gold);
+  EXPECT_TRUE(game.Sees(engine::Format("（{0}/{1}）", need + 1, need)));
+}
+
+TEST_F(Lobby, AnActivityGoesPastWindowsWithoutStagesAndStagesItSkips) {
+  Boot(2);
+  auto& windows = const_cast<std::vector<corvane::LevelRecoveryRecordTimeDefine>&>(Tables().LevelRecoveryRecordTime);
+  const corvane::LevelRecoveryRecordTimeDefine looping = windows.at(1);
+  windows[0].ItemList.clear();
+  EXPECT_FALSE(Activity().HasData(true));
+  PassLevelsUpTo(looping.OpenLevel, Gold);
+  EXPECT_TRUE(Activity().HasData(true));
+  EXPECT_EQ(Activity().GetProgress().maxCount, Tables().GetLevelRecoveryRecordByID(looping.ItemList[0])->NeedCount);
+
+  // A looping window whose one stage pays a weapon that is owned is used up as it begins, and again at each reset.
+  constexpr int kWeapon = 31;
+  auto& stage =
+      const_cast<corvane::LevelRecoveryRecordDefine&>(*Tables().GetLevelRecoveryRecordByID(looping.ItemList[0]));
+  stage.ArrivalRewardType = {static_cast<int>(corvane::data::ArrivalRewardType::TypeWeapon)};
+  stage.ArrivalRewardNumber = {kWeapon};
+  windows[1].ItemList.resize(1);
+  Player::Instance().SetWeaponOwn(kWeapon);
+  Activity().InitData(true);
+  EXPECT_FALSE(Activity().HasData(false));
+  EXPECT_FALSE(Player::Instance().RecoveryRecordData()->isover());
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "game/core/global.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/scene_name.h"
+#include "game/data/features/contrast_test.h"
+#include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
+#include "game/data/state/global_data_source.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/ui/system/loading_view.h"
 #include "tools/playtest/battle.h"
@@ -39,12 +42,23 @@ void TapThrough(Session& game, Buttons buttons, std::string_view aim, const std:
 
 int HighestLevel() { return Qel::Data::PlayerProxy::Instance().maxlevel(); }
 
+/// Once the lobby takes touches, its header shows what the player has.
+void ExpectTotals() {
+  const std::string stars = std::to_string(GlobalDataSource::Instance().starNumber);
+  const std::string dollars = BattleDataSource::Numdispose(corvane::Player::Instance().Dollars());
+  const std::string shown = fmt::format("{} stars, {} dollars", LobbyText("User/star/Label"), LobbyText("goldNum"));
+  Expect(shown == fmt::format("{} stars, {} dollars", stars, dollars),
+         fmt::format("the lobby shows {} stars and {} dollars, but it shows {}", stars, dollars, shown));
+}
+
 void EnterNextBattle(Session& game) {
   if (engine::Scenes::IsLoaded(SceneName::SplashScene)) game.LogIn();
   game.WaitUntil("the lobby or the first battle", [] { return GameView::root || IsEnteringBattle(); });
   if (GameView::root) {
     WaitForLobby(game);
-    const bool isOffered = BattleDataSource::Instance().isLevelEnd;
+    ExpectTotals();
+    // Only the chapter map offers the next level after a battle; the older map waits for a tap.
+    const bool isOffered = corvane::ContrastTest::IsOriginalMap() && BattleDataSource::Instance().isLevelEnd;
     if (!isOffered) TapLevel(game, HighestLevel() + 1);
   }
   StartOfferedLevel(game);

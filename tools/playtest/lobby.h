@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/match_types.h"
 #include "tools/playtest/session.h"
 
 class ChallengeItem;

@@ -140,6 +140,7 @@ Session::Session(Options given)
     : options(std::move(given)),
       ownsDataFolder(options.dataFolder.empty()),
       errorCounter([this](engine::LogLevel level, std::string_view) { errors += level >= engine::LogLevel::Error; }) {
+  engine::Device::SetIdentity(GameIdentity());
   if (ownsDataFolder) options.dataFolder = std::filesystem::temp_directory_path() / ("brightvale-" + engine::NewGuid());
   std::filesystem::create_directories(options.dataFolder);
   engine::SetDataFolder(options.dataFolder);

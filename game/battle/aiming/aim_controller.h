@@ -7,7 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "game/battle/aiming/touch_edge.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/match_types.h"
 
 namespace engine {
 class Animator;

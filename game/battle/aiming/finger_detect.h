@@ -2,7 +2,7 @@
 
 #include "engine/base/lifetime.h"
 #include "game/battle/shooter/shooter_types.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/match_types.h"
 #include "game/core/utils/geometry.h"
 
 namespace engine {

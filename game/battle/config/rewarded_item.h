@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 /// One reward of a level: a weapon, or an amount of a currency.
 struct RewardedItem {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/match_types.h"
 
 namespace engine {
 class Camera;

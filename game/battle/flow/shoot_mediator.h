@@ -6,8 +6,8 @@
 
 #include "engine/message/facade.h"
 #include "engine/routine/routine.h"
-#include "game/battle/config/currency.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/currency.h"
+#include "game/core/types/match_types.h"
 
 namespace corvane {
 struct ChallengeDataDefine;

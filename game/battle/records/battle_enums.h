@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 enum class EquipType { Arm, Bow, Arrow, Crosshair };
 

@@ -39,11 +39,7 @@ std::shared_ptr<PlayerInfo> PlayerInfo::CreateSimulate(const Qel::Data::PlayerPa
   if (isCombat) DataManager::Instance().csvData->SetWeaponClipCapacity(weaponID, GetWeaponClipSpec(weaponID));
 
   auto player = std::make_shared<PlayerInfo>();
-  player->arm_id = param.arm_id;
-  player->bow_id = param.bow_id;
-  player->crosshair_id = param.crosshair_id;
-  player->arrow_id = param.arrow_id;
-  player->choosenFieldID = param.choosenFieldID;
+  static_cast<MatchLoadout&>(*player) = param;
   player->curHand = param.hand;
   player->mode = param.mode;
   player->levelItemIDList = std::move(itemIDList);

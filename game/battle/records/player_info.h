@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/battle/records/statistic.h"
-#include "game/core/global_types.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/global_types.h"
+#include "game/core/types/match_types.h"
 #include "game/data/tables/constants.h"
 
 namespace corvane {
@@ -22,7 +22,7 @@ struct PlayerParameter;
 struct ShootResult;
 
 /// The player's state in one battle.
-class PlayerInfo {
+class PlayerInfo : public MatchLoadout {
  public:
   /// A bullet budget or a magazine without a limit. Never add to it.
   static constexpr int kUnlimited = std::numeric_limits<int>::max();
@@ -73,14 +73,8 @@ class PlayerInfo {
   int AddHpPercent(float rate);
 
   std::vector<int> levelItemIDList;
-  int arm_id = 0;
-  int bow_id = 0;
-  int crosshair_id = 0;
-  int arrow_id = 0;
   /// Above 0 on a level with several waves.
   int maxRoundIndex = 0;
-  /// The level's id.
-  int choosenFieldID = 0;
   /// The budget of bullets, and that of seconds.
   int initedArrowCnt = 0;
   int initedSecord = 0;

@@ -13,7 +13,7 @@
 #include "game/battle/shooter/shooter_types.h"
 #include "game/core/common_defines.h"
 #include "game/core/input/input_manager.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/match_types.h"
 
 namespace engine {
 class Animator;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 namespace corvane {
 class TargetController;

@@ -7,7 +7,7 @@
 #include "engine/base/lifetime.h"
 #include "engine/base/math.h"
 #include "game/battle/records/battle_enums.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/match_types.h"
 
 namespace engine {
 class Camera;

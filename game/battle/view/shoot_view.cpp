@@ -47,6 +47,7 @@
 #include "game/rewards/draw/reward_info_contrl.h"
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/targets/birds/level_flock_controller.h"
+#include "game/targets/conditions/condition_manager.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 #include "game/ui/framework/ui_base_controller.h"
@@ -279,7 +280,8 @@ void ShootView::NewRoundStart() {
   ReadyProjectile();
   const bool sameWave = shot && shot->round == player.curRound;
   if (sameWave && !HasWaves()) RoundStart();
-  if (!sameWave && HasWaves()) readyForRoundStart = true;
+  // A room battle moves on to its next wave by itself, so a shot that lands in that wave readies no round here.
+  if (!sameWave && HasWaves() && mMediator->gameType != GameType::ActualCombat) readyForRoundStart = true;
   shooter->PlayerOnReady(false, readyForRoundStart, false);
   if (player.HasTempWeapon() && player.useItemCurShootCount <= 0) ReturnOwnWeapon();
 }
@@ -359,6 +361,7 @@ void ShootView::SetCountDown(float time) {
 
 void ShootView::HoldBattle(bool held) {
   OnPause(held);
+  ConditionManager::Instance().Hold(held);
   targetMgr->OnPauseOrStart(CurPlayer().curRound, held ? 0 : 1);
   targetStateContrlUI->OnPauseOrStart(held);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/lifetime.h"
-#include "game/ui/timers/timer_class.h"
+#include "game/core/types/timer_class.h"
 
 namespace engine {
 class SceneObject;

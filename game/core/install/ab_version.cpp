@@ -1,9 +1,5 @@
 #include "game/core/install/ab_version.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <numeric>
 
 #include "engine/platform/files.h"
@@ -55,14 +51,8 @@ void ABVersion::calculate(std::string_view uuid, int numOfVerKinds) {
 }
 
 bool ABVersion::gitCeckout(const fs::path& projectDataFolder) {
-  std::string script = projectDataFolder / "Shell/gitsh.sh";
-  std::string dataFolder = projectDataFolder;
-  std::string assetsName = DeviceInfo::StreamingPath().filename();
-  char* const arguments[] = {script.data(), dataFolder.data(), assetsName.data(), nullptr};
-  pid_t child = 0;
-  int status = 0;
-  return posix_spawn(&child, script.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
-         waitpid(child, &status, 0) == child && status == 0;
+  return engine::RunProgram(projectDataFolder / "Shell/gitsh.sh",
+                            {projectDataFolder.string(), DeviceInfo::StreamingPath().filename().string()});
 }
 
 }  // namespace Qel::Data

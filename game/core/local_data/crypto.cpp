@@ -55,16 +55,52 @@ std::string_view Crypto::ReadByteArray(std::string_view& stream) {
 
 bool salt::isSaltExist() { return engine::FileExists(SaltPath()); }
 
-std::string salt::readSalt() {
-  std::optional<std::string> bytes = engine::ReadFile(SaltPath());
-  if (!bytes) engine::LogError("Could not read {}", SaltPath().string());
-  std::string padded = bytes.value_or("");
-  padded.resize(SALT_LENGTH);
-  return padded;
+namespace {
+
+bool IsSalt(std::string_view bytes) { return bytes.size() == salt::SALT_LENGTH; }
+
+/// The encrypted records that the salt opens.
+constexpr std::string_view kRecordsOfTheSalt[] = {"usr.bin"};
+
+}  // namespace
+
+std::string salt::getSalt() {
+  if (std::optional<std::string> bytes = engine::ReadKept(SaltPath(), SALT_LENGTH, IsSalt)) return *std::move(bytes);
+  for (const std::string_view name : kRecordsOfTheSalt) {
+    const std::filesystem::path record = DeviceInfo::PersisitFullPath(name);
+    for (const std::filesystem::path& file : {record, engine::LastGoodCopy(record)}) {
+      if (!std::filesystem::exists(file)) continue;
+      // Kept for the day the salt comes back; without it, they cannot be read.
+      const auto kept = engine::SetAside(file);
+      engine::LogError("{} cannot be read without its salt, which is lost. It is kept as {}.", file.string(),
+                       kept.value_or(file).string());
+    }
+  }
+  return generateSalt();
+}
+
+std::optional<std::string> salt::otherSalt() {
+  std::optional<std::string> copy = engine::ReadFile(engine::LastGoodCopy(SaltPath()), SALT_LENGTH);
+  if (!copy || !IsSalt(*copy) || *copy == Crypto::_salt) return std::nullopt;
+  return copy;
+}
+
+void salt::restoreSalt(const std::string& bytes) {
+  const auto kept = engine::SetAside(SaltPath());
+  engine::LogError("{} is damaged. It is kept as {}, and its last good version is used.", SaltPath().string(),
+                   kept.value_or(SaltPath()).string());
+  Crypto::_salt = bytes;
+  writeSalt();
+}
+
+bool salt::writeSalt() {
+  if (engine::WriteKept(SaltPath(), Crypto::_salt)) return true;
+  engine::LogError("Could not write {}", SaltPath().string());
+  return false;
 }
 
 std::string salt::generateSalt() {
-  const std::string bytes = PseudoRandom::getInstance().generateRandom(SALT_LENGTH);
-  if (!engine::WriteFile(SaltPath(), bytes)) engine::LogError("Could not write {}", SaltPath().string());
-  return bytes;
+  Crypto::_salt = PseudoRandom::getInstance().generateRandom(SALT_LENGTH);
+  writeSalt();
+  return Crypto::_salt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,17 +17,25 @@ class Crypto {
   static inline std::string _salt = "t3519207wqH4x8";
 };
 
-/// The install's salt. Without its file, no encrypted record of the install can be read.
+/// The install's salt. Without it, no encrypted record of the install can be read, so its file keeps its last good
+/// version beside it, as the records do, and it is never made anew while a record needs it.
 class salt {
  public:
   static constexpr std::string_view SALT_NAME = "salt.bin";
   static constexpr int SALT_LENGTH = 14;
 
-  /// Read from the file, which the first call of an install makes.
-  static std::string getSalt() { return isSaltExist() ? readSalt() : generateSalt(); }
+  /// Read from the file, or its last good version. The first call of an install makes it; so does a call that finds
+  /// neither whole, once the records that need the lost salt are set aside.
+  static std::string getSalt();
   static bool isSaltExist();
+  /// The salt of the last good version, when that is whole and differs from the file's: the file may have been
+  /// damaged into other bytes of the right length, which only a record that cannot be read with them tells.
+  static std::optional<std::string> otherSalt();
+  /// Takes the last good version's salt as the install's, and writes it back over the file.
+  static void restoreSalt(const std::string& bytes);
+  /// Writes the salt in use, and its last good version, unless both hold it already. False when that failed.
+  static bool writeSalt();
 
  private:
-  static std::string readSalt();
   static std::string generateSalt();
 };

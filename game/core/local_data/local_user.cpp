@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json_fields.h"
+#include "game/core/local_data/crypto.h"
 #include "game/core/local_data/device_info.h"
 #include "game/core/local_data/local_io_manager.h"
 
@@ -42,7 +43,8 @@ LocalUserData LocalUserManager::load() const {
 }
 
 bool LocalUserManager::save(const LocalUserData& data) const {
-  return ioMgr.WriteToLocalFileSystem(data, DataObject::AES_ENCRYPT);
+  // The salt first: a record on disk without it could never be read again.
+  return salt::writeSalt() && ioMgr.WriteToLocalFileSystem(data, DataObject::AES_ENCRYPT);
 }
 
 }  // namespace Qel::Data

@@ -1,5 +1,6 @@
 #include "game/core/local_data/player_proxy.h"
 
+#include "engine/platform/failed_writes.h"
 #include "game/core/tasks/async_task.h"
 #include "game/core/utils/ioc_container.h"
 #include "game/data/state/battle_data_source.h"
@@ -32,7 +33,7 @@ PlayerProxy::PlayerProxy() : user(local.load().user), backup(LocalUserCmp::Cheap
 void PlayerProxy::create(int arm, int bow, int crosshair, int arrow, int field, Hand whichhand, GameMode gmode,
                          GameType gType, std::vector<int> itemIDList, bool isRankLv, int dungonCellIndex) {
   param = {
-      arm, bow, crosshair, arrow, field, whichhand, gmode, gType, dungonCellIndex, isRankLv, std::move(itemIDList)};
+      {arm, bow, crosshair, arrow, field}, whichhand, gmode, gType, dungonCellIndex, isRankLv, std::move(itemIDList)};
 }
 
 void PlayerProxy::CreateMatch(int levelID, GameType gType, std::vector<int> itemIDList, bool isRankLv,
@@ -92,7 +93,10 @@ void PlayerProxy::QueueWrite(bool changed, std::function<void()> jobDone) {
   snapshot.user = user;
   ++pendingWrites;
   Util::AsyncTask::Instance().RunAsync([this, changed, snapshot = std::move(snapshot), jobDone = std::move(jobDone)] {
-    if (changed || lastWriteFailed) lastWriteFailed = !local.save(snapshot);
+    if (changed || lastWriteFailed) {
+      lastWriteFailed = !local.save(snapshot);
+      engine::FailedWrites::Report("usr.bin", !lastWriteFailed, [this] { asyncSave({}); });
+    }
     --pendingWrites;
     if (jobDone) jobDone();
   });

@@ -5,21 +5,15 @@
 #include <vector>
 
 #include "engine/base/ordered_map.h"
-#include "game/battle/config/currency.h"
 #include "game/core/local_data/data_core.h"
 #include "game/core/local_data/local_user.h"
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/currency.h"
+#include "game/core/types/match_types.h"
 
 namespace Qel::Data {
 
 /// What the next or current match is.
-struct PlayerParameter {
-  int arm_id = 0;
-  int bow_id = 0;
-  int crosshair_id = 0;
-  int arrow_id = 0;
-  /// The level's id.
-  int choosenFieldID = 0;
+struct PlayerParameter : MatchLoadout {
   Hand hand = Hand::RightHand;
   GameMode mode = GameMode::Watch;
   GameType gameType = GameType::TargetPractice;

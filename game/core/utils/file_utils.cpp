@@ -1,7 +1,5 @@
 #include "game/core/utils/file_utils.h"
 
-#include <fnmatch.h>
-
 #include <regex>
 
 #include "engine/base/log.h"
@@ -27,7 +25,7 @@ void SearchMatching(const fs::path& folder, const std::string& pattern, fs::file
 
 void FileUtils::searchAllFiles(const fs::path& dirPath, const std::string& pattern, Paths& found) {
   for (const fs::path& file : engine::ListFiles(dirPath, engine::Subfolders::Include)) {
-    if (fnmatch(pattern.c_str(), file.filename().c_str(), 0) == 0) found.push_back(file);
+    if (engine::MatchesPattern(pattern, file.filename())) found.push_back(file);
   }
 }
 

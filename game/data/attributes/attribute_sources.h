@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 #include "game/data/attributes/attribute_info.h"
 
 namespace corvane {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/base/ordered_map.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
+#include "game/core/types/task_types.h"
 #include "game/data/attributes/attribute_info.h"
 #include "game/data/save/day_tool.h"
-#include "game/rewards/tasks/task_types.h"
 #include "proto/save_enums.h"
 
 namespace Qel::Data {

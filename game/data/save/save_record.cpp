@@ -86,10 +86,10 @@ data::PlayerInfo SaveRecord::ToMessage() const {
   return message;
 }
 
-void PlayerInfoExtension::Save(const data::PlayerInfo& info, const std::filesystem::path& path) {
-  if (!engine::WriteFile(path, info.SerializeAsString())) {
-    engine::LogError("The save file {} could not be written", path.string());
-  }
+bool PlayerInfoExtension::Save(const data::PlayerInfo& info, const std::filesystem::path& path) {
+  if (engine::WriteKept(path, info.SerializeAsString())) return true;
+  engine::LogError("The save file {} could not be written", path.string());
+  return false;
 }
 
 }  // namespace corvane

@@ -41,8 +41,8 @@ struct SaveRecord {
 
 namespace PlayerInfoExtension {
 
-/// Replaces the file whole. A failure is logged and leaves the old file as it was.
-void Save(const data::PlayerInfo& info, const std::filesystem::path& path);
+/// Replaces the file and its last good version, each whole. A failure is logged and leaves the old file as it was.
+bool Save(const data::PlayerInfo& info, const std::filesystem::path& path);
 
 }  // namespace PlayerInfoExtension
 

@@ -10,12 +10,12 @@
 #include "engine/base/lifetime.h"
 #include "engine/base/math.h"
 #include "engine/routine/routine.h"
-#include "game/battle/config/currency.h"
-#include "game/core/global_types.h"
 #include "game/core/singleton.h"
+#include "game/core/types/battle_types.h"
+#include "game/core/types/currency.h"
+#include "game/core/types/global_types.h"
+#include "game/core/types/weapon_shop_types.h"
 #include "game/data/state/attribute_show_data.h"
-#include "game/data/state/battle_types.h"
-#include "game/progression/shop/weapon_shop_types.h"
 
 namespace engine {
 class Camera;

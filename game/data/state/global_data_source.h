@@ -8,11 +8,11 @@
 
 #include "engine/base/signal.h"
 #include "engine/scene/scenes.h"
-#include "game/core/global_types.h"
 #include "game/core/singleton.h"
 #include "game/core/sound/mute_type.h"
-#include "game/rewards/draw/reward_info.h"
-#include "game/ui/framework/ui_types.h"
+#include "game/core/types/global_types.h"
+#include "game/core/types/reward_info.h"
+#include "game/core/types/ui_types.h"
 
 namespace engine {
 class Atlas;

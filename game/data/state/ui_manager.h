@@ -6,8 +6,8 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
-#include "game/core/global_types.h"
-#include "game/rewards/item_tips/ui_get_item.h"
+#include "game/core/types/global_types.h"
+#include "game/core/types/ui_get_item.h"
 
 namespace corvane {
 struct ChallengeDataDefine;

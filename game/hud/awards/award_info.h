@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 namespace engine {
 class Image;

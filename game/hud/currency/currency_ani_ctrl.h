@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 namespace engine {
 class ClipPlayer;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
-#include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
 #include "game/core/game.h"
 #include "game/hud/panels/pooled_widgets.h"
@@ -74,17 +73,16 @@ void FrisbeeUIPanelController::UpdateArrows() {
 }
 
 bool FrisbeeUIPanelController::Place(engine::SceneObject& marker, const TargetObject& animal) const {
-  constexpr float s_frisbeeXOffset = 15;
+  constexpr float s_screenWidth = 640, s_screenHeight = 1136, s_frisbeeXOffset = 15;
   constexpr float s_heightMin = -0.25f, s_heightMax = 0.15f;
   const engine::Ref<engine::Camera> camera = BattleDataSource::Instance().mainCamera;
   if (!camera) return false;
   const engine::Vec3 seen = camera->WorldToViewport(InFrontOf(*camera, animal.ArrowRoot()->Position()));
   if (seen.x > 0 && seen.x < 1) return false;
   const float side = seen.x <= 0 ? -1 : 1;
-  const engine::Vec2 screen = engine::RectTransform::AreaOf(*p_root).Size();
   const float height = engine::Clamp(seen.y - 0.5f, s_heightMin, s_heightMax);
   marker.SetLocalScale({-side, 1, 1});
-  marker.SetLocalPosition({side * (screen.x / 2 - s_frisbeeXOffset), screen.y * height, 0});
+  marker.SetLocalPosition({side * (s_screenWidth / 2 - s_frisbeeXOffset), s_screenHeight * height, 0});
   return true;
 }
 

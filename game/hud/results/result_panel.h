@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
-#include "game/battle/config/currency.h"
+#include "game/core/types/currency.h"
 #include "game/ui/framework/ui_sub_controller.h"
 
 /// Base of the panels that close a battle. Every way out of one pays the battle's rewards, exactly once.

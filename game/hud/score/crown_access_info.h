@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 namespace engine {
 class ClipPlayer;

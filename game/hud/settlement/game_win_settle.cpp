@@ -81,8 +81,11 @@ void GameWinSettle::SettleAniEventGlod() {
 }
 
 void GameWinSettle::PlayStar(const engine::Ref<engine::SceneObject>& star) {
-  if (ani) ani->Restart(star->Name());
-  engine::Particles::PlayAll(*star);
+  if (ani) {
+    ani->Rewind();
+    ani->Play();
+  }
+  if (const auto sparkle = star->GetInChildren<engine::Particles>()) engine::Particles::PlayAll(sparkle->Object());
   PlaySound("SE_STAR");
 }
 

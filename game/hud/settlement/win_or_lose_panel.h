@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "game/core/global_types.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/core/types/global_types.h"
 #include "game/hud/settlement/lobby_result.h"
 #include "game/progression/unlocks/unlock_host.h"
 

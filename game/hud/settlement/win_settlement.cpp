@@ -63,7 +63,6 @@ void WinSettlement::OnClickAd() {
   constexpr int kAdvertMultiple = 2;
   advert.Ask(this, m_btnAdLoad, corvane::KPTExt::REWARDEDAD_TAG_DoubleReward, corvane::RewardedAdType::DoubleReward,
              [this] {
-               m_aDButton->Object().SetActive(false);
                const float banner = ShowMultiple(kAdvertMultiple);
                corvane::KPTExt::IsSkipNextINTER_Ad = true;
                Later(banner, [this] {

@@ -79,8 +79,8 @@ void FrisbeeUIChildPanelController::Advance(Markers& markers, float seconds) con
   const bool flying = alive && (markers.delay -= seconds) < 0;
   if (flying) {
     if (const float run = RunSeconds(*markers.target)) markers.flown = std::min(markers.flown + seconds / run, 1.0f);
-    markers.hasBeenSeen =
-        markers.hasBeenSeen || !PointFromEdge(*markers.arrow, *markers.arrow->Child("Text"), *markers.target);
+    markers.hasBeenSeen = markers.hasBeenSeen || !PointFromEdge(*markers.arrow, *markers.arrow->Child("Text"),
+                                                                *markers.target, {s_screenWidth, s_screenHeight});
   }
   markers.mark->SetActive(alive);
   markers.mark->SetLocalPosition({(markers.flown - 0.5f) * s_sliderWidth, 0, 0});

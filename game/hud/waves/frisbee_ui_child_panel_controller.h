@@ -41,5 +41,7 @@ class FrisbeeUIChildPanelController : public Ludra::UISubController {
   engine::Ref<engine::ClipPlayer> s_waveAni;
   engine::Ref<ShootView> view;
   float s_sliderWidth = 0;
+  /// The UI's reference size, in which the arrows are placed.
+  static constexpr float s_screenWidth = 640, s_screenHeight = 1136;
   std::vector<Markers> wave;
 };

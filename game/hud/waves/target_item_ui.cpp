@@ -1,6 +1,7 @@
 #include "game/hud/waves/target_item_ui.h"
 
 #include "engine/scene/registration.h"
+#include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
 #include "game/data/tables/data_manager.h"
@@ -13,13 +14,17 @@ using engine::Tween;
 ENGINE_REGISTER(TargetItemUI);
 
 void TargetItemUI::Init(engine::Ref<TargetStateContrlUI> owner, int number, engine::Ref<engine::SceneObject> sign,
-                        float endX) {
+                        float endLocalX, float endX) {
   targetUI = std::move(owner);
   sequenceTxt->text = std::to_string(number);
   signSlider = std::move(sign);
   signSlider->SetActive(false);
   stratPos = signSlider->LocalPosition();
+  this->endLocalX = endLocalX;
   endPos = endX;
+  const engine::Vec2 reference = Object().GetInParents<engine::Canvas>()->designSize;
+  width = reference.x;
+  hight = reference.y;
   ShowArrow(false);
 }
 
@@ -45,7 +50,9 @@ void TargetItemUI::ShowArrow(bool shown) {
 }
 
 void TargetItemUI::BeforeComingIntoView() {
-  if (isEnable && !(targetObj && PointFromEdge(Object(), sequenceTxt->Object(), *targetObj))) ShowArrow(false);
+  if (isEnable && !(targetObj && PointFromEdge(Object(), sequenceTxt->Object(), *targetObj, {width, hight}))) {
+    ShowArrow(false);
+  }
 }
 
 void TargetItemUI::OnPlayAni(float seconds) {
@@ -63,7 +70,7 @@ void TargetItemUI::PlayAnimationRecursive(float seconds) {
 
 void TargetItemUI::SetSignSliderSpeed() {
   if (!tweenContrl) return;
-  const float shareLeft = (endPos - signSlider->LocalPosition().x) / (endPos - stratPos.x);
+  const float shareLeft = (endLocalX - signSlider->LocalPosition().x) / (endLocalX - stratPos.x);
   const float seconds = shareLeft * RunSeconds(*targetObj);
   if (seconds == 0) return;
   tweenContrl.Cancel();
@@ -75,7 +82,6 @@ void TargetItemUI::OnTargetDestroy() {
   tweenDelay.Cancel();
   tweenContrl.Cancel();
   signSlider->SetActive(false);
-  ShowArrow(false);
   targetUI->CountOff();
 }
 

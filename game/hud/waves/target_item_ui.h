@@ -13,8 +13,10 @@ class TargetStateContrlUI;
 /// The tracker's markers for one target: this edge arrow, and a sign that crosses the timeline during the target's run.
 class TargetItemUI : public engine::Component {
  public:
-  /// `number` counts from 1, and `sign` stands at the timeline's start.
-  void Init(engine::Ref<TargetStateContrlUI> owner, int number, engine::Ref<engine::SceneObject> sign, float endX);
+  /// `number` counts from 1, and `sign` stands at the timeline's start. The sign runs to `endX`; `endLocalX`, where
+  /// the timeline's end stands, measures how much of the run is left.
+  void Init(engine::Ref<TargetStateContrlUI> owner, int number, engine::Ref<engine::SceneObject> sign, float endLocalX,
+            float endX);
   /// Starts both markers after the target's own delay. A looping sign runs until its target is dead.
   void OnTargetActive(engine::Ref<TargetObject> obj, bool looping);
   /// Sends the sign on from where it is, at the target's present speed.
@@ -38,7 +40,9 @@ class TargetItemUI : public engine::Component {
   engine::Ref<TargetObject> targetObj;
   engine::Ref<engine::SceneObject> signSlider;
   engine::Vec3 stratPos;
-  float endPos = 0;
+  float endLocalX = 0, endPos = 0;
+  /// The canvas's reference size.
+  float width = 0, hight = 0;
   engine::Tween tweenDelay, tweenContrl;
   bool isEnable = false;
   bool removed = false;

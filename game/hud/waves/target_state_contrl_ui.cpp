@@ -5,6 +5,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/hud/waves/target_item_ui.h"
@@ -29,7 +30,8 @@ void TargetStateContrlUI::OnWaveInit(engine::Ref<TargetManager> targetMgr, int c
     const auto sign = engine::Spawn("Unpack/targetSign", slider);
     sign->SetLocalPosition(startPos->LocalPosition());
     dicTargetSign.emplace_back(target, arrow);
-    arrow->Init(this, static_cast<int>(dicTargetSign.size()), sign, endPos->LocalPosition().x);
+    arrow->Init(this, static_cast<int>(dicTargetSign.size()), sign, endPos->LocalPosition().x,
+                engine::RectTransform::Of(*endPos).AnchoredPosition().x);
     arrow->OnTargetActive(target, DungonManager::Instance().IsDungon);
   }
 }

@@ -1,7 +1,6 @@
 #include "game/hud/waves/wave_markers.h"
 
 #include "engine/render/camera.h"
-#include "engine/widget/rect_transform.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/targets/model/target_object.h"
@@ -11,7 +10,8 @@ float RunSeconds(TargetObject& target) {
   return speed == 0 ? 0 : target.GetAniLenth() / speed;
 }
 
-bool PointFromEdge(engine::SceneObject& arrow, engine::SceneObject& label, const TargetObject& target) {
+bool PointFromEdge(engine::SceneObject& arrow, engine::SceneObject& label, const TargetObject& target,
+                   engine::Vec2 reference) {
   const engine::Ref<engine::Camera> camera = BattleDataSource::Instance().mainCamera;
   if (!camera || !target.ArrowRoot()) return false;
   const engine::Vec3 seen = camera->WorldToViewport(target.ArrowRoot()->Position());
@@ -20,7 +20,6 @@ bool PointFromEdge(engine::SceneObject& arrow, engine::SceneObject& label, const
   const engine::Vec3 turn{0, left ? 0 : 180, 0};
   arrow.SetLocalEuler(turn);
   label.SetLocalEuler(turn);
-  const engine::Vec2 size = engine::RectTransform::AreaOf(*arrow.Parent()).Size();
-  arrow.SetLocalPosition({size.x * (left ? -0.5f : 0.5f), size.y * (seen.y - 0.5f), 0});
+  arrow.SetLocalPosition({reference.x * (left ? -0.5f : 0.5f), reference.y * (seen.y - 0.5f), 0});
   return true;
 }

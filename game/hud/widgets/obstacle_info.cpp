@@ -87,8 +87,9 @@ void ObstacleInfo::OnCloseExhibition() {
   if (std::exchange(closing, true)) return;
   btn->interactable = false;
   const auto heart = heart3D->Instantiate(&Object());
-  heart->SetPosition(
-      FilmPoint(go_Obstacle->ChildCount() > 0 ? go_Obstacle->ChildAt(0)->Position() : go_Obstacle->Position()));
+  const engine::Ref<engine::SceneObject> chest = go_Obstacle->ChildCount() > 0 ? go_Obstacle->ChildAt(0) : go_Obstacle;
+  heart->SetPosition(FilmPoint(chest->Position()));
+  heart->SetRotation(chest->Rotation());
   heart->SetLocalScale(0);
   const auto clips = heart->Get<engine::ClipPlayer>();
   const float show = clips->Play("HeartAniShow");

@@ -36,7 +36,7 @@ void ActivityProgress::OnFirstFrame() {
   if (!Record().HasData(true)) return Object().SetActive(false);
   const BattleDataSource& battle = BattleDataSource::Instance();
   const bool trophyIsComing = battle.isLevelEnd && battle.cacheStarOffset == BattleDataSource::kNewCrown;
-  ShowProgress(FillOf(std::max(Record().GetProgress().currentCount - (trophyIsComing ? 1 : 0), 0)));
+  ShowProgress(std::max(Record().GetProgress().currentCount - (trophyIsComing ? 1 : 0), 0));
   CheckTimer();
   CreatRewardUI();
 }
@@ -68,7 +68,12 @@ void ActivityProgress::ResetCurrentActivity() {
   CreatRewardUI();
 }
 
-void ActivityProgress::ShowProgress(float fill) {
+void ActivityProgress::ShowProgress(int points) {
+  progressImg->fillAmount = FillOf(points);
+  progressText->text = engine::Format("（{0}/{1}）", points, Record().GetProgress().maxCount);
+}
+
+void ActivityProgress::ShowFill(float fill) {
   // Keeps a fill that stands for a whole number of points from reading as one less.
   constexpr float kRoundingSlack = 0.001f;
   const int needCount = Record().GetProgress().maxCount;
@@ -78,7 +83,7 @@ void ActivityProgress::ShowProgress(float fill) {
 }
 
 void ActivityProgress::SetProgressData(float fill) {
-  ShowProgress(fill);
+  ShowFill(fill);
   s_isUpdateProgress = true;
 }
 
@@ -86,7 +91,7 @@ void ActivityProgress::UpdateProgressShow() {
   const auto [currentCount, needCount] = Record().GetProgress();
   const float target = FillOf(currentCount);
   if (progressImg->fillAmount < target) {
-    return ShowProgress(std::min(progressImg->fillAmount + s_fillChangeSpeed * engine::Time::Delta(), target));
+    return ShowFill(std::min(progressImg->fillAmount + s_fillChangeSpeed * engine::Time::Delta(), target));
   }
   s_isUpdateProgress = false;
   if (currentCount >= needCount) OverReward();

@@ -34,7 +34,9 @@ class ActivityProgress : public engine::Component {
   void CheckTimer();
   void UpdateCountDown();
   void ResetCurrentActivity();
-  void ShowProgress(float fill);
+  /// The text reads the points as they are, the fill stops when full.
+  void ShowProgress(int points);
+  void ShowFill(float fill);
   /// Fills from there up to the record's points.
   void SetProgressData(float fill);
   void UpdateProgressShow();

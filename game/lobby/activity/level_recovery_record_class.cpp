@@ -95,31 +95,35 @@ void LevelRecoveryRecordClass::InitData(bool isReset) {
   if (!isReset && s_recoveryRecord->isover()) return CreatRecoveryRecordError();
   if (!isReset && CheckLevelRecoveryRecord(s_recoveryRecord->itemlistindex())) return TakeUpStage();
   CreatRecoveryRecordError();
-  s_recoveryRecord->set_isover(false);
   BeginNextStage(true, 0);
+  // Also when the window's stages were used up at once, by skipping those that pay weapons already owned.
+  s_recoveryRecord->set_isover(false);
 }
 
 void LevelRecoveryRecordClass::BeginNextStage(bool canLoop, int progress) {
-  const auto& windows = Tables().LevelRecoveryRecordTime;
-  const int next = s_errorType == ErrorType::None ? s_recoveryRecord->itemlistindex() + 1 : 0;
-  if (s_errorType == ErrorType::LevelRecoveryRecordTimeError) {
-    BeginWindow(windows.empty() ? nullptr : &windows.front(), progress);
-  } else if (next < std::ssize(window->ItemList)) {
-    CreatRecoveryRecordData(window->ID, next, progress);
-  } else if (window->IsLoop == 0) {
-    BeginWindow(Tables().GetLevelRecoveryRecordTimeByID(window->ID + 1), progress);
-  } else if (canLoop) {
-    CreatRecoveryRecordData(window->ID, 0, progress);
-  } else {
-    s_recoveryRecord->set_isover(true);
+  const auto end = [this] {
     CreatRecoveryRecordError();
+    Player::Instance().SaveInfo();
+  };
+  const auto& windows = Tables().LevelRecoveryRecordTime;
+  const corvane::LevelRecoveryRecordTimeDefine* row = window;
+  int next = s_errorType == ErrorType::None ? s_recoveryRecord->itemlistindex() + 1 : 0;
+  if (s_errorType == ErrorType::LevelRecoveryRecordTimeError) {
+    if (windows.empty() || HighestLevel() < windows.front().OpenLevel) return end();
+    row = &windows.front();
   }
+  if (next >= std::ssize(row->ItemList)) {
+    next = 0;
+    if (row->IsLoop == 0) {
+      row = Tables().GetLevelRecoveryRecordTimeByID(row->ID + 1);
+      if (!row || HighestLevel() < row->OpenLevel) return end();
+    } else if (!canLoop) {
+      s_recoveryRecord->set_isover(true);
+      return end();
+    }
+  }
+  CreatRecoveryRecordData(row->ID, next, progress);
   Player::Instance().SaveInfo();
-}
-
-void LevelRecoveryRecordClass::BeginWindow(const corvane::LevelRecoveryRecordTimeDefine* row, int progress) {
-  if (!row || HighestLevel() < row->OpenLevel) return CreatRecoveryRecordError();
-  CreatRecoveryRecordData(row->ID, 0, progress);
 }
 
 void LevelRecoveryRecordClass::CreatRecoveryRecordData(int windowID, int index, int progress) {

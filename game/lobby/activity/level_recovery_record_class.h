@@ -55,7 +55,6 @@ class LevelRecoveryRecordClass {
   bool CheckLevelRecoveryRecordTime(int id);
   bool CheckLevelRecoveryRecord(int index);
   void BeginNextStage(bool canLoop, int progress);
-  void BeginWindow(const corvane::LevelRecoveryRecordTimeDefine* row, int progress);
   void CreatRecoveryRecordData(int windowID, int index, int progress);
   void CreatRecoveryRecordError();
   void TakeUpStage();

@@ -2,7 +2,7 @@
 
 #include "engine/base/lifetime.h"
 #include "engine/scene/component.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 #include "game/services/adverts/timed_ad_request.h"
 
 namespace corvane {

@@ -9,6 +9,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/button.h"
+#include "engine/widget/graphic.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
 #include "game/core/global.h"
@@ -170,6 +171,8 @@ void EnterViewPanelForUseItem::CheckTrialWeapon_stage(int stageID) {
 void EnterViewPanelForUseItem::EnterAniPlay(int level) {
   goUnlock->SetActive(level <= getAwardLevel);
   if (level < getAwardLevel) {
+    // Still tappable, to shake the lock, but plainly not a spin yet.
+    btnAD->Object().GetOrAdd<engine::GroupAlpha>()->grey = true;
     randomManager->PlayTipAni();
     mainAni->Play();
     return;

@@ -38,7 +38,7 @@ void ToEvaluate::SetTheLanguage() {
 }
 
 void ToEvaluate::OnClickGo() {
-  Device::OpenLink("market://details?id=" + std::string(Device::kAppIdentifier));
+  Device::OpenLink("market://details?id=" + Device::Identity().identifier);
   Global::SetAssessmentLevel(kNever);
   Continue();
 }

@@ -52,6 +52,14 @@ ChapterLayout::ChapterLayout(const ChapterPlan& plan, const StageList& challenge
   }
 }
 
+ChapterLayout ChapterLayout::Totals(const StageList& challenge) {
+  ChapterLayout totals;
+  const int highestHunt = PlayerProxy::Instance().maxlevelAnimal();
+  for (int hunt = GlobalDataSource::kFirstAnimalLevel; hunt <= highestHunt; ++hunt) totals.CountMedal(hunt);
+  for (const auto& level : NormalLevelsOf(challenge)) totals.CountMedal(level->challengeData->ID);
+  return totals;
+}
+
 void ChapterLayout::CountMedal(int levelID) {
   const ShootPhase medal = PlayerProxy::Instance().getMedal(levelID);
   if (IsOfType(levelID, GlobalTypes::GameType::Common)) {

@@ -48,6 +48,8 @@ class ChapterLayout {
 
   ChapterLayout() = default;
   ChapterLayout(const ChapterPlan& plan, const StageList& challenge);
+  /// No pages, only what was won in every level: for a map without chapters.
+  static ChapterLayout Totals(const StageList& challenge);
 
   /// Nothing for a level that is on no page.
   std::optional<Slot> SlotOf(int levelID) const;

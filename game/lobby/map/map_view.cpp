@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/animation/clip_player.h"
+#include "engine/message/bus.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
@@ -14,8 +15,14 @@
 #include "game/core/global.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/data/save/player.h"
+#include "game/data/state/battle_data_source.h"
+#include "game/data/state/global_data_source.h"
 #include "game/data/tables/level_rows.h"
 #include "game/lobby/map/challenge_item.h"
+#include "game/lobby/map/chapter_layout.h"
+#include "game/lobby/shell/game_view.h"
+#include "game/ui/widgets/user_mono_class.h"
 
 using engine::RectTransform;
 using engine::Vec2;
@@ -65,6 +72,21 @@ void MapView::showChallenge(const StageList& challenge, StartWorker worker) {
   ShowSign(next);
   ScrollTo(next, currLevel != 0 ? &spots[currLevel] : nullptr);
   contentHeight = scroller->GetContentSize().y;
+  ShowTotals(challenge);
+}
+
+void MapView::ShowTotals(const StageList& challenge) {
+  // No sequence flies the last battle's winnings in here, so the counters show the totals at once.
+  const ChapterLayout totals = ChapterLayout::Totals(challenge);
+  GlobalDataSource& shared = GlobalDataSource::Instance();
+  shared.UpdateUseProgress(totals.stars - shared.starNumber, totals.medals - shared.medalNumber);
+  shared.showStarNumber = shared.starNumber;
+  shared.showMedalNumber = shared.medalNumber;
+  if (GameView::root) GameView::root->Child("TOP/Point/UITopInfo/topLeft/User")->Get<UserMonoClass>()->UpdateUnm();
+  BattleDataSource& battle = BattleDataSource::Instance();
+  battle.cacheGoldNumber = battle.cacheDiamondNumber = 0;
+  engine::Bus::Broadcast("SetGoldNumber", corvane::Player::Instance().Dollars());
+  engine::Bus::Broadcast("SetDiamondNumber", corvane::Player::Instance().Diamonds());
 }
 
 void MapView::InitItemsPos() {

@@ -40,6 +40,7 @@ class MapView : public LevelMap {
   void InitItemsPos();
   void ShowSign(Spot next);
   void ScrollTo(Spot next, const Spot* current);
+  void ShowTotals(const StageList& challenge);
 
   /// The share of the screen's height that lies below the level that is scrolled to.
   float CUR_LEVEL_IN_SCREEN_RATIO = 1.0f / 3;

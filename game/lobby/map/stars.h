@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/match_types.h"
 
 /// The stars that a level's medal stands for. A crown has all three.
 constexpr int StarsOf(Qel::Data::ShootPhase medal) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/lifetime.h"
-#include "game/ui/framework/ui_types.h"
+#include "game/core/types/ui_types.h"
 
 namespace engine {
 class SceneObject;

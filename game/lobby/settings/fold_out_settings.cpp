@@ -122,5 +122,5 @@ void SettingView::PlayShow() { ani->Play(kEnterClip); }
 void SettingView::PlayHide() { ani->Play(kOutClip); }
 
 void SettingView::ToEvaluate() {
-  engine::Device::OpenLink("market://details?id=" + std::string(engine::Device::kAppIdentifier));
+  engine::Device::OpenLink("market://details?id=" + engine::Device::Identity().identifier);
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/local_data/match_types.h"
+#include "game/core/types/match_types.h"
 
 /// The ways from the lobby into a level, which all its openers share.
 class LevelStart {

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/widget/image.h"
 #include "engine/widget/text.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/dungeon/dungon_pictures.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 #include "game/services/adverts/timed_ad_request.h"
 
 namespace engine {

@@ -63,7 +63,6 @@ void DailyGoldAdController::RefreshDailyGold() {
   const int count = Player::Instance().TodayCount();
   for (int i = 0; i < std::ssize(itemCtrls); ++i) itemCtrls[i]->InitData(i, i == count, i < count);
   slider->SetValue(static_cast<float>(count) * kShareOfOneAdvert);
-  btnAd->interactable = CSAdManager::Instance().CanPlayTodayGoldAD();  // Greyed once the day's adverts are used.
 }
 
 void DailyGoldAdController::CloseUI() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 #include "game/lobby/shell/tab_screen.h"
 #include "game/progression/library/weapon_large.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/registration.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 #include "game/data/tables/data_manager.h"
 #include "game/ui/kit/language_label.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/base/lifetime.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
+#include "game/core/types/weapon_shop_types.h"
 #include "game/data/state/attribute_show_data.h"
 #include "game/progression/shop/weapon_data.h"
-#include "game/progression/shop/weapon_shop_types.h"
 
 /// The model behind the weapon shop: four lists of weapons, the screen that shows with the way back, and buying,
 /// equipping and upgrading. Every change goes to the save at once. The screens check the balance before they spend.

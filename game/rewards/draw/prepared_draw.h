@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/rewards/draw/reward_info.h"
+#include "game/core/types/reward_info.h"
 
 /// The outcome of a draw, which is settled before the reel turns.
 class PreparedDraw {

@@ -90,6 +90,8 @@ engine::Routine RandomDrawManager::Unlock() {
 
 engine::Routine RandomDrawManager::Roll() {
   go_Hand->SetActive(false);
+  // The dot calls for a spin, and this draw has none left.
+  adTip->SetActive(false);
   engine::Image& prize = draw.rewardItemId < RewardRandomInfo::kDoubleGold ? *rewardImg : *buffImg;
   prize.sprite = ReelPicture(draw.rewardItemId);
   prize.Object().SetActive(true);

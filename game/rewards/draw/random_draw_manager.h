@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/data/state/battle_types.h"
+#include "game/core/types/battle_types.h"
 #include "game/rewards/draw/prepared_draw.h"
 
 namespace engine {

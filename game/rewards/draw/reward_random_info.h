@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/state/battle_types.h"
-#include "game/rewards/draw/reward_info.h"
+#include "game/core/types/battle_types.h"
+#include "game/core/types/reward_info.h"
 
 /// The odds of the draws before levels, and their stored results.
 class RewardRandomInfo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/rewards/item_tips/ui_get_item.h"
+#include "game/core/types/ui_get_item.h"
 
 /// Shows what the player has just obtained, and flies it to where it is kept. It closes when `maxCount` cards have
 /// arrived.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/rewards/tasks/task_types.h"
+#include "game/core/types/task_types.h"
 
 namespace corvane {
 struct TaskAwardDefine;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rewards/tasks/task_types.h"
+#include "game/core/types/task_types.h"
 
 namespace corvane {
 struct TaskDefine;

@@ -8,15 +8,16 @@ namespace corvane {
 void TimedAdRequest::Start(engine::Owner owner, float giveUpSeconds, float requestSeconds,
                            std::function<void(bool watched)> answer) {
   Cancel();
-  const auto giveUp = [this, answer] {
-    Cancel();
+  const int current = ++request;
+  const auto giveUp = [answer] {
+    if (AdManager::instance) AdManager::instance->CancelRewardedAdLoadAndPlay();
     answer(false);
   };
   timeOut = Game::DelayedCall(owner, giveUp, giveUpSeconds);
   if (!AdManager::IsInitialized()) return;
 
-  const auto report = [this, answer](bool watched, const std::string&, int) {
-    if (!IsPending()) return;
+  const auto report = [this, answer, current](bool watched, const std::string&, int) {
+    if (request != current) return;
     timeOut.Stop();
     answer(watched);
   };
@@ -24,6 +25,7 @@ void TimedAdRequest::Start(engine::Owner owner, float giveUpSeconds, float reque
 }
 
 void TimedAdRequest::Cancel() {
+  ++request;
   if (!IsPending()) return;
   timeOut.Stop();
   if (AdManager::instance) AdManager::instance->CancelRewardedAdLoadAndPlay();

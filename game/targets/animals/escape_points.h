@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/data/state/battle_types.h"
+#include "game/core/types/battle_types.h"
 
 using EscapePoints = std::vector<std::shared_ptr<EscapePointData>>;
 

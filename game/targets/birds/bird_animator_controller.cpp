@@ -282,7 +282,9 @@ float BirdAnimatorController::death(Result sr, Shot data) {
   if (!deadSound.empty()) Qel::Sound::SoundManager::Instance().Play(deadSound);
   if (levelFlock) levelFlock->RemoveBird(this);
   PlayAnimation(Flock::Anim_GroundDead);
-  Game::DelayedCall(this, [this, normal = sr->hitNormal] { Fall(normal); }, birdMove ? kFallInFlight : kFallFromPerch);
+  cor.Stop();
+  fall = Game::DelayedCall(
+      this, [this, normal = sr->hitNormal] { Fall(normal); }, birdMove ? kFallInFlight : kFallFromPerch);
   if (const auto effects = Get<EffectHandleScript>()) {
     effects->OnisCollisionChange.Add(this, [this](OnRegion region) { FallInWater(region); });
   }
@@ -290,8 +292,15 @@ float BirdAnimatorController::death(Result sr, Shot data) {
   SkipFramesWhileIdle();
   landing = false;
   if (!featherEffect.empty()) Global::CreateEffect(featherEffect, Object().Position());
-  Game::DelayedCall(this, [this] { Disappear(); }, kLyingSeconds);
+  cor = Game::DelayedCall(this, [this] { Disappear(); }, kLyingSeconds);
   return kDeathSeconds;
+}
+
+void BirdAnimatorController::OnDestroy() {
+  for (const auto& pending : modeChanges) pending.Stop();
+  s_deltaCoro.Stop();
+  fall.Stop();
+  cor.Stop();
 }
 
 void BirdAnimatorController::SetLimp(bool limp) {

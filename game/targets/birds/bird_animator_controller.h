@@ -69,6 +69,7 @@ class BirdAnimatorController : public AnimationPlayer {
  protected:
   void OnCreate() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
  private:
   ENGINE_COMPONENT(BirdAnimatorController, animator, rbArray, landingPosOffset, flatFly, flatSoar, maxTingLiuTime);
@@ -142,4 +143,6 @@ class BirdAnimatorController : public AnimationPlayer {
   /// Its departure from that perch.
   engine::RoutineHandle s_deltaCoro;
   std::vector<engine::RoutineHandle> modeChanges;
+  /// The fall and the removal after a death.
+  engine::RoutineHandle fall, cor;
 };

@@ -30,6 +30,7 @@ void ConditionManager::InitCondition(const corvane::LevelConditionDefine* data) 
   killConditions.clear();
   describe.clear();
   timerValue = alertTimerValue = 0;
+  isHeld = false;
   isCanUse = data != nullptr;
   if (!data) return;
   for (size_t i = 0; i < data->NumberList.size(); ++i) {
@@ -62,14 +63,14 @@ void ConditionManager::CreatTimer() {
     timerCountDown =
         std::make_shared<CallBackCountDown>(timerValue, kClockTick, engine::Action<std::string>{nullptr, show},
                                             engine::Action<>{nullptr, [] { BattleDataSource::Instance().matchEnd(); }});
-    timers.AddTimer(TimerGroup::Normal, timerCountDown);
+    if (!isHeld) timers.AddTimer(TimerGroup::Normal, timerCountDown);
   }
   if (alertTimerValue > 0) {
     const auto show = [](float left) { Ludra::SendUIMessage(UIMessageContent::UpdateAlertTimer, left); };
     alertTimerCountDown = std::make_shared<CallBackCountDown>(
         alertTimerValue, kAlertTick, engine::Action<float>{nullptr, show},
         engine::Action<>{nullptr, [] { BattleDataSource::Instance().SetIsForcedEscape(true); }});
-    timers.AddTimer(TimerGroup::Alert_special, alertTimerCountDown);
+    if (!isHeld) timers.AddTimer(TimerGroup::Alert_special, alertTimerCountDown);
   }
 }
 
@@ -77,6 +78,16 @@ void ConditionManager::Destroy() {
   auto& timers = Ludra::TimerSystemManager::Instance();
   timers.RemoveTimer(TimerGroup::Normal, std::exchange(timerCountDown, nullptr));
   timers.RemoveTimer(TimerGroup::Alert_special, std::exchange(alertTimerCountDown, nullptr));
+}
+
+void ConditionManager::Hold(bool held) {
+  if (std::exchange(isHeld, held) == held) return;
+  auto& timers = Ludra::TimerSystemManager::Instance();
+  for (const auto& [group, timer] :
+       {std::pair(TimerGroup::Normal, timerCountDown), std::pair(TimerGroup::Alert_special, alertTimerCountDown)}) {
+    if (!timer) continue;
+    held ? timers.RemoveTimer(group, timer) : timers.AddTimer(group, timer);
+  }
 }
 
 void ConditionManager::Kill(int targetType, Location location) {

@@ -66,6 +66,8 @@ class ConditionManager : public Singleton<ConditionManager> {
   void CreatTimer();
   /// Stops them.
   void Destroy();
+  /// Holds the countdowns, which keep the time they had, or lets them run on.
+  void Hold(bool held);
   void Kill(int targetType, Location location);
 
   /// Whether nothing is left to do.
@@ -89,4 +91,5 @@ class ConditionManager : public Singleton<ConditionManager> {
   std::vector<std::shared_ptr<KillConditionData>> killConditions;
   float timerValue = 0, alertTimerValue = 0;
   std::shared_ptr<CallBackCountDown> timerCountDown, alertTimerCountDown;
+  bool isHeld = false;
 };

@@ -11,7 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/core/common_defines.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 #include "game/targets/model/animation_player.h"
 #include "game/targets/model/target_pools.h"
 #include "game/targets/model/target_types.h"

@@ -106,13 +106,12 @@ void TargetObject::MultiOnCollider(Shot data, Result sr, int sequence, int attac
   playEffect(TargetEffStatus::Hit, sr->hitRealPos, zone + 1, sequence);
   const GlobalTypes::GameType kind = GlobalDataSource::Instance().gameType;
   if (kind == GlobalTypes::GameType::CS) {
-    // Room monsters lose what the shot deals: the gun's power by the zone, or what a blast or a kill was given.
-    data->hitDamage = std::max({attack, data->hitDamage, 1});
-    // A monster behind its defences takes nothing until they are shot down.
+    // Room monsters lose what the shot deals: the gun's power by the zone, or what a blast or a kill was given. A
+    // monster behind its defences takes nothing until they are shot down.
     const auto monster = RoomMonster::Of(*this);
     const bool shielded = monster && monster->IsShielded();
-    if (shielded) data->isDodge = true;
-    HandleDamage(*sr, shielded ? 0 : data->hitDamage);
+    data->hitDamage = shielded ? 0 : std::max({attack, data->hitDamage, 1});
+    HandleDamage(*sr, data->hitDamage);
   } else {
     HandleDamage(*sr, kind == GlobalTypes::GameType::Animal ? attack : 1);
   }

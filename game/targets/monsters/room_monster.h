@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 class PracticeHeamalStrans;
 class TargetObject;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/battle/config/currency.h"
+#include "game/core/types/currency.h"
 
 namespace engine {
 class Camera;

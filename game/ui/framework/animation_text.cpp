@@ -20,8 +20,8 @@ void AnimationText::OnCreate() {
 
 void AnimationText::ShowText(std::string text, float speed, engine::Action<> onFinish) {
   targetText = std::move(text);
-  dialoging = !targetText.empty();
-  if (!dialoging) return onFinish();
+  if (targetText.empty()) return onFinish();
+  dialoging = true;
   timer = timerInterval = speed;
   bytesShown = 0;
   OnFinish = std::move(onFinish);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/base/enum_names.h"
-#include "game/ui/framework/ui_types.h"
+#include "game/core/types/ui_types.h"
 
 namespace Ludra {
 

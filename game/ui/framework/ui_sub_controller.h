@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "engine/scene/component.h"
-#include "game/ui/framework/ui_types.h"
+#include "game/core/types/ui_types.h"
 
 namespace engine {
 class ClipPlayer;

@@ -6,8 +6,8 @@
 
 #include "engine/asset/resources.h"
 #include "engine/scene/object_template.h"
+#include "game/core/types/ui_types.h"
 #include "game/ui/framework/single_class.h"
-#include "game/ui/framework/ui_types.h"
 
 namespace Ludra {
 

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/scene/object_template.h"
-#include "game/core/global_types.h"
 #include "game/core/singleton.h"
+#include "game/core/types/global_types.h"
 
 /// Keeps floating currency texts for reuse, the oldest first.
 class ObjectPool : public Singleton<ObjectPool> {

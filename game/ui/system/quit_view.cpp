@@ -30,6 +30,7 @@
 #include "game/modes/side_mode_battle.h"
 #include "game/ui/kit/language_label.h"
 #include "game/ui/steps/step_working_class.h"
+#include "game/ui/system/mute_switches.h"
 
 using corvane::Game;
 using Ludra::WorkControl::StepWorkingClass;
@@ -99,6 +100,8 @@ void QuitView::showQuit_View() {
     PauseOrStart(true);
   }
   ShowVariant(inBattle);
+  // The lobby's strip may have changed the muting since the switches last showed it.
+  if (const auto switches = Get<QuitVoiceSet>()) switches->Init(Qel::Data::PlayerProxy::Instance().MuteType());
   BeginFadeIn(inBattle ? OrrinAnimUtility::SafePlay(aniShootQuit, kPauseIn)
                        : OrrinAnimUtility::SafePlay(aniGameQuit, kQuestionIn));
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/component.h"
+#include "game/core/types/timer_class.h"
 #include "game/ui/timers/real_step_clock.h"
-#include "game/ui/timers/timer_class.h"
 
 namespace Ludra {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "game/ui/framework/ui_types.h"
+#include "game/core/types/ui_types.h"
 
 namespace Ludra {
 

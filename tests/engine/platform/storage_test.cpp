@@ -67,5 +67,18 @@ TEST_F(Storage, ASettingComesFromItsOverrideThenTheFileThenItsFallback) {
   EXPECT_EQ(kHost.Value(), "");
 }
 
+TEST(Files, APatternMatchesAsTheShellReadsIt) {
+  EXPECT_TRUE(MatchesPattern("*.ab", "weapons.ab"));
+  EXPECT_FALSE(MatchesPattern("*.ab", "weapons.abc"));
+  EXPECT_TRUE(MatchesPattern("page?.[0-9]", "page1.2"));
+  EXPECT_FALSE(MatchesPattern("page?.[0-9]", "page12.x"));
+}
+
+TEST(Files, AProgramSucceedsOnlyWhenItRanAndEndedWell) {
+  EXPECT_TRUE(RunProgram("/bin/sh", {"-c", "test \"$0\" = one", "one"}));
+  EXPECT_FALSE(RunProgram("/bin/sh", {"-c", "exit 3"}));
+  EXPECT_FALSE(RunProgram("/no/such/program", {}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/services/adverts/ad_manager.h"
 #include "game/services/adverts/ad_perception.h"
+#include "game/services/adverts/timed_ad_request.h"
 #include "game/services/analytics/kpt_ext.h"
 #include "game/services/bridge/tessro_proxy.h"
 #include "game/services/local_sdk/advert_card.h"
@@ -156,6 +157,33 @@ TEST_F(Adverts, AnotherRequestsTimeOutDoesNotCostAShowingAdvertItsReward) {
   engine::Application::SetModal(&card->Object());
   RunSeconds(kWholeAdvert);
   EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+// A screen's give-up comes while the advert shows, on an SDK that lets the game run on behind it. The advert still
+// pays when it ends, unless the screen has gone and cancelled its request.
+TEST_F(Adverts, AnAdvertThatEndsAfterItsScreenGaveUpStillPays) {
+  const struct {
+    bool cancelled;
+    std::vector<bool> expected;
+  } cases[] = {{false, {false, true}}, {true, {false}}};
+  Launch();
+  for (const auto& c : cases) {
+    answers.clear();
+    TimedAdRequest request;
+    request.Start(nullptr, 3, [this](bool watched) { answers.push_back(watched); });
+    RunFrames(2);
+    const auto card = engine::Scenes::FindFirst<AdvertCard>();
+    ASSERT_TRUE(card);
+    card->SetEnabled(false);
+    engine::Application::SetModal(nullptr);
+    RunSeconds(3.5f);
+    if (c.cancelled) request.Cancel();
+
+    card->SetEnabled(true);
+    engine::Application::SetModal(&card->Object());
+    RunSeconds(kWholeAdvert);
+    EXPECT_EQ(answers, c.expected) << c.cancelled;
+  }
 }
 
 TEST_F(Adverts, ABlacklistedDeviceEnablesNothingAndItsRequestsFail) {

@@ -10,6 +10,7 @@
 #include "engine/audio/sound.h"
 #include "engine/base/format.h"
 #include "engine/platform/files.h"
+#include "tools/pack/sounds/loudness.h"
 
 namespace pack {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 using engine::ToText;
 using Arguments = std::vector<std::string>;
 
-constexpr float kCommonLoudness = 0.2f;
 constexpr float kHighestPeak = 0.9f;
 /// How loud a track goes into sox, which clips what its effects push past 1.
 constexpr float kSoxLevel = 0.25f;
@@ -55,8 +55,12 @@ float EnvelopeAt(const Layer& layer, float time) {
 
 void Normalise(Track& track, float decibels) {
   if (track.Peak() == 0) throw std::runtime_error("the sound is silent");
-  const float wanted = kCommonLoudness * std::pow(10.0f, decibels / 20) / track.Loudness();
-  track.Scale(std::min(wanted, kHighestPeak / track.Peak()));
+  // Limiting takes something off a sound whose peaks stand far above the rest, and a second pass gives most of it
+  // back.
+  for (int pass = 0; pass < 2; ++pass) {
+    track.Scale(std::pow(10.0f, (kCommonLoudness + decibels - track.Loudness()) / 20));
+    track.LimitPeaks(kHighestPeak);
+  }
 }
 
 void CloseLoop(Track& track, float seconds) {
@@ -82,6 +86,7 @@ Track Studio::Render(const Recipe& recipe) const {
   Track mix;
   for (const Layer& layer : recipe.layers) mix.Add(RenderLayer(layer), layer.at, layer.volume);
   if (recipe.reverb > 0) mix = Process(mix, {"pad", "0", ToText(kReverbTailSeconds), "reverb", ToText(recipe.reverb)});
+  mix.RemoveRumble();
   mix.TrimSilentEnd();
   if (recipe.loop > 0) CloseLoop(mix, recipe.loop);
   Normalise(mix, recipe.loudness);
@@ -102,8 +107,14 @@ Track Studio::RenderLayer(const Layer& layer) const {
 
 Track Studio::Strike(const Layer& layer, const std::vector<float>& pitch) const {
   const float fastest = std::ranges::max(layer.glide) * (1 + std::abs(layer.vibrato[1]));
-  const std::string sweep = ToText(pitch[0]) + (pitch.size() > 1 ? "/" + ToText(pitch[1]) : "");
-  const Arguments synth = {"synth", ToText(layer.seconds * fastest, "F4"), layer.wave, sweep, "vol", ToText(kSoxLevel)};
+  // Sox draws a falling sweep of any wave but the sine as a flat line, so such a sweep is drawn rising and turned
+  // round before its effects.
+  const bool falls = pitch.size() > 1 && pitch[1] < pitch[0];
+  const std::string sweep = falls              ? ToText(pitch[1]) + "/" + ToText(pitch[0])
+                            : pitch.size() > 1 ? ToText(pitch[0]) + "/" + ToText(pitch[1])
+                                               : ToText(pitch[0]);
+  Arguments synth = {"synth", ToText(layer.seconds * fastest, "F4"), layer.wave, sweep, "vol", ToText(kSoxLevel)};
+  if (falls) synth.emplace_back("reverse");
   const Track wave = RunSox({"-r", kRate, "-n"}, synth + layer.effects);
 
   Track strike = wave.Warped(layer.seconds, [&](float time) { return SpeedAt(layer, time); });

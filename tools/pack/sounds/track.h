@@ -18,7 +18,7 @@ class Track {
 
   float Seconds() const;
   float Peak() const;
-  /// The root mean square of the loudest tenth of a second.
+  /// In LUFS, as ears weigh it (see loudness.h).
   float Loudness() const;
 
   void Scale(float factor);
@@ -28,6 +28,10 @@ class Track {
   Track Warped(float seconds, const std::function<float(float)>& speed) const;
   void Add(const Track& other, float atSeconds, float volume = 1);
   void TrimSilentEnd();
+  /// Takes out an offset from 0 and what lies too low to be heard, which only eat into the headroom.
+  void RemoveRumble();
+  /// Turns down the moments that would go past the ceiling, smoothly and just ahead of them, and leaves the rest.
+  void LimitPeaks(float ceiling);
   /// Cuts to a length, and lays what rings on past it over the start.
   void FoldIntoLoop(float seconds);
 

@@ -1,10 +1,12 @@
 // Turns content/sprites/ into texture pages and an index of them: pack_sprites CONTENT OUTPUT CACHE
 
+#include <yaml-cpp/yaml.h>
 #include <atomic>
 #include <cmath>
 #include <future>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "engine/platform/crypto.h"
@@ -31,7 +33,38 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 5;
+constexpr int kLayout = 6;
+
+/// How a topic's pages are held, as topics.yaml says.
+struct Holding {
+  bool kept = false, screenSized = false;
+};
+
+/// Reads sprites/topics.yaml. Throws, naming the file and line, for a topic that has no sprites or a key that means
+/// nothing.
+std::map<std::string, Holding> ReadHoldings(const fs::path& content, const std::set<std::string>& topics) {
+  const fs::path file = content / "sprites" / "topics.yaml";
+  std::map<std::string, Holding> holdings;
+  if (!fs::exists(file)) return holdings;
+  const auto fail = [&](const YAML::Mark& mark, const std::string& problem) {
+    throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), mark.line + 1, problem));
+  };
+  try {
+    for (const auto& entry : YAML::LoadFile(file)) {
+      const std::string key = entry.first.as<std::string>();
+      if (key == "path" || key == "kind") continue;
+      if (key != "kept" && key != "screen_sized") fail(entry.first.Mark(), "no such list: " + key);
+      for (const YAML::Node& topic : entry.second) {
+        const std::string name = topic.as<std::string>();
+        if (!topics.contains(name)) fail(topic.Mark(), "no sprites have the topic " + name);
+        (key == "kept" ? holdings[name].kept : holdings[name].screenSized) = true;
+      }
+    }
+  } catch (const YAML::Exception& error) {
+    fail(error.mark, error.msg);
+  }
+  return holdings;
+}
 
 /// How near to and how far from its middle a picture shows anything, in halves of its width and height. Each visible
 /// texel counts as widened by the texels that smooth sampling and the next smaller level blend into its neighbours.
@@ -58,8 +91,8 @@ std::array<float, 2> ReachOf(const Picture& picture) {
   return {nearest, farthest};
 }
 
-std::string DigestOfAll(const std::vector<Drawing>& drawings) {
-  Json facts = {kLayout};
+std::string DigestOfAll(const std::vector<Drawing>& drawings, const Holding& holding) {
+  Json facts = {kLayout, holding.kept, holding.screenSized};
   for (const Drawing& drawing : drawings) {
     facts.push_back({drawing.name, DigestOf(drawing), drawing.border, drawing.pivot});
   }
@@ -78,8 +111,9 @@ std::vector<Picture> PicturesOf(const std::vector<Drawing>& drawings, const fs::
 }
 
 /// Writes the pages and, last of all, "index.json" into the topic's folder, unless they are up to date.
-void PackTopic(const std::vector<Drawing>& drawings, const fs::path& folder, const fs::path& cache) {
-  Json index = {{"digest", DigestOfAll(drawings)}};
+void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, const fs::path& folder,
+               const fs::path& cache) {
+  Json index = {{"digest", DigestOfAll(drawings, holding)}};
   const std::optional<std::string> old = engine::ReadFile(folder / "index.json");
   if (old && Json::parse(*old)["digest"] == index["digest"]) return;
 
@@ -107,7 +141,9 @@ void PackTopic(const std::vector<Drawing>& drawings, const fs::path& folder, con
     need = std::min(need, needs[i]);
   }
   for (size_t page = 0; page < packed.pages.size(); ++page) {
-    index["pages"][pageName(page)] = {{"density", pageNeeds[page]}};  // Nought for one always sent whole.
+    index["pages"][pageName(page)] = {{"density", pageNeeds[page]},  // Nought for one always sent whole.
+                                      {"kept", holding.kept},
+                                      {"mipmapped", !holding.screenSized}};
   }
   for (size_t i = 0; i < drawings.size(); ++i) {
     const Place& place = packed.places[i];
@@ -132,7 +168,10 @@ void PackSprites(const fs::path& content, const fs::path& output, const fs::path
   for (const fs::path& folder : std::vector<fs::path>(fs::directory_iterator(output), {})) {
     if (!topics.contains(folder.filename())) fs::remove_all(folder);
   }
-  for (const auto& [topic, drawings] : topics) PackTopic(drawings, output / topic, cache);
+  std::set<std::string> names;
+  for (const auto& [topic, drawings] : topics) names.insert(topic);
+  std::map<std::string, Holding> holdings = ReadHoldings(content, names);
+  for (const auto& [topic, drawings] : topics) PackTopic(drawings, holdings[topic], output / topic, cache);
 }
 
 }  // namespace

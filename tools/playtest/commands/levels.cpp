@@ -1,6 +1,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/routine/time.h"
+#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/records/player_info.h"
 #include "game/core/local_data/player_proxy.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -38,6 +40,30 @@ std::string Lose(Session& game, int level) {
   return fmt::format("lost after {} shots", shots);
 }
 
+/// Sits through the level's guides and opening without a single shot. A level whose targets stay up waits for the
+/// player's shot, and then only has to have given nothing away.
+std::string Idle(Session& game, int level) {
+  constexpr float kLongestWait = 300;
+  constexpr float kLookEvery = 0.5f;
+  EnterLevel(game, level);
+  const float start = engine::Time::Now();
+  Bot bot(game);
+  while (bot.WaitUntilReady() && engine::Time::Now() - start < kLongestWait) game.RunSeconds(kLookEvery);
+  const float seconds = engine::Time::Now() - start;
+  if (!Bot::IsOver()) {
+    const int score = BattlePlayer().CurScore();
+    Expect(score == 0 && ShootMediator::Current()->acquireCurrency.empty(),
+           fmt::format("nothing is won while waiting, but {} points are", score));
+    return fmt::format("still waits for a shot after {:.0f} s, with nothing won", seconds);
+  }
+  WaitForResult(game);
+  const Qel::Data::PlayerShootParam& result = Qel::Data::PlayerProxy::Instance().shootParam;
+  const std::string summary =
+      fmt::format("{}, {} points after {:.0f} s", engine::EnumName(result.phase), result.score, seconds);
+  Expect(result.winLose == Qel::Data::WinOrLose::Lose, "the level is lost, but it ended " + summary);
+  return summary;
+}
+
 /// From "7" or "1-3".
 std::pair<int, int> ParseRange(const std::string& text) {
   const std::vector<std::string> ends = engine::Split(text, '-');
@@ -60,6 +86,7 @@ std::vector<Run> Plan(const std::vector<std::string>& arguments) {
 
 const Command kLevels("levels", "1-3,7: the bot plays each level from a fitting save", &Plan<Play>);
 const Command kSky("sky", "1-3,7: the bot shoots only at the sky, and must lose each level", &Plan<Lose>);
+const Command kIdle("idle", "1-3,7: the bot touches nothing that fires, and must lose each level", &Plan<Idle>);
 
 }  // namespace
 }  // namespace playtest

@@ -65,6 +65,9 @@ const Tour kCrown("Result.Crown", [](Session& game) {
   Open(UITag::BattleBalancePanel);
   game.RunSeconds(4.3f);
   game.Shot("result_crown");
+  const auto badge = engine::Scenes::Find("BattleItemIcon(Clone)");
+  Expect(badge && badge->Child("ImageTwo")->IsActive() && !badge->Child("ImageFour")->IsActive(),
+         "the badge of a doubled currency shows its x2");
   game.WaitToSee("x300");
   ExpectPayment(game, kDollars * 2 * 3, [&] {
     game.Tap("Btn_Next");

@@ -142,7 +142,7 @@ const Tour kWin("Settlement.Win", [](Session& game) {
   game.RunSeconds(2);
   game.Shot("settlement_win_advert");
   ExpectPending(2 * kSilverCoins, 0, "the advert doubles the coins");
-  Expect(ended == 1 && !game.CanTap("x2"), "the advert is offered once");
+  Expect(ended == 1 && game.CanTap("x2"), "the advert's doubling ends the settlement once, and its button stays");
 });
 
 const Tour kCrown("Settlement.Crown", [](Session& game) {
@@ -378,7 +378,11 @@ const Tour kObstacleWoman("Obstacle.Woman", [](Session& game) {
   game.RunSeconds(1);
   game.Shot("obstacle_woman");
   Expect(game.Sees("DO NOT SHOOT"), "the cue says that she must not be shot");
+  const engine::Ref<engine::SceneObject> chest = engine::Scenes::FindFirst<ObstacleInfo>()->Model()->ChildAt(0);
   game.Tap("Close");
+  const auto heart = engine::Scenes::Find("Heart(Clone)");
+  Expect(heart && std::abs(glm::dot(heart->Rotation(), chest->Rotation())) > 0.9999f,
+         "her heart comes out of her chest, turned as it is");
   game.RunSeconds(0.7f);
   game.Shot("obstacle_heart");
   Expect(*ended == 0 && !game.CanTap("Close"), "her heart flies first, and the panel takes no more touches");

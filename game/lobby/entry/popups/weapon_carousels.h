@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 namespace corvane {
 struct WeaponDefine;

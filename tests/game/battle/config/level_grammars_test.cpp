@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/config/currency.h"
 #include "game/battle/config/rewarded_item.h"
 #include "game/battle/config/round_target.h"
+#include "game/core/types/currency.h"
 
 TEST(LevelGrammars, RewardsSkipEmptyEntriesAndKeepMalformedOnesAsZero) {
   const auto items = RewardedItem::GetRewardedItem("0:12:1||1:2: 20|1:1|");

@@ -54,6 +54,7 @@ TEST_F(SaveFile, TheFirstRunOwnsTheStarterWeapons) {
 
 TEST_F(SaveFile, EveryKindOfFieldSurvivesALoadAndASave) {
   engine::WriteFile(SavePath(), Encode({R"(
+      weaponsInUse {key: 0 value: 1} weaponsInUse {key: 2 value: 23} shotgunRangeRatio: 1.5
       weapons {key: 1 value: Own} weapons {key: 23 value: InStock} weapons {key: 31 value: 7}
       dollars: 450 diamonds: -3 guideLVs: [3, 3, 1] guide: Finger_Enter todayTime: "today"
       levelRewards {key: 4 value: true} dayAds {key: "monday" value: 5} gunFactorys {key: 2 value: "1|2"}
@@ -78,10 +79,10 @@ TEST_F(SaveFile, EveryKindOfFieldSurvivesALoadAndASave) {
 }
 
 TEST_F(SaveFile, MapsKeepTheirOrderAndARepeatedKeyTakesItsLastValue) {
-  engine::WriteFile(SavePath(),
-                    Encode({"DungonBullets {key: 9 value: 1}", "DungonBullets {key: 2 value: 2}",
-                            "DungonBullets {key: 9 value: 3}", "DungonBullets {key: 5 value: 4}",
-                            "taskDailyDict {key: 8 value {taskID: 8}}", "taskDailyDict {key: 3 value {taskID: 3}}"}));
+  engine::WriteFile(SavePath(), Encode({"weapons {key: 1 value: Own}", "DungonBullets {key: 9 value: 1}",
+                                        "DungonBullets {key: 2 value: 2}", "DungonBullets {key: 9 value: 3}",
+                                        "DungonBullets {key: 5 value: 4}", "taskDailyDict {key: 8 value {taskID: 8}}",
+                                        "taskDailyDict {key: 3 value {taskID: 3}}"}));
   player().SetDungonBullet(2, 7);
   player().SetDungonBullet(1, 8);
 
@@ -93,39 +94,54 @@ TEST_F(SaveFile, MapsKeepTheirOrderAndARepeatedKeyTakesItsLastValue) {
 
 TEST_F(SaveFile, UnknownFieldsAreWrittenBack) {
   const std::string field4 = "\x20\x2A", field28 = "\xE0\x01\x07";
-  const std::string ownRankWithField9 = "\xE2\x03\x02\x48\x05";
-  engine::WriteFile(SavePath(), field4 + field28 + ownRankWithField9);
+  const std::string ownRankWithField9 = "\xE2\x03\x02\x48\x05", ownedRifle = "\x12\x04\x08\x01\x10\x02";
+  engine::WriteFile(SavePath(), ownedRifle + field4 + field28 + ownRankWithField9);
   player().SetRankTime(61);
   EXPECT_THAT(Decoded(), HasSubstr("MRankData { ConsumeTime: 61 9: 5 } 4: 42 28: 7 "));
 }
 
-TEST_F(SaveFile, AnEmptyFileIsARecordWithNothingInIt) {
-  player().ClearInfo();
-  EXPECT_EQ(SavedBytes(), "");
-
-  const corvane::Player restarted = Restarted();
-  EXPECT_EQ(restarted.Hp(), 0);
-  EXPECT_FALSE(restarted.IsFirstLogin());
-  EXPECT_EQ(restarted.GetWeaponInUse(WeaponType::Riflt), -1);
-  EXPECT_EQ(restarted.Weapons().size(), 3u);
-  EXPECT_NE(SavedBytes(), "");
-}
-
-TEST_F(SaveFile, EachDamagedFileIsKeptAndANewGameBegins) {
+// What cannot be a save the game wrote is kept aside, and the last good version takes its place; without one, a new
+// game begins. The empty file that clearing the save leaves, and a message of another kind, are no save either.
+TEST_F(SaveFile, EachDamagedFileIsKeptAndTheLastGoodVersionIsUsed) {
   player().SetDollars(900, "test");
-  const std::string truncated = SavedBytes().substr(0, SavedBytes().size() - 1), garbage = "\0\xFF\xFF"s;
+  const std::string whole = SavedBytes(), truncated = whole.substr(0, whole.size() - 1), garbage = "\0\xFF\xFF"s;
+  const std::string otherKind = Protoc("encode", "weaponsInUse {key: 4 value: 9} hp: 3"), none;
+  const std::filesystem::path copy = engine::LastGoodCopy(SavePath());
+  EXPECT_EQ(engine::ReadFile(copy), whole);
 
   const ExpectedError error("damaged");
-  for (const std::string& bytes : {truncated, garbage}) {
+  int damaged = 0;
+  for (const std::string& bytes : {truncated, garbage, otherKind, none}) {
     engine::WriteFile(SavePath(), bytes);
-    const corvane::Player restarted = Restarted();
-    EXPECT_EQ(restarted.Dollars(), 0);
-    EXPECT_TRUE(restarted.IsWeaponOwn(1));
+    EXPECT_EQ(Restarted().Dollars(), 900);
+    EXPECT_EQ(SavedBytes(), whole);
+    const std::string suffix = ++damaged == 1 ? "" : std::to_string(damaged);
+    EXPECT_EQ(engine::ReadFile(SavePath().string() + ".damaged" + suffix), bytes);
   }
-  EXPECT_EQ(Restarted().Hp(), 5);
-  EXPECT_EQ(error.Count(), 2);
-  EXPECT_EQ(engine::ReadFile(SavePath().string() + ".damaged"), truncated);
-  EXPECT_EQ(engine::ReadFile(SavePath().string() + ".damaged2"), garbage);
+
+  player().ClearInfo();
+  EXPECT_EQ(SavedBytes(), "");
+  const corvane::Player restarted = Restarted();
+  EXPECT_EQ(restarted.Dollars(), 0);
+  EXPECT_EQ(restarted.Hp(), 5);
+  EXPECT_EQ(restarted.GetWeaponInUse(WeaponType::Riflt), 1);
+  EXPECT_EQ(error.Count(), 6);
+}
+
+// A save that no game could play with is mended as it is read: the starter weapons take the place of those that the
+// tables do not know, and the dollars never fall below zero.
+TEST_F(SaveFile, ASaveWithoutAUsableWeaponGetsTheStarterWeapons) {
+  engine::WriteFile(SavePath(), Encode({"weaponsInUse {key: 0 value: 77} weapons {key: 23 value: Inactive}"
+                                        " dollars: -5 hp: 2 shotgunRangeRatio: nan"}));
+  const corvane::Player mended = Restarted();
+  EXPECT_EQ(mended.GetWeaponInUse(WeaponType::Riflt), 1);
+  EXPECT_EQ(mended.GetWeaponInUse(WeaponType::Shotgun), 23);
+  EXPECT_TRUE(mended.IsWeaponOwn(1));
+  EXPECT_TRUE(mended.IsWeaponOwn(23));
+  EXPECT_EQ(mended.Dollars(), 0);
+  EXPECT_EQ(mended.Hp(), 2);
+  EXPECT_EQ(mended.ShotgunRangeRatio(), 1);
+  EXPECT_EQ(Restarted().GetWeaponInUse(WeaponType::Riflt), 1);
 }
 
 TEST_F(SaveFile, AGarbledNameDoesNotCostTheSave) {

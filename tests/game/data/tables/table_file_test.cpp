@@ -4,6 +4,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/zip.h"
 #include "engine/routine/routine.h"
+#include "game/data/attributes/attribute_info.h"
 #include "game/data/tables/data_manager.h"
 #include "game/data/tables/data_reader.h"
 #include "game/data/tables/game_predata.h"
@@ -169,6 +170,20 @@ TEST(ShippedTables, EveryWeaponPropertyHasAPriceAtEachLevel) {
     EXPECT_FALSE(property.ValueList.empty()) << property.ID;
     EXPECT_GE(property.CostCoinList.size(), property.ValueList.size()) << property.ID;
     EXPECT_GE(property.CostDiamondList.size(), property.ValueList.size()) << property.ID;
+  }
+}
+
+// An upgrade raises every attribute of its part by a level, so each level must change what it is worth: a magazine
+// that stays the same while its reload quickens reads as the wrong attribute having risen.
+TEST(ShippedTables, EveryLevelOfAWeaponPropertyChangesItsValue) {
+  LoadShippedTables();
+  for (const auto& property : Tables().WeaponProperty) {
+    const auto& values = property.ValueList;
+    const bool falls = property.propertyType == static_cast<int>(corvane::AttributeInfo::AttributeType::Reload);
+    for (size_t level = 1; level < values.size(); ++level) {
+      EXPECT_TRUE(falls ? values[level] < values[level - 1] : values[level] > values[level - 1])
+          << "property " << property.ID << " at level " << level;
+    }
   }
 }
 

@@ -37,5 +37,19 @@ TEST(AnimationText, TypesWholeCharactersAndFinishesOnce) {
   EXPECT_EQ(finishes, 1);
 }
 
+// An empty text finishes at once, and does not by itself end the typing of another.
+TEST(AnimationText, AnEmptyTextFinishesAtOnce) {
+  const auto box =
+      engine::SpawnFromText("{ScrollView: {content: Words}, AnimationText: {}, /Words: {rect: fill, Text: {}}}");
+  const auto typer = box->Get<AnimationText>();
+  int finishes = 0;
+  for (const bool typing : {false, true}) {
+    if (typing) typer->ShowText("狩猎!", 0.04f, {});
+    typer->ShowText("", 0.04f, {nullptr, [&] { ++finishes; }});
+    EXPECT_EQ(typer->Dialoging(), typing);
+  }
+  EXPECT_EQ(finishes, 2);
+}
+
 }  // namespace
 }  // namespace Ludra

@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "game/core/global_types.h"
+#include "game/core/types/global_types.h"
 
 /// An amount of one currency, or of one item.
 struct Currency {

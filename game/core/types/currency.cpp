@@ -1,4 +1,4 @@
-#include "game/battle/config/currency.h"
+#include "game/core/types/currency.h"
 
 #include "game/battle/config/packed_numbers.h"
 
