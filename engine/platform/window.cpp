@@ -171,6 +171,7 @@ Window::Window(const WindowOptions& options) : state(std::make_unique<State>(opt
   // Before the display's and the rasteriser's threads start: each thread would otherwise get a heap of its own, which
   // keeps resident what it freed, and the background jobs read pages, draw glyphs and portraits and bake meshes.
   mallopt(M_ARENA_MAX, 1);
+  Graphics::PrepareDevice();
   StartVideo(options.offscreen);
   const glm::ivec2 size = FirstSize(options);
   state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

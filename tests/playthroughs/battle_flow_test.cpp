@@ -1,4 +1,5 @@
 #include "engine/base/enum_names.h"
+#include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/flow/shoot_mediator.h"
@@ -363,3 +364,23 @@ TEST_F(BattleFlow, ThePauseMenusSwitchesShowTheMutingOfTheLobby) {
   EXPECT_FALSE(markShown());
   EXPECT_EQ(PlayerProxy::Instance().MuteType(), 0);
 }
+
+// Whichever seed the opening flight of the first level draws with, all of its targets are well inside the screen.
+class FirstLevel : public BattleFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(FirstLevel, OpensWithEveryTargetInView) {
+  game.options.seed = GetParam();
+  EnterLevel(game, 1);
+  bot.skipsOpening = false;
+  ASSERT_TRUE(bot.WaitUntilReady());
+  game.Shot(fmt::format("first-level-view-{}", GetParam()));
+  const engine::Camera& eye = *Bot::Weapon()->GetEyeCamera();
+  const float width = game.At(1, 0).x;
+  for (const auto& target : BattleView().targetMgr->foundRealTarget(0)) {
+    const float x = eye.WorldToScreen(target->transCenter->Position()).x;
+    EXPECT_GT(x, width * 0.15f);
+    EXPECT_LT(x, width * 0.85f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, FirstLevel, testing::Range(1, 5));

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "game/core/local_data/crypto.h"
@@ -151,7 +152,7 @@ class BlockedDataFolder : public Playthrough, public testing::WithParamInterface
 TEST_P(BlockedDataFolder, ThePlayerIsToldAndNothingWonIsLost) {
   const bool full = GetParam();
   // In the player's language: in German, only the German wording of these words counts.
-  if (!full) game.options.language = engine::Language::German;
+  if (!full) engine::Device::Facts().language = engine::Language::German;
   const std::string_view told = "CANNOT SAVE. PLEASE FREE SOME SPACE";
   int toasts = 0;
   bool showing = false;

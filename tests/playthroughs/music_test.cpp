@@ -9,11 +9,13 @@
 #include "game/core/sound/mute_type.h"
 #include "game/core/sound/sound_engine.h"
 #include "game/data/state/global_data_source.h"
+#include "game/modes/practice/cs_game_view.h"
 #include "tests/support/playthrough.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/campaign.h"
 #include "tools/playtest/lobby.h"
+#include "tools/playtest/practice.h"
 
 namespace playtest {
 namespace {
@@ -80,10 +82,9 @@ class Music : public Playthrough {
     return themeAllThrough;
   }
 
-  /// Leaves the battle that was just played, and says whether the lobby's theme could be heard within a second of the
-  /// lobby's arrival and for a while after.
-  bool LobbyThemeFollows() {
-    LeaveBattle(game);
+  /// Says whether the lobby's theme could be heard within a second of the lobby's arrival, which is now, and for a
+  /// while after.
+  bool LobbyThemeGreetsArrival() {
     const float arrival = Now();
     game.RunSeconds(1);
     return HeardBetween(arrival, arrival + 1) && LobbyThemeKeepsPlaying(5);
@@ -98,19 +99,35 @@ TEST_F(Music, TheLobbysThemeFollowsAWonBattle) {
   game.LogIn();
   WaitForBattle(game);
   Bot(game).PlayToWin();
-  EXPECT_TRUE(LobbyThemeFollows());
+  LeaveBattle(game);
+  EXPECT_TRUE(LobbyThemeGreetsArrival());
 }
 
 TEST_F(Music, TheLobbysThemeFollowsALostBattle) {
   Enter(2);
   Bot(game).ShootTheSky();
-  EXPECT_TRUE(LobbyThemeFollows());
+  LeaveBattle(game);
+  EXPECT_TRUE(LobbyThemeGreetsArrival());
 }
 
 TEST_F(Music, TheLobbysThemeFollowsAHunt) {
   Enter(GlobalDataSource::kFirstAnimalLevel);
   Bot(game).PlayToWin();
-  EXPECT_TRUE(LobbyThemeFollows());
+  LeaveBattle(game);
+  EXPECT_TRUE(LobbyThemeGreetsArrival());
+}
+
+TEST_F(Music, TheLobbysThemeFollowsAPracticeBattle) {
+  Boot();
+  PassLevelsUpTo(4, ShootPhase::Gold);
+  OpenLobby(game);
+  CsGameView::Open();
+  game.Tap("Bottom/Enter", 20);
+  WaitForBattle(game);
+  Bot bot(game);
+  FightPractice(game, bot);
+  game.WaitForScene(SceneName::GameScene, 30);
+  EXPECT_TRUE(LobbyThemeGreetsArrival());
 }
 
 /// The title starts the theme, and arriving in the lobby lets it play on from where it is.

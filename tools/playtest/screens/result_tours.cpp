@@ -128,6 +128,11 @@ const Tour kScorePanel("BattlePanel.Score", [](Session& game) {
   game.RunSeconds(1.5f);
   game.Shot("panel_score");
   Expect(game.Sees("4/6"), "two bullets are spent");
+  const auto star = [](std::string_view name) { return engine::Scenes::Find(name)->Child("Img")->IsActive(); };
+  Expect(star("Star01") && star("Star02") && !star("Star03"), "the line lights the stars it reaches");
+  battle.SetCurrentScore(0);
+  game.RunSeconds(1);
+  Expect(star("Star01") && star("Star02"), "a star once lit stays lit when the score falls");
   const int score = battle.CurrentScore();
   int ends = 0;
   battle.matchEnd = {nullptr, [&] { ++ends; }};
