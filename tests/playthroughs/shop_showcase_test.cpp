@@ -40,18 +40,23 @@ Seen SeeGun() {
   return seen;
 }
 
-class ShopShowcase : public Playthrough {};
+class ShopShowcase : public Playthrough {
+ protected:
+  void OpenShopFront() {
+    game.Boot();
+    GlobalDataSource::Instance().chapter = 1;
+    engine::Scenes::LoadNow("Arsenal upgrade");
+    BattleDataSource::Instance().gotoWeaponShopState = WeaponShopData::PanelState::Main;
+    engine::Bus::Broadcast("OpenWeaponShop");
+  }
+};
 
 WeaponShopData& Shop() { return BattleDataSource::Instance().GetWeaponShopData(); }
 
 // The dialogs of the shop are drawn nearer the camera than the gun ever comes, and a close-up of a part keeps the gun
 // below the panel of figures that the upgrade changes.
 TEST_F(ShopShowcase, CloseUpsStayBehindTheDialogsAndBelowTheFigures) {
-  game.Boot();
-  GlobalDataSource::Instance().chapter = 1;
-  engine::Scenes::LoadNow("Arsenal upgrade");
-  BattleDataSource::Instance().gotoWeaponShopState = WeaponShopData::PanelState::Main;
-  engine::Bus::Broadcast("OpenWeaponShop");
+  OpenShopFront();
   game.Tap("RIFLES");
   game.Tap("YellowBtn");
   game.RunSeconds(1);
@@ -77,11 +82,7 @@ TEST_F(ShopShowcase, CloseUpsStayBehindTheDialogsAndBelowTheFigures) {
 
 // Leaving the shop from its front is silent; stepping back from a list clicks like every other button.
 TEST_F(ShopShowcase, OnlyTheFrontLeavesWithoutAClick) {
-  game.Boot();
-  GlobalDataSource::Instance().chapter = 1;
-  engine::Scenes::LoadNow("Arsenal upgrade");
-  BattleDataSource::Instance().gotoWeaponShopState = WeaponShopData::PanelState::Main;
-  engine::Bus::Broadcast("OpenWeaponShop");
+  OpenShopFront();
   const auto backClicks = [&] {
     game.RunSeconds(1);
     Qel::Sound::SoundManager::Instance().Stop("UI_BUTTON");
