@@ -94,7 +94,7 @@ TEST_F(BattleHud, TheCountInStaysClearOfTheBulletCount) {
     for (const char* number : {"BG/N3", "BG/N2", "BG/N1", "BG/Go"}) {
       if (const std::optional right = edge(fmt::format("CountDownBegan/{}", number), 1)) {
         EXPECT_LT(*right, *count) << number << " after " << waited << " s";
-        ++seen;
+        if (++seen % 16 == 0) game.Shot(fmt::format("count-in-{}", seen / 16));
       }
     }
     game.RunSeconds(0.05f);
