@@ -31,8 +31,14 @@ ENGINE_REGISTER(PhysicPlayBottleCtrl);
 
 float PhysicPlayBreakCtrl::death(Result sr, Shot data) {
   if (!IsWhole()) return displayTime;
-  Crushing(IsExplosive() ? engine::kUp : Debris::CarrierOf(*targetObj, 2).Forward());
-  IsExplosive() ? Detonate() : ReleaseOthers();
+  if (IsExplosive()) {
+    // It goes up whole, in its own blast.
+    DeathEffect();
+    Detonate();
+  } else {
+    Crushing(Debris::CarrierOf(*targetObj, 2).Forward());
+    ReleaseOthers();
+  }
   return displayTime;
 }
 
@@ -53,17 +59,26 @@ void PhysicPlayBreakCtrl::DeathEffect() {
   model->SetActive(false);
 }
 
+Vec3 PhysicPlayBreakCtrl::PieceDirection(Vec3 direction) const {
+  // Only a push along one of the world's axes scatters, across the block's own two other axes.
+  constexpr float kAlongAxis = 0.95f;
+  const float a = Random::Range(-explosionRandom, explosionRandom);
+  const float b = Random::Range(-explosionRandom, explosionRandom);
+  if (direction.x > kAlongAxis) return direction + a * Object().Up() + b * Object().Forward();
+  if (direction.y > kAlongAxis) return direction + a * Object().Forward() + b * Object().Right();
+  if (direction.z > kAlongAxis) return direction + a * Object().Up() + b * Object().Right();
+  return direction;
+}
+
 void PhysicPlayBreakCtrl::Crushing(Vec3 direction) {
-  const engine::Quat facing = engine::LookRotation(direction);
   for (const auto& piece : SwapForPieces()) {
-    const float across = Random::Range(-explosionRandom, explosionRandom);
-    const Vec3 scatter = facing * Vec3(across, Random::Range(-explosionRandom, explosionRandom), 0);
-    Debris::Free(*piece).AddForce(explosionForce * (direction + scatter), engine::ForceMode::Impulse);
+    Debris::Free(*piece).AddForce(explosionForce * PieceDirection(direction), engine::ForceMode::Impulse);
   }
 }
 
 void PhysicPlayBreakCtrl::OnCaughtInBlast(Vec3 position, float range, float power) {
-  if (IsExplosive()) return DeathTarget(engine::kUp);
+  // A chain blast: its pieces are not pushed, only its own blast is.
+  if (IsExplosive()) return DeathTarget(Vec3());
   if (partsModel) return ShatterInBlast(position, range);
   for (const auto& body : mModelRigis) {
     body->Halt();

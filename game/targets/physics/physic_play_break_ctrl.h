@@ -30,6 +30,7 @@ class PhysicPlayBreakCtrl : public PhysicPlayTarget {
   void DeathEffect() override;
   void OnCaughtInBlast(engine::Vec3 position, float range, float power) override;
   void Crushing(engine::Vec3 direction);
+  engine::Vec3 PieceDirection(engine::Vec3 direction) const;
   void Detonate() const;
 
   /// The impulse that each piece gets, and how far their directions scatter.

@@ -60,7 +60,7 @@ std::vector<engine::Ref<engine::SceneObject>> PhysicPlayTarget::SwapForPieces() 
 }
 
 void PhysicPlayTarget::ShatterInBlast(Vec3 position, float range) {
-  constexpr float kSpeed = 12, kLift = 2;
+  constexpr float kSpeed = 50, kLift = 10;
   Retire();
   for (const auto& piece : SwapForPieces()) {
     Debris::Free(*piece).AddExplosion(kSpeed, position, range, kLift, engine::ForceMode::VelocityChange);
