@@ -88,11 +88,12 @@ int ShowFallScore(int zoneScore, Vec3 where) {
   return points;
 }
 
-void AddToScore(int points) {
+bool AddToScore(int points) {
   const auto view = engine::Scenes::FindFirst<ShootView>();
-  if (!view) return;
+  if (!view) return false;
   view->CurPlayer().SetCurScore(view->CurPlayer().CurScore() + points);
   view->ShowCurrent(view->CurPlayer());
+  return true;
 }
 
 }  // namespace Debris

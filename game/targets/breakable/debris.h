@@ -44,6 +44,7 @@ bool IsOnLayer(const engine::Component& component, std::string_view layer);
 
 /// Shows "+points" for a target that broke by falling, multiplied as the level's items say, and returns the points.
 int ShowFallScore(int zoneScore, engine::Vec3 where);
-void AddToScore(int points);
+/// Only a shooting battle keeps a score; answers whether this is one.
+bool AddToScore(int points);
 
 }  // namespace Debris

@@ -58,7 +58,7 @@ void DropDownTarget::ScoreLanding(int zoneScore) const {
   constexpr float kSecondsToEndCheck = 1;
   const int points = Debris::ShowFallScore(zoneScore, (damageTextTrans ? *damageTextTrans : Object()).Position());
   if (Tables().GetChallengeDataByID(Global::currLevel())->ConstraintType == kTimedConstraint) return;
-  Debris::AddToScore(points);
+  if (!Debris::AddToScore(points)) return;
   const auto checkForEnd = [mediator = targetObj->mediator()] {
     if (mediator) mediator->MatchEndForBottle();
   };
