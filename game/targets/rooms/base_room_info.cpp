@@ -38,8 +38,10 @@ BaseRoomInfo::Paths& BaseRoomInfo::GetAllBoxPaths(int pathNum) {
 }
 
 void BaseRoomInfo::RemoveBoxPath(int pathNum, const engine::Ref<EnemyPathfinding>& path) {
+  // The paths on offer are those of the room, so a path taken leaves both; none is taken before any is asked for.
   const auto kept = mAllBoxPaths.find(pathNum);
-  if (kept != mAllBoxPaths.end()) std::erase(kept->second, path);
+  if (kept == mAllBoxPaths.end()) return;
+  std::erase(kept->second, path);
   if (const auto all = allPaths.find(pathNum); all != allPaths.end()) std::erase(all->second, path);
 }
 

@@ -93,6 +93,8 @@ TEST(BaseRoomInfo, ABoxPathIsTakenOnlyOnce) {
   const auto first = engine::SceneObject::Create("A", &room->Object())->Add<EnemyPathfinding>();
   const auto second = engine::SceneObject::Create("B", &room->Object())->Add<EnemyPathfinding>();
   room->allPaths[2] = {first, second};
+  room->RemoveBoxPath(2, first);
+  EXPECT_EQ(room->allPaths[2].size(), 2u) << "nothing is on offer before it is asked for";
   ASSERT_EQ(room->GetAllBoxPaths(2).size(), 2u);
   room->RemoveBoxPath(2, first);
   EXPECT_EQ(room->GetAllBoxPaths(2), BaseRoomInfo::Paths{second});
