@@ -117,9 +117,11 @@ void PhysicPlayBottleCtrl::Crushing(const ShootResult* sr) {
 
 Vec3 PhysicPlayBottleCtrl::PieceDirection(const ShootResult* sr) const {
   constexpr Debris::Spread kGroundSpread{0.1f, 0.3f, 0.8f};
-  if (mIsOnGround) return Debris::ThrowDirection({}, kGroundSpread) - engine::kForward;
-  const engine::Quat facing = targetObj->m_objShape->Rotation();
-  if (!isCanned || !sr) return Debris::ThrowDirection(facing, Debris::kLowSpread);
+  // The pieces lean up and aside by the world's axes, however the bottle stood.
+  const auto lean = [](Debris::Spread spread) { return Debris::ThrowDirection({}, spread) - engine::kForward; };
+  if (mIsOnGround) return lean(kGroundSpread);
+  const Vec3 ahead = targetObj->m_objShape->Forward();
+  if (!isCanned || !sr) return ahead + lean(Debris::kLowSpread);
   const Vec3 away = engine::Normalized(GetModelRigiPos() - sr->hitRealPos);
-  return Debris::ThrowDirection(facing, {cannedMinUp, cannedMaxUp, 0}) + cannedRealExploreRate * away;
+  return ahead + lean({cannedMinUp, cannedMaxUp, 0}) + cannedRealExploreRate * away;
 }

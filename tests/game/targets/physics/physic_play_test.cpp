@@ -56,4 +56,26 @@ TEST(PhysicPlayBreakCtrl, AnExplosiveBlockGoesUpWholeWhenShot) {
   block->Object().DestroyNow();
 }
 
+TEST(PhysicPlayBottleCtrl, ThrowsItsPiecesUpwardsEvenUpsideDown) {
+  const auto shape = engine::SpawnFromText(R"(
+turn: [0, 0, 180]
+PhysicPlayBottleCtrl: {model: Model, partsModel: Parts}
+TargetData: {}
+/Model: {RigidBody: {kinematic: true}, BoxCollider: {size: 1}}
+/Parts: {/A: {RigidBody: {kinematic: true}, BoxCollider: {size: 0.2}}, /B: {RigidBody: {kinematic: true}, BoxCollider: {size: 0.2}, at: [0.5, 0, 0]}})");
+  RunFrames();
+  static std::vector<std::shared_ptr<TargetObject>> targets;
+  const auto& target = targets.emplace_back(std::make_shared<TargetObject>());
+  target->m_objShape = target->m_trans = shape;
+  target->m_shape = shape->Get<TargetData>();
+  const auto bottle = shape->Get<PhysicPlayBottleCtrl>();
+  bottle->targetObj = target;
+  bottle->death(nullptr, nullptr);
+  RunFrames(2);
+  for (const char* name : {"Parts/A", "Parts/B"}) {
+    EXPECT_GT(shape->Find(name)->Get<engine::RigidBody>()->Velocity().y, 0) << name;
+  }
+  shape->DestroyNow();
+}
+
 }  // namespace
