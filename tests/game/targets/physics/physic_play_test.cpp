@@ -11,23 +11,29 @@ namespace {
 
 using engine::Vec3;
 
-/// A block with two pieces, each of mass 1, so that a piece's velocity is the impulse that it got.
-engine::Ref<PhysicPlayBreakCtrl> Block(std::string_view extra = "") {
-  const auto shape = engine::SpawnFromText(fmt::format(R"(
-PhysicPlayBreakCtrl: {{model: Model, partsModel: Parts, explosionForce: 10{}}}
+/// A stack target of that kind, whose model hides two pieces of mass 1 each, so that a piece's velocity is the
+/// impulse that it got. `head` comes first: the object's own settings and the component's.
+template <class Kind>
+engine::Ref<Kind> StackTarget(std::string_view head) {
+  const auto shape = engine::SpawnFromText(fmt::format(R"({}
 TargetData: {{}}
 /Model: {{RigidBody: {{kinematic: true}}, BoxCollider: {{size: 1}}}}
 /Parts: {{/A: {{RigidBody: {{kinematic: true}}, BoxCollider: {{size: 0.2}}}}, /B: {{RigidBody: {{kinematic: true}}, BoxCollider: {{size: 0.2}}, at: [0.5, 0, 0]}}}})",
-                                                       extra));
+                                                       head));
   RunFrames();
-  // The targets outlive their blocks here, as a manager's do.
+  // The targets outlive their shapes here, as a manager's do.
   static std::vector<std::shared_ptr<TargetObject>> targets;
   const auto& target = targets.emplace_back(std::make_shared<TargetObject>());
   target->m_objShape = target->m_trans = shape;
   target->m_shape = shape->Get<TargetData>();
-  const auto block = shape->Get<PhysicPlayBreakCtrl>();
-  block->targetObj = target;
-  return block;
+  const auto behaviour = shape->Get<Kind>();
+  behaviour->targetObj = target;
+  return behaviour;
+}
+
+engine::Ref<PhysicPlayBreakCtrl> Block(std::string_view extra = "") {
+  return StackTarget<PhysicPlayBreakCtrl>(
+      fmt::format("PhysicPlayBreakCtrl: {{model: Model, partsModel: Parts, explosionForce: 10{}}}", extra));
 }
 
 TEST(PhysicPlayBreakCtrl, ScattersItsPiecesOnlyWhenPushedAlongAnAxis) {
@@ -57,25 +63,15 @@ TEST(PhysicPlayBreakCtrl, AnExplosiveBlockGoesUpWholeWhenShot) {
 }
 
 TEST(PhysicPlayBottleCtrl, ThrowsItsPiecesUpwardsEvenUpsideDown) {
-  const auto shape = engine::SpawnFromText(R"(
-turn: [0, 0, 180]
-PhysicPlayBottleCtrl: {model: Model, partsModel: Parts}
-TargetData: {}
-/Model: {RigidBody: {kinematic: true}, BoxCollider: {size: 1}}
-/Parts: {/A: {RigidBody: {kinematic: true}, BoxCollider: {size: 0.2}}, /B: {RigidBody: {kinematic: true}, BoxCollider: {size: 0.2}, at: [0.5, 0, 0]}})");
-  RunFrames();
-  static std::vector<std::shared_ptr<TargetObject>> targets;
-  const auto& target = targets.emplace_back(std::make_shared<TargetObject>());
-  target->m_objShape = target->m_trans = shape;
-  target->m_shape = shape->Get<TargetData>();
-  const auto bottle = shape->Get<PhysicPlayBottleCtrl>();
-  bottle->targetObj = target;
+  const auto bottle =
+      StackTarget<PhysicPlayBottleCtrl>("turn: [0, 0, 180]\nPhysicPlayBottleCtrl: {model: Model, partsModel: Parts}");
+  engine::SceneObject& shape = bottle->Object();
   bottle->death(nullptr, nullptr);
   RunFrames(2);
   for (const char* name : {"Parts/A", "Parts/B"}) {
-    EXPECT_GT(shape->Find(name)->Get<engine::RigidBody>()->Velocity().y, 0) << name;
+    EXPECT_GT(shape.Find(name)->Get<engine::RigidBody>()->Velocity().y, 0) << name;
   }
-  shape->DestroyNow();
+  shape.DestroyNow();
 }
 
 }  // namespace
