@@ -90,8 +90,9 @@ void RewardInfoContrl::PauseOr_Start(bool isPause) { engine::Time::SetScale(isPa
 void RewardInfoContrl::OnClickAD() {
   if (!corvane::AdManager::IsInitialized()) return;
   const auto answer = [this](bool watched, const std::string&, int) {
-    if (watched) Start(ShowExtra());
+    if (!watched) return;
     corvane::KPTExt::LogRewardedAd("", corvane::RewardedAdType::IN_BATTLE);
+    Start(ShowExtra());
   };
   corvane::AdManager::instance->LoadAndShowRewardedAd({this, answer}, kAdvertPatience);
 }
