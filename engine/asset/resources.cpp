@@ -205,7 +205,7 @@ std::vector<std::string> Resources::List(std::string_view kind, std::string_view
   std::set<std::string> paths;
   for (const auto& bundle : BuiltIn()) {
     for (const Bundle::Entry& entry : bundle->Entries()) {
-      if (entry.kind == kind && ToLower(entry.path).starts_with(start)) paths.insert(entry.path);
+      if ((kind.empty() || entry.kind == kind) && ToLower(entry.path).starts_with(start)) paths.insert(entry.path);
     }
   }
   return {paths.begin(), paths.end()};

@@ -89,7 +89,7 @@ class Resources {
   static ResourceRequest LoadAcrossFrames(std::string path, std::string_view kind = {});
 
   static bool Exists(std::string_view kind, std::string_view path);
-  /// The paths of one kind that start with `prefix`, sorted.
+  /// The paths of one kind, or of every kind when `kind` is empty, that start with `prefix`, sorted.
   static std::vector<std::string> List(std::string_view kind, std::string_view prefix = {});
   static Data Document(std::string_view kind, std::string_view path);
 

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <utility>
 
@@ -35,6 +36,7 @@ Output& TheOutput() {
   return output;
 }
 
+/// No effects are sent anywhere, and each voice of the context would otherwise keep room for two sends.
 bool Open(ALCdevice* device, const ALCint* attributes) {
   Output& output = TheOutput();
   output.device = device;
@@ -80,7 +82,8 @@ const FrameTask kFollow(FrameStep::Audio, Mixer::FollowApplication);
 
 void Mixer::OpenDevice() {
   Close();
-  if (!Open(alcOpenDevice(nullptr), nullptr)) LogInfo("There is no sound device, so the game plays silently");
+  const ALCint noSends[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  if (!Open(alcOpenDevice(nullptr), noSends)) LogInfo("There is no sound device, so the game plays silently");
 }
 
 void Mixer::OpenLoopback() {
@@ -91,6 +94,8 @@ void Mixer::OpenLoopback() {
                            ALC_FLOAT_SOFT,
                            ALC_FREQUENCY,
                            Sound::kSampleRate,
+                           ALC_MAX_AUXILIARY_SENDS,
+                           0,
                            0};
   TheOutput().loopback = Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
   if (!TheOutput().loopback) LogError("Cannot open the loopback mixer");

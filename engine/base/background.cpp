@@ -1,9 +1,12 @@
 #include "engine/base/background.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -58,9 +61,31 @@ class Pool {
   std::vector<std::thread> threads;
 };
 
+/// The pool of this process. A copy of it made by `fork` has none of its parent's threads, so it makes a pool of its
+/// own, and leaves the parent's as it is, with whatever jobs were waiting in it.
+class OwnPool {
+ public:
+  ~OwnPool() {
+    if (owner != getpid()) std::ignore = pool.release();
+  }
+
+  Pool& Get() {
+    if (!pool || owner != getpid()) {
+      std::ignore = pool.release();
+      pool = std::make_unique<Pool>();
+      owner = getpid();
+    }
+    return *pool;
+  }
+
+ private:
+  std::unique_ptr<Pool> pool;
+  pid_t owner = 0;
+};
+
 Pool& ThePool() {
-  static Pool pool;
-  return pool;
+  static OwnPool pool;
+  return pool.Get();
 }
 
 }  // namespace

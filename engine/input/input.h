@@ -37,6 +37,7 @@ enum class Key : int {
   RightMouse,
   MiddleMouse,
   F1,  // The other function keys follow.
+  KeypadEnter = F1 + 12,
 };
 
 /// The part of the window that the game is drawn in, in pixels.

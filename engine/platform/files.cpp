@@ -32,13 +32,13 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-bool OpenAndWrite(const fs::path& path, int mode, std::string_view bytes) {
+bool OpenAndWrite(const fs::path& path, int mode, std::string_view bytes, bool flush = flushToDisk) {
   constexpr mode_t kPermissions = 0666;
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, kPermissions);
   if (descriptor < 0) return false;
-  const bool written = WriteAll(descriptor, bytes) && (!flushToDisk || fdatasync(descriptor) == 0);
+  const bool written = WriteAll(descriptor, bytes) && (!flush || fdatasync(descriptor) == 0);
   return close(descriptor) == 0 && written;
 }
 
@@ -57,14 +57,20 @@ std::optional<std::string> ReadFile(const fs::path& path, uintmax_t maxBytes) {
   return bytes;
 }
 
-bool WriteFile(const fs::path& path, std::string_view bytes) {
+namespace {
+
+bool Replace(const fs::path& path, std::string_view bytes, bool flush) {
   std::error_code error;
   if (fs::file_size(path, error) == bytes.size() && !error && ReadFile(path) == bytes) return true;
   const fs::path temporary = path.string() + "." + std::to_string(gettid()) + std::string(kTemporarySuffix);
-  if (OpenAndWrite(temporary, O_TRUNC, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (OpenAndWrite(temporary, O_TRUNC, bytes, flush) && rename(temporary.c_str(), path.c_str()) == 0) return true;
   RemoveFile(temporary);
   return false;
 }
+
+}  // namespace
+
+bool WriteFile(const fs::path& path, std::string_view bytes) { return Replace(path, bytes, flushToDisk); }
 
 bool AppendToFile(const fs::path& path, std::string_view bytes) { return OpenAndWrite(path, O_APPEND, bytes); }
 
@@ -105,8 +111,10 @@ std::optional<fs::path> SetAside(const fs::path& path) {
 fs::path LastGoodCopy(const fs::path& path) { return path.string() + ".last"; }
 
 bool WriteKept(const fs::path& path, std::string_view bytes) {
-  // The file first: a kill before its copy is written leaves the file new and whole, which is read first.
-  return WriteFile(path, bytes) && WriteFile(LastGoodCopy(path), bytes);
+  // The file first: a kill before its copy is written leaves the file new and whole, which is read first. The copy is
+  // only wanted once the file has come to harm later, by which time the system has long put it on the disk, so it is
+  // not waited for: that would double the time that a save takes.
+  return WriteFile(path, bytes) && Replace(LastGoodCopy(path), bytes, false);
 }
 
 std::optional<std::string> ReadKept(const fs::path& path, uintmax_t maxBytes,

@@ -46,9 +46,10 @@ glm::ivec2 FirstSize(const WindowOptions& options) {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kNamed = {
-      {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},           {SDLK_DOWN, Key::Down},
-      {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control},   {SDLK_RCTRL, Key::Control},
-      {SDLK_LALT, Key::Alt},     {SDLK_RALT, Key::Alt},     {SDLK_KP_ENTER, Key::Return},
+      {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},          {SDLK_UP, Key::Up},
+      {SDLK_DOWN, Key::Down},     {SDLK_LSHIFT, Key::Shift},         {SDLK_RSHIFT, Key::Shift},
+      {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},        {SDLK_LALT, Key::Alt},
+      {SDLK_RALT, Key::Alt},      {SDLK_KP_ENTER, Key::KeypadEnter},
   };
   if (code > 0 && code <= SDLK_DELETE) return Key{code};
   if (code >= SDLK_F1 && code <= SDLK_F12) return Key{static_cast<int>(Key::F1) + code - SDLK_F1};
@@ -57,7 +58,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }
 
 /// The back key, and those that a text input needs.
-bool IsPlayerKey(Key key) { return key == Key::Escape || key == Key::Backspace || key == Key::Return; }
+bool IsPlayerKey(Key key) {
+  return key == Key::Escape || key == Key::Backspace || key == Key::Return || key == Key::KeypadEnter;
+}
 
 }  // namespace
 
@@ -168,6 +171,7 @@ Window::Window(const WindowOptions& options) : state(std::make_unique<State>(opt
   // Before the display's and the rasteriser's threads start: each thread would otherwise get a heap of its own, which
   // keeps resident what it freed, and the background jobs read pages, draw glyphs and portraits and bake meshes.
   mallopt(M_ARENA_MAX, 1);
+  Graphics::PrepareDevice();
   StartVideo(options.offscreen);
   const glm::ivec2 size = FirstSize(options);
   state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

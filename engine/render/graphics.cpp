@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <limits>
+#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
@@ -80,6 +82,14 @@ void KeepPicturesOutOfHeap() {
 }
 
 }  // namespace
+
+// A software rasteriser starts a thread for every core and wakes them all for each draw: a few draw a frame well within
+// a 60th of a second, and spend a good deal less of the machine on it.
+void Graphics::PrepareDevice() {
+  constexpr unsigned kSoftwareThreads = 4;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kSoftwareThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), false);
+}
 
 void Graphics::Start() {
   KeepPicturesOutOfHeap();

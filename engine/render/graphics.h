@@ -21,6 +21,8 @@ class Graphics {
  public:
   static constexpr int kQualityLevels = 4;
 
+  /// Before the OpenGL ES context is made: settles what the player has not set about the device.
+  static void PrepareDevice();
   /// Needs a current OpenGL ES 3.0 context, which must last until `Stop`.
   static void Start();
   static void Stop();

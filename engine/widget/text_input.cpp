@@ -53,7 +53,7 @@ void TextInput::OnFrame() {
   if (!focused) return;
   TakeKeys();
   const bool touchedElsewhere = Input::PointerPressed() && !ContainsScreenPoint(Object(), Input::PointerPosition());
-  if (touchedElsewhere || Input::KeyPressed(Key::Return)) EndEditing();
+  if (touchedElsewhere || Input::KeyPressed(Key::Return) || Input::KeyPressed(Key::KeypadEnter)) EndEditing();
 }
 
 void TextInput::OnDisable() {

@@ -80,6 +80,8 @@ class Global : public engine::Component, public GlobalTypes {
   static void InitTessro();
   void ReadFinished();
   QelCore::OrrinFacade& InitFacade();
+  /// Copies the packaged data into the data folder, unless this version did so already, and then loads the tables.
+  void Install(QelCore::OrrinFacade& facade);
   void Installed(QelCore::OrrinFacade& facade);
   static void LoadSplashPanel();
   void OnSceneChanged(const std::string& previous, const std::string& current);

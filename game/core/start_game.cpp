@@ -4,6 +4,7 @@
 #include "engine/widget/typesetting/font.h"
 #include "game/core/install/copy_on_install.h"
 #include "game/core/scene_name.h"
+#include "game/ui/toasts/storage_alarm.h"
 
 const engine::AppIdentity& GameIdentity() {
   static const engine::AppIdentity identity = {.name = "brightvale",
@@ -16,4 +17,5 @@ const engine::AppIdentity& GameIdentity() {
 void StartGame() {
   engine::Font::LookUpAhead();
   engine::Scenes::LoadNow(SceneName::SplashScene);
+  WatchFailedWrites();
 }

@@ -1,4 +1,5 @@
 #include "engine/base/enum_names.h"
+#include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/flow/shoot_mediator.h"
@@ -18,7 +19,9 @@
 #include "game/lobby/shell/game_view.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/ui/system/loading_view.h"
 #include "tests/support/edited_row.h"
+#include "tests/support/expected_error.h"
 #include "tests/support/playthrough.h"
 #include "tests/support/sdk_calls.h"
 #include "tools/playtest/battle.h"
@@ -302,6 +305,41 @@ TEST_F(BattleFlow, ATemporaryWeaponCostsNoBulletAndGivesWayToTheOwnOne) {
   }
 }
 
+// A battle whose loading fails takes the player back to the lobby with a word of it, instead of a loading screen
+// that never ends, and the next battle loads as usual.
+TEST_F(BattleFlow, ABattleThatCannotLoadGivesTheLobbyBack) {
+  game.Boot();
+  OpenLobby(game);
+  const int level = 2;
+  const GlobalTypes::WeaponType fitted{Tables().GetLevelByID(level)->fittedWeapon};
+  auto& weapon = Edit(Tables().GetWeaponByid(Player::Instance().GetWeaponInUse(fitted)));
+  const std::string model = std::exchange(weapon.srcName, "NoSuchModel");
+  bool told = false;
+  game.afterFrame = [&] {
+    if (told || !game.Sees("THE LEVEL COULD NOT BE LOADED")) return;
+    told = true;
+  };
+  {
+    const ExpectedError reason("could not be loaded, so the lobby is shown again");
+    const ExpectedError missing("NoSuchModel", ExpectedError::Needed::Never);
+    GlobalDataSource::Instance().EnterLevel(level);
+    game.WaitUntil(
+        "the loading screen to go",
+        [] {
+          const auto loading = engine::Scenes::FindFirst<LoadingView>();
+          return loading && !loading->IsShowing() && IsLobbyIdle();
+        },
+        15);
+  }
+  game.Shot("load_failed");
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(ShootMediator::Current());
+
+  weapon.srcName = model;
+  EnterLevel(game, level);
+  EXPECT_TRUE(Bot(game).WaitUntilReady());
+}
+
 }  // namespace
 
 // The music muted in the lobby shows as muted behind the pause button, and its switch there turns it on again.
@@ -326,3 +364,23 @@ TEST_F(BattleFlow, ThePauseMenusSwitchesShowTheMutingOfTheLobby) {
   EXPECT_FALSE(markShown());
   EXPECT_EQ(PlayerProxy::Instance().MuteType(), 0);
 }
+
+// Whichever seed the opening flight of the first level draws with, all of its targets are well inside the screen.
+class FirstLevel : public BattleFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(FirstLevel, OpensWithEveryTargetInView) {
+  game.options.seed = GetParam();
+  EnterLevel(game, 1);
+  bot.skipsOpening = false;
+  ASSERT_TRUE(bot.WaitUntilReady());
+  game.Shot(fmt::format("first-level-view-{}", GetParam()));
+  const engine::Camera& eye = *Bot::Weapon()->GetEyeCamera();
+  const float width = game.At(1, 0).x;
+  for (const auto& target : BattleView().targetMgr->foundRealTarget(0)) {
+    const float x = eye.WorldToScreen(target->transCenter->Position()).x;
+    EXPECT_GT(x, width * 0.15f);
+    EXPECT_LT(x, width * 0.85f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, FirstLevel, testing::Range(1, 5));

@@ -76,6 +76,32 @@ TEST_F(BattleHud, ATimedLevelCountsInFreezesOnPauseWarnsAndEndsOnce) {
   EXPECT_EQ(corvane::Player::Instance().Dollars(), dollars + earned);
 }
 
+// The numbers of the count-in, as they pop in and out, stay clear of the endless bullets' count beside them.
+TEST_F(BattleHud, TheCountInStaysClearOfTheBulletCount) {
+  const auto edge = [](std::string_view path, float side) {
+    const auto object = Scenes::Find(path);
+    const auto text = object ? object->Get<engine::Text>() : nullptr;
+    if (!text || text->colour.a <= 0) return std::optional<float>();
+    const float half = text->PreferredWidth() / 2 * object->LocalScale().x * engine::Canvas::Of(*object)->ScaleFactor();
+    return std::optional(engine::ScreenCenter(*object).x + side * half);
+  };
+  EnterLevel(game, kTimedLevel);
+  game.WaitUntil("the count-in", [] { return Shows("CountDownBegan/BG"); }, 20);
+  int seen = 0;
+  for (float waited = 0; waited < 4; waited += 0.05f) {
+    const std::optional count = edge("BulletPoint/BulletNumberText", -1);
+    ASSERT_TRUE(count);
+    for (const char* number : {"BG/N3", "BG/N2", "BG/N1", "BG/Go"}) {
+      if (const std::optional right = edge(fmt::format("CountDownBegan/{}", number), 1)) {
+        EXPECT_LT(*right, *count) << number << " after " << waited << " s";
+        if (++seen % 16 == 0) game.Shot(fmt::format("count-in-{}", seen / 16));
+      }
+    }
+    game.RunSeconds(0.05f);
+  }
+  EXPECT_GT(seen, 40);
+}
+
 /// A hunt's clock, and how far it may move over the taps around a pause.
 struct HuntClock {
   int hunt;
@@ -101,7 +127,8 @@ TEST_P(AHuntsClock, HoldsBehindThePauseMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Hunt, AHuntsClock,
                          testing::Values(HuntClock{10004, &BattleDataSource::LevelTimer, 1},
-                                         HuntClock{10008, &BattleDataSource::AlertTimer, 0.02f}));
+                                         HuntClock{10008, &BattleDataSource::AlertTimer, 0.02f}),
+                         [](const auto& info) { return std::to_string(info.param.hunt); });
 
 TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   EnterLevel(game, kWaveLevel);
@@ -122,6 +149,35 @@ TEST_F(BattleHud, ArrowsStandAtTheEdgesOfTheReferenceSize) {
   engine::Screen::SetSize(960, 960);
   game.WaitUntil("an arrow", [] { return Shows("EnterArrowFrisbee(Clone)"); }, 20);
   EXPECT_EQ(std::abs(Scenes::Find("EnterArrowFrisbee(Clone)")->LocalPosition().x), 320);
+}
+
+// An arrow at the right edge, where the bullets stand in a column, stays clear of them.
+TEST_F(BattleHud, ArrowsStayClearOfTheBulletColumn) {
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  EnterLevel(game, kWaveLevel);
+  game.WaitUntil("the first wave's ribbon", [] { return Shows("GO/wave"); }, 20);
+  int rightArrows = 0;
+  for (float waited = 0; waited < 12; waited += 0.1f) {
+    const auto column = Scenes::Find("BulletPoint");
+    std::vector<engine::Rect> bullets;
+    if (column) {
+      for (const auto& image : column->GetAllInChildren<engine::Image>())
+        bullets.push_back(engine::ScreenArea(image->Object()));
+      bullets.push_back(engine::ScreenArea(*column->Child("BulletNumberText")));
+    }
+    const auto panel = Scenes::Find("Head/FrisbeeUI");
+    for (const auto& arrow :
+         panel ? panel->Parent()->Parent()->Children() : std::vector<engine::Ref<engine::SceneObject>>()) {
+      if (arrow->Name() != "EnterArrowFrisbee(Clone)" || !arrow->IsActive()) continue;
+      if (engine::ScreenCenter(*arrow).x < game.At(0.5f, 0).x) continue;
+      if (++rightArrows == 1) game.Shot("arrow-below-bullets");
+      for (const engine::Rect& bullet : bullets) EXPECT_FALSE(overlap(engine::ScreenArea(*arrow), bullet)) << waited;
+    }
+    game.RunSeconds(0.1f);
+  }
+  EXPECT_GT(rightArrows, 0);
 }
 
 TEST_F(BattleHud, ATargetKilledBeforeItSetsOffIsCountedOnce) {

@@ -121,6 +121,8 @@ TEST_F(Campaign, ABoughtAndUpgradedWeaponGoesIntoBattleAfterARestart) {
   constexpr int kKestrel = 31, kKestrelsFirstPower = 140;
   InAnEarlierRun([&] {
     PlayCampaign(game, 3);
+    // As if saved up over the levels that lead to it.
+    Player::Instance().SetDollars(2 * Tables().GetWeaponByid(kKestrel)->price, "saved up");
     for (const char* button : {"Box/Close", "WEAPONS", "RIFLES", "Kestrel", "GoldBuyBtn", "CONFIRM", "EquipBtn"}) {
       game.Tap(button);
     }

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
@@ -85,6 +86,40 @@ TEST_F(Lobby, AWinRevealsItsStarsWhichThenSurviveScrolling) {
   TapLevel(game, 2);
   EXPECT_EQ(LitStars(2), 2);
 }
+
+// The bar of counters at the top hides the map behind it, and the map opens with the level to play and the next one
+// below the bar.
+class LobbyTop : public Lobby, public testing::WithParamInterface<int> {};
+
+TEST_P(LobbyTop, ShowsTheNextLevelsBelowItsOpaqueCounters) {
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const int played = GetParam();
+  Open(played);
+  game.RunSeconds(1);
+  game.Shot(fmt::format("lobby_top_{}", played));
+  const auto top = GameView::root->Child("TOP");
+  std::vector<engine::Rect> bar;
+  for (const auto& image : top->GetAllInChildren<engine::Image>()) {
+    if (image->sprite && image->sprite->name == "pill") {
+      EXPECT_EQ(image->colour.a, 1) << image->Object().Name();
+      bar.push_back(engine::ScreenArea(image->Object()));
+    }
+  }
+  for (const char* widget : {"Rate", "Settings", "Treasure", "ActivityProgress"}) {
+    const auto shown = GameView::root->FindDeep(widget);
+    if (shown && shown->IsActive()) bar.push_back(engine::ScreenArea(*shown));
+  }
+  ASSERT_GT(bar.size(), 5);
+  std::vector<engine::Rect> open{engine::ScreenArea(*GameView::root->FindDeep("Sign"))};
+  for (const int level : {played + 1, played + 2}) open.push_back(engine::ScreenArea(CellOf(level)->Object()));
+  for (const engine::Rect& place : open) {
+    for (const engine::Rect& counter : bar) EXPECT_FALSE(overlap(place, counter)) << place.y << " under " << counter.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Played, LobbyTop, testing::Values(3, 6, 8));
 
 TEST_F(Lobby, TheNextChapterNeedsLevelsStarsAndMedals) {
   Open(30, Copper);

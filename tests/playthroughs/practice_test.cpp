@@ -1,16 +1,23 @@
 #include "engine/base/log.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
+#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/records/player_info.h"
+#include "game/battle/shooter/shooter.h"
+#include "game/battle/view/shoot_view.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/data/save/player.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/modes/practice/cs_game_view.h"
 #include "game/modes/practice/daily_gold_ad_controller.h"
 #include "game/modes/practice/pra_battle_result_panel.h"
+#include "game/modes/practice/practice_battle.h"
 #include "game/modes/practice/practice_main_panel.h"
 #include "game/modes/practice/weapon_exhibition_data.h"
 #include "tests/support/expected_error.h"
 #include "tests/support/playthrough.h"
+#include "tools/playtest/battle.h"
+#include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
 
 namespace playtest {
@@ -113,6 +120,28 @@ TEST_F(Practice, ASettlementGivesTheMapBackWhenItCloses) {
     EXPECT_TRUE(map->IsActive()) << c.panel;
     WaitForLobby(game);
   }
+}
+
+// The next wave may begin while a shot of the last one is still on its way; when that shot ends, the gun is made ready
+// again, as between any two shots, and stays so for the rest of the battle.
+TEST_F(Practice, TheGunStaysReadyAfterAShotThatEndsInTheNextWave) {
+  game.Boot();
+  OpenLobby(game);
+  PracticeBattle::Begin(1);
+  WaitForBattle(game);
+  Bot bot(game);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  const engine::Ref<ShootMediator> battle = ShootMediator::Current();
+  ASSERT_GT(battle->MaxRound, 0);
+  game.afterFrame = [&] {
+    if (battle && battle->view->shooter->bulletFlying && battle->CurPlayer->curRound == 0) {
+      ++battle->CurPlayer->curRound;
+    }
+  };
+  ASSERT_TRUE(bot.ShootSkyOnce());
+  game.afterFrame = nullptr;
+  ASSERT_EQ(battle->CurPlayer->curRound, 1);
+  for (int shot = 0; shot < 3; ++shot) EXPECT_TRUE(bot.ShootSkyOnce()) << "shot " << shot;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ std::vector<ExpectedError*> expectations;
 
 }  // namespace
 
-ExpectedError::ExpectedError(std::string text) : text(std::move(text)) {
+ExpectedError::ExpectedError(std::string text, Needed needed) : text(std::move(text)), needed(needed) {
   const std::scoped_lock lock(mutex);
   expectations.push_back(this);
 }
@@ -20,7 +20,7 @@ ExpectedError::ExpectedError(std::string text) : text(std::move(text)) {
 ExpectedError::~ExpectedError() {
   const std::scoped_lock lock(mutex);
   std::erase(expectations, this);
-  if (count == 0) ADD_FAILURE() << "No error was logged that contains: " << text;
+  if (count == 0 && needed == Needed::Once) ADD_FAILURE() << "No error was logged that contains: " << text;
 }
 
 void ExpectedError::Report(std::string_view error) {

@@ -6,7 +6,10 @@
 /// The test also fails when no such error was logged by the end of the scope.
 class ExpectedError {
  public:
-  explicit ExpectedError(std::string text);
+  enum class Needed { Once, Never };
+
+  /// With `Needed::Never`, the errors are allowed but none need be logged.
+  explicit ExpectedError(std::string text, Needed needed = Needed::Once);
   ~ExpectedError();
   ExpectedError(const ExpectedError&) = delete;
   ExpectedError& operator=(const ExpectedError&) = delete;
@@ -18,5 +21,6 @@ class ExpectedError {
 
  private:
   std::string text;
+  Needed needed;
   int count = 0;
 };

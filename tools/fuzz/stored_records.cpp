@@ -44,5 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::WriteFile(store.generatePath(Qel::Network::HttpData_No()), bytes);
   std::map<int, int> numbers;
   Qel::Network::HttpDataMgr::load(store, numbers);
+  // What a refused record left behind: the copies it was set aside as, and its last good version.
+  for (const std::filesystem::path& file : engine::ListFiles(store.NonAccountPath)) {
+    if (!file.filename().string().starts_with(salt::SALT_NAME)) engine::RemoveFile(file);
+  }
   return 0;
 }

@@ -6,8 +6,11 @@
 #include "game/core/local_data/player_proxy.h"
 #include "game/core/scene_name.h"
 #include "game/data/save/player.h"
+#include "game/data/state/battle_data_source.h"
 #include "game/data/state/global_data_source.h"
+#include "game/data/tables/data_manager.h"
 #include "game/hud/revive/resurrection_panel.h"
+#include "game/progression/shop/weapon_shop_data.h"
 #include "game/ui/framework/ui_base_controller.h"
 #include "game/ui/system/loading_view.h"
 #include "tools/playtest/lobby.h"
@@ -23,6 +26,32 @@ void StartFromTitle(Session& game, int level) {
   OpenLobby(game);
 }
 
+/// Upgrades the weapon in use for the level until it has what the level asks for, as a player who buys what the
+/// levels before it asked for will have done.
+void FitWeapon(int level) {
+  BattleDataSource& shared = BattleDataSource::Instance();
+  corvane::Player& player = corvane::Player::Instance();
+  const corvane::LevelDefine* row = Tables().GetLevelByID(level);
+  if (!row) return;
+  std::vector<AttributeShowData> needs;
+  for (size_t i = 0; i < row->AttributeTypeData.size(); ++i) {
+    needs.push_back({.type = corvane::AttributeInfo::AttributeType{row->AttributeTypeData[i]},
+                     .value = row->AttributeValueData.at(i)});
+  }
+  WeaponShopData& shop = shared.GetWeaponShopData();
+  const auto place = shop.Find(player.GetWeaponInUse(GlobalTypes::WeaponType{row->fittedWeapon}));
+  if (!place) return;
+  shop.weaponType = place->page;
+  shop.currentWeaponIndex = place->index;
+  const int dollars = player.Dollars();
+  for (int part; (part = shop.GetAutoLinkUpgradeIndex(needs)) >= 0;) {
+    shop.currentUpgradeIndex = part;
+    player.SetDollars(player.Dollars() + shop.GetUpgradeData().gold, "fitting");
+    shop.Upgrade(WeaponShopData::Currency::Gold);
+  }
+  Expect(player.Dollars() == dollars, "upgrades are paid for at their price");
+}
+
 bool IsLoading() {
   const auto overlay = engine::Scenes::FindFirst<LoadingView>();
   return overlay && overlay->IsShowing();
@@ -33,6 +62,7 @@ bool IsLoading() {
 void EnterLevel(Session& game, int level, const std::vector<int>& items) {
   game.Boot();
   if (engine::Scenes::IsLoaded(SceneName::SplashScene)) StartFromTitle(game, level);
+  FitWeapon(level);
   if (!IsLoading()) GlobalDataSource::Instance().EnterLevel(level);
   for (int item : items) corvane::Player::Instance().AddLevelItem(item, 1);
   PlayerProxy::Instance().param.levelItemIDList = items;

@@ -37,6 +37,8 @@ int main(int argc, char** argv) try {
       "The device's language, as a locale: de, es, zh_CN");
   app.add_option("--feature", options.featuresOn, "Switches an A/B feature on")->allow_extra_args(false);
   app.add_option("--no-feature", options.featuresOff, "Switches an A/B feature off")->allow_extra_args(false);
+  bool withoutShop = false;
+  app.add_flag("--no-shop", withoutShop, "The campaign never buys anything, and must stall before its last level");
   app.add_option("--jobs", options.jobs, "How many runs play at once (half the cores by default)")
       ->check(CLI::NonNegativeNumber);
   for (const Command& command : Command::All())
@@ -45,6 +47,7 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
 
   std::tie(options.width, options.height) = size;
+  if (withoutShop) arguments.emplace_back("--no-shop");
   const std::string command = app.get_subcommands().front()->get_name();
   options.byHand = command == "window";
   return PlayAll(options, options.byHand ? PlanByHand(arguments) : Plan(command, arguments)) ? EXIT_SUCCESS

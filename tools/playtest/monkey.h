@@ -9,7 +9,8 @@ namespace playtest {
 /// below zero.
 class Monkey {
  public:
-  explicit Monkey(Session& game) : game(game), chance(game.options.seed) {}
+  /// Each stream of one seed touches in its own way.
+  Monkey(Session& game, int stream) : game(game), chance(game.options.seed ^ (static_cast<uint64_t>(stream) << 32)) {}
 
   void PlayFor(float seconds);
   /// Makes its way back to the lobby as a player would, by Escapes and the buttons that lead back, and fails when that

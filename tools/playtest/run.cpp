@@ -12,6 +12,11 @@ namespace playtest {
 namespace {
 
 pid_t Fork(const std::function<bool()>& work) {
+  if (Session::HasStartedTheGame()) {
+    throw Failure(
+        "this process has started the game, and a copy of it would lack the game's threads: play what is to "
+        "run in a copy before the game starts");
+  }
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) throw Failure("cannot start another process");

@@ -14,8 +14,8 @@ struct Run {
 /// "3 passed, 0 failed". A run also fails when it logs an error or crashes. Returns whether all passed.
 bool PlayAll(const Options& options, const std::vector<Run>& runs);
 
-/// Runs `work` in a copy of this process, which must not have started the game. Returns what it returned, or false
-/// when it crashed.
+/// Runs `work` in a copy of this process, which must not have started the game: it throws `Failure` in one that has.
+/// Returns what `work` returned, or false when it crashed.
 bool InOwnProcess(const std::function<bool()>& work);
 
 /// A sub-command of the playtest program. Define one as a constant in its own file under commands/.

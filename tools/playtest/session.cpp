@@ -38,6 +38,8 @@ using engine::Vec2;
 constexpr double kStartOfPlay = 1767268800;  // 2026-01-01 12:00 UTC
 constexpr std::string_view kLoginButton = "Login";
 constexpr int kFramesOfATap = 2;
+
+bool gameStarted = false;
 constexpr float kStillPixelsPerFrame = 2;
 
 bool IsVisible(const engine::Text& text) {
@@ -168,12 +170,16 @@ void Session::StartEngine() {
 
 void Session::Boot() {
   if (std::exchange(booted, true)) return;
+  Expect(!std::exchange(gameStarted, true),
+         "the game is started once in a process, since it keeps its state in statics");
   StartEngine();
   for (const int feature : options.featuresOn) corvane::ContrastTest::OverrideFeature(feature, true);
   for (const int feature : options.featuresOff) corvane::ContrastTest::OverrideFeature(feature, false);
   StartGame();
   WaitUntil("the login button", [this] { return CanTap(kLoginButton); });
 }
+
+bool Session::HasStartedTheGame() { return gameStarted; }
 
 void Session::LogIn() {
   Boot();

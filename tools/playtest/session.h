@@ -56,8 +56,10 @@ class Session {
   ~Session();
 
   /// Starts the game and runs it until the login button shows. The tables and the save can then be used.
-  /// Does nothing the second time.
+  /// Does nothing the second time, and fails in a process whose game another session has started.
   void Boot();
+  /// Whether a session of this process has started the game.
+  static bool HasStartedTheGame();
   /// Boots and presses the login button, which leads into level 1 on a first login and otherwise to the lobby.
   void LogIn();
   /// Only sets the engine up, for a scene that needs no game around it.

@@ -12,6 +12,7 @@
 #include "game/core/scene_name.h"
 #include "game/core/tasks/mono_async_task.h"
 #include "game/data/state/battle_data_source.h"
+#include "game/data/state/global_data_source.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/shell/game_view.h"
 #include "game/modes/dungeon/dungon_manager.h"
@@ -193,6 +194,8 @@ engine::Routine ShootMediator::QuitCoroutine(engine::Ref<ShootMediator> battle, 
   while (battle && !(battle->doQuitWork && battle->doQuitWork())) co_await engine::Seconds(kRetrySeconds);
   if (!battle) co_return;
   StaticObjectManager::safeReuse();
+  // Leaving has stopped every sound, and after a match the lobby leaves its theme to whatever ended it.
+  GlobalDataSource::Instance().PlayMainBGMusic();
   Qel::Loader::ResLoaderMgr::Instance().LoadSceneAsync(SceneName::GameScene, Qel::Loader::ResCacheMode::Prefab, {},
                                                        std::move(dojob));
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "game/battle/aiming/aim_controller.h"
 #include "game/battle/camera/local_move_camera.h"
 #include "game/battle/flow/equip_loaders.h"
@@ -19,11 +21,14 @@
 #include "game/battle/weapons/arm_controller.h"
 #include "game/battle/weapons/hand_poses.h"
 #include "game/core/core.h"
+#include "game/core/game.h"
 #include "game/core/global.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/core/scene_name.h"
 #include "game/core/tasks/coroutine_hosts.h"
 #include "game/core/utils/orrin_utils.h"
+#include "game/core/utils/prvent_multiple_call.h"
 #include "game/data/attributes/attribute_sources.h"
 #include "game/data/save/player.h"
 #include "game/data/state/global_data_source.h"
@@ -32,6 +37,9 @@
 #include "game/hud/ammo/magazine_clip_controller.h"
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/targets/conditions/condition_manager.h"
+#include "game/ui/kit/language_label.h"
+#include "game/ui/system/loading_view.h"
+#include "game/ui/toasts/alert_tips.h"
 
 namespace {
 
@@ -205,9 +213,70 @@ engine::Ref<ArmController> ReplaceWeapon(Shooter& shooter, int weaponId) {
   return arm;
 }
 
+/// Takes the player back to the lobby, the level entry open again, and says why in the log and, briefly, on screen.
+void GiveUpBattle(int levelId, std::string_view reason) {
+  engine::LogError("The battle of level {} could not be loaded, so the lobby is shown again: {}", levelId, reason);
+  ShowLoadingScreen(false);
+  PrventMultipleCall::reset();
+  Kept::safeReuse();
+  Kept::safeFree();
+  // Once the loading screen has gone, so that the message is seen.
+  const auto tell = [] {
+    corvane::Game::WaitCallUntil(
+        nullptr,
+        [] {
+          const auto loading = engine::Scenes::FindFirst<LoadingView>();
+          return !loading || !loading->IsShowing();
+        },
+        [] { AlertTips::ShowTips(Translated("THE LEVEL COULD NOT BE LOADED")); });
+  };
+  if (engine::Scenes::ActiveName() == SceneName::GameScene) return tell();
+  engine::Tween::CancelAll();
+  ResLoaderMgr::Instance().LoadSceneAsync(SceneName::GameScene, Qel::Loader::ResCacheMode::Prefab, {},
+                                          {nullptr, [tell](const std::string&) { tell(); }});
+}
+
+std::string Reason(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "an unknown exception";
+  }
+}
+
+/// Runs a battle's loading in place of the scheduler, moment by moment as the scheduler would, so that a failure
+/// anywhere in it returns the player to the lobby instead of leaving the loading screen up for good.
+engine::Routine GiveUpOnFailure(engine::Routine load, int levelId) {
+  std::exception_ptr failure;
+  const auto step = [&] {
+    try {
+      load.Resume();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  };
+  step();
+  while (!failure && !load.IsFinished()) {
+    const engine::Wait::Moment moment = load.Moment();
+    co_await engine::Wait{moment};
+    if (load.IsDue(moment)) step();
+  }
+  if (failure) GiveUpBattle(levelId, Reason(failure));
+}
+
 }  // namespace
 
 void StaticObjectManager::LoadBattleField(int levelId, GameType gametype) {
+  try {
+    StartBattleField(levelId, gametype);
+  } catch (...) {
+    GiveUpBattle(levelId, Reason(std::current_exception()));
+  }
+}
+
+void StaticObjectManager::StartBattleField(int levelId, GameType gametype) {
   Global::SetCurrLevel(levelId);
   if (gametype == GameType::ActualCombat) return;
   const corvane::LevelDefine* level = Tables().GetLevelByID(levelId);
@@ -228,7 +297,8 @@ void StaticObjectManager::LoadBattleField(int levelId, GameType gametype) {
 void StaticObjectManager::StartFieldLoad(int loadMethod, std::string shapeRscName, int weaponId,
                                          GlobalTypes::WeaponType weaponType, const corvane::LevelDefine* curLevel) {
   fieldLoad = CoroutineProvider::Instance().Start(
-      LoadFieldBeforeJumpScene(loadMethod, std::move(shapeRscName), weaponId, weaponType, curLevel));
+      GiveUpOnFailure(LoadFieldBeforeJumpScene(loadMethod, std::move(shapeRscName), weaponId, weaponType, curLevel),
+                      Global::currLevel()));
 }
 
 engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, std::string shapeRscName, int weaponId,

@@ -24,7 +24,8 @@ class StaticObjectManager {
  public:
   enum class CacheStatus { Create, Cached };
 
-  /// Enters the level that the match parameters describe.
+  /// Enters the level that the match parameters describe. When that fails, at once or while the field loads, the
+  /// failure is logged and the player is back in the lobby with a short message.
   static void LoadBattleField(int levelId, GameType gametype);
   static engine::Routine LoadFieldBeforeJumpScene(int loadMethod, std::string shapeRscName, int weaponId,
                                                   GlobalTypes::WeaponType weaponType,
@@ -72,5 +73,7 @@ class StaticObjectManager {
   static inline bool isSwaping = false;
 
  private:
+  static void StartBattleField(int levelId, GameType gametype);
+
   static inline engine::RoutineHandle fieldLoad;
 };

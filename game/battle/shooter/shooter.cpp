@@ -116,7 +116,9 @@ void Shooter::SetDepotState(WeaponsDepotState value) {
 }
 
 void Shooter::PlayerOnReady(bool isCancelShoot, bool isNewRound, bool needFillBullets) {
-  const bool hasWaves = mCurPlayer->maxRoundIndex >= 1 && mCurPlayer->gameType == GameType::TargetPractice;
+  // In any battle of waves, the practice mode's too, the gun stays ready between them, even after a shot that ends
+  // once the next wave has begun.
+  const bool hasWaves = mCurPlayer->maxRoundIndex >= 1;
   DragProcessor::IsActivated = hasWaves || (!isNewRound && !needFillBullets);
   if (HasShotgun() && !isNewRound && InputHelper::IsPress()) input->ForceDragging();
   if (HasRifle() || isNewRound) ResetAvatarPose();

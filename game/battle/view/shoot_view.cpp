@@ -280,7 +280,8 @@ void ShootView::NewRoundStart() {
   ReadyProjectile();
   const bool sameWave = shot && shot->round == player.curRound;
   if (sameWave && !HasWaves()) RoundStart();
-  if (!sameWave && HasWaves()) readyForRoundStart = true;
+  // A room battle moves on to its next wave by itself, so a shot that lands in that wave readies no round here.
+  if (!sameWave && HasWaves() && mMediator->gameType != GameType::ActualCombat) readyForRoundStart = true;
   shooter->PlayerOnReady(false, readyForRoundStart, false);
   if (player.HasTempWeapon() && player.useItemCurShootCount <= 0) ReturnOwnWeapon();
 }

@@ -55,7 +55,9 @@ bool UIWind_Indicator::Display(Vec3 windVec, Vec3 windVecWithBuff) {
   txt_WindNum->text = engine::ToText(strength, "F1");
   windChange->text = engine::ToText(resisted, "F1");
   if (resistance) resistance->SetActive(resisted > 0);
-  img_Indicator->SetLocalEuler({0, 0, ArrowDegrees(windVecWithBuff)});
+  engine::Vec3 turn = img_Indicator->LocalEuler();
+  turn.z = ArrowDegrees(windVecWithBuff);
+  img_Indicator->SetLocalEuler(turn);
   return true;
 }
 

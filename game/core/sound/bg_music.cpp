@@ -32,7 +32,10 @@ void BGMusic::OnLevelChanged(const Param& param) {
   StaticObjectManager::safeFree();
   const bool afterMatch =
       std::exchange(Qel::Data::PlayerProxy::Instance().forBGPhase, ShootPhase::None) != ShootPhase::None;
-  if (!afterMatch || scene == SceneName::RecScene) SoundManager::Instance().PlayBGM(kLobbyMusic);
+  // The title has started the theme when the player comes straight on to the lobby, and it plays on from there.
+  SoundManager& sound = SoundManager::Instance();
+  const bool playing = sound.IsPlaying(kLobbyMusic, Qel::Sound::MuteType::BG);
+  if ((!afterMatch || scene == SceneName::RecScene) && !playing) sound.PlayBGM(kLobbyMusic);
 }
 
 void BGMusic::OnMuteChanged(const Param& param) {

@@ -1,4 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/routine/time.h"
@@ -20,6 +22,7 @@
 #include "game/data/save/player.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
+#include "game/data/tables/file_format.h"
 #include "game/data/tables/game_predata.h"
 #include "game/lobby/stamina/physical_contrl.h"
 #include "game/services/bridge/tessro_proxy.h"
@@ -94,8 +97,9 @@ void Global::InitTessro() {
   com::tessro::TessroProxy::LogABTesting(std::to_string(groupId));
 }
 
-void Global::ReadFinished() {
-  QelCore::OrrinFacade& facade = InitFacade();
+void Global::ReadFinished() { Install(InitFacade()); }
+
+void Global::Install(QelCore::OrrinFacade& facade) {
   const engine::Action<> installed{this, [this, &facade] {
                                      Preferences::SetString(CopyOnInstall::kVersionKey, engine::Device::AppVersion());
                                      Installed(facade);
@@ -117,10 +121,17 @@ void Global::Installed(QelCore::OrrinFacade& facade) {
     GamePredata::Instance().InitData();
     facade.SendNotification(QelCore::EventsEnum::STARTUP);
   };
-  const auto failed = [](const std::string& message) {
+  const auto failed = [this, &facade](const std::string& message) {
     // Makes the next start copy the tables anew.
     Preferences::Remove(CopyOnInstall::kVersionKey);
-    StartupFailureView::Show(message);
+    static bool copiedAgain = false;
+    if (std::exchange(copiedAgain, true)) return StartupFailureView::Show(message);
+    // The copy in the data folder may have been damaged since it was made: it is kept aside, and made anew.
+    const std::filesystem::path tables = DataManager::DefaultPath() / gridloom::kFileName;
+    if (const auto kept = engine::SetAside(tables)) {
+      engine::LogError("The tables in {} are kept as {}, and copied anew", tables.string(), kept->string());
+    }
+    Install(facade);
   };
   Start(DataManager::Instance().GetTableData(loaded, failed));
 }

@@ -19,6 +19,10 @@ namespace {
 
 constexpr const char* kFileName = "player.bin";
 constexpr int kFirstRunStamina = 5;
+constexpr std::pair<GlobalTypes::WeaponType, int> kStarterWeapons[] = {
+    {GlobalTypes::WeaponType::Riflt, Player::kStarterRifle},
+    {GlobalTypes::WeaponType::Shotgun, Player::kStarterShotgun},
+};
 
 /// Far more than any save holds, and little enough to read at once.
 constexpr uintmax_t kMaxSaveBytes = 16 << 20;
@@ -41,10 +45,6 @@ std::optional<SaveRecord> ReadRecord(const std::filesystem::path& file) {
 /// The starter weapons are granted without a report to the tasks: no task can be running before there is a save
 /// owner, and the task service would ask for the owner that is still being built.
 SaveRecord FirstRunRecord() {
-  constexpr std::pair<GlobalTypes::WeaponType, int> kStarterWeapons[] = {
-      {GlobalTypes::WeaponType::Riflt, Player::kStarterRifle},
-      {GlobalTypes::WeaponType::Shotgun, Player::kStarterShotgun},
-  };
   SaveRecord record;
   for (const auto& [type, id] : kStarterWeapons) {
     entries::Set(record.info.mutable_weaponsinuse(), type, id);
@@ -62,10 +62,6 @@ SaveRecord FirstRunRecord() {
 /// Returns whether anything changed.
 bool Mend(data::PlayerInfo& info) {
   bool mended = false;
-  constexpr std::pair<GlobalTypes::WeaponType, int> kStarterWeapons[] = {
-      {GlobalTypes::WeaponType::Riflt, Player::kStarterRifle},
-      {GlobalTypes::WeaponType::Shotgun, Player::kStarterShotgun},
-  };
   const auto usable = [](int weaponId) {
     // A retired weapon is replaced by the start-up migration.
     return Tables().GetWeaponByid(weaponId) ||

@@ -43,8 +43,10 @@ Decoded Decode(std::string_view bytes) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  auto bytes = engine::ReadFile(path);
-  if (!bytes) throw std::runtime_error(fmt::format("{} cannot be read", path.filename().string()));
+  // Far more than the tables take, and little enough to read at once.
+  constexpr uintmax_t kMaxBytes = 64 << 20;
+  auto bytes = engine::ReadFile(path, kMaxBytes);
+  if (!bytes) throw std::runtime_error(fmt::format("{} cannot be read, or is too large", path.filename().string()));
   return std::move(*bytes);
 }
 

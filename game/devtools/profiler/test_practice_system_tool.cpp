@@ -47,13 +47,13 @@ void TestPracticeSystemTool::BeginEffectTest() {
 
 void TestPracticeSystemTool::GetAllFiles() {
   const std::string folder = mEffectPrefab + "/";
-  for (const std::string& path : engine::Resources::List(engine::ObjectTemplate::kKind, folder)) {
+  for (const std::string& path : engine::Resources::List({}, folder)) {
     const std::string file = path.substr(path.rfind('/') + 1);
-    mEffectNames.push_back(file.substr(0, file.find('.')));
+    if (!file.ends_with(".meta")) mEffectNames.push_back(file.substr(0, file.find('.')));
   }
 }
 
-void TestPracticeSystemTool::CountParts(const engine::SceneObject& effect) {
+std::vector<std::shared_ptr<engine::Material>> TestPracticeSystemTool::CountParts(const engine::SceneObject& effect) {
   EffectReport& report = *mTempReport;
   report.totalPsCount = static_cast<int>(effect.GetAllInChildren<engine::Particles>(engine::Inactive::Include).size());
   std::vector<std::shared_ptr<engine::Material>> materials;
@@ -64,11 +64,10 @@ void TestPracticeSystemTool::CountParts(const engine::SceneObject& effect) {
     if (renderer->IsEnabled()) ++report.activeRenderCount;
   }
   report.materialCount = static_cast<int>(materials.size());
-  report.GetTextureMemAndCount(materials);
+  return materials;
 }
 
-std::vector<engine::Ref<engine::Particles>> TestPracticeSystemTool::CreateAndPlay(
-    const engine::ObjectTemplate& effect) {
+void TestPracticeSystemTool::Create(const engine::ObjectTemplate& effect) {
   const auto start = Clock::now();
   for (int i = 0; i < mCreateCount; ++i) {
     const auto copy = effect.Instantiate();
@@ -77,6 +76,9 @@ std::vector<engine::Ref<engine::Particles>> TestPracticeSystemTool::CreateAndPla
     mTempReport->mFxList.push_back(copy);
   }
   mTempReport->createTime = MillisecondsSince(start) / mCreateCount;
+}
+
+std::vector<engine::Ref<engine::Particles>> TestPracticeSystemTool::Play() {
   for (const auto& copy : mTempReport->mFxList) {
     for (const auto& system : copy->GetAllInChildren<engine::Particles>()) system->Play();
   }
@@ -103,6 +105,7 @@ engine::Routine TestPracticeSystemTool::Measure(std::vector<engine::Ref<engine::
     for (const auto& system : counted) alive += system ? system->Count() : 0;
     report.maxParticleCount = std::max(report.maxParticleCount, alive);
   }
+  co_await engine::EndOfFrame();
   report.SummariseFrames(std::move(frames), mTopFrame);
 }
 
@@ -127,11 +130,16 @@ engine::Routine TestPracticeSystemTool::AnalyzeEffects() {
       --mAnalyzeCount;
       continue;
     }
-    CountParts(*effect->Original());
+    const auto materials = CountParts(*effect->Original());
     co_await engine::EndOfFrame();
-    auto counted = CreateAndPlay(*effect);
+    mTempReport->GetTextureMemAndCount(materials);
+    co_await engine::EndOfFrame();
+    Create(*effect);
+    co_await engine::EndOfFrame();
+    auto counted = Play();
     co_await engine::EndOfFrame();
     co_await Measure(std::move(counted));
+    co_await engine::EndOfFrame();
     mTempReport->Clear();
     --mAnalyzeCount;
   }

@@ -8,6 +8,7 @@
 #include "game/devtools/profiler/effect_report.h"
 
 namespace engine {
+class Material;
 class ObjectTemplate;
 class Particles;
 }  // namespace engine
@@ -46,9 +47,11 @@ class TestPracticeSystemTool : public engine::Component {
   ENGINE_COMPONENT(TestPracticeSystemTool);
 
   engine::Routine AnalyzeEffects();
-  /// Fills the counts that the template alone shows.
-  void CountParts(const engine::SceneObject& effect);
-  std::vector<engine::Ref<engine::Particles>> CreateAndPlay(const engine::ObjectTemplate& effect);
+  /// Fills the counts that the template alone shows, and gives its distinct materials.
+  std::vector<std::shared_ptr<engine::Material>> CountParts(const engine::SceneObject& effect);
+  void Create(const engine::ObjectTemplate& effect);
+  /// Gives the first copy's particle systems, to be counted.
+  std::vector<engine::Ref<engine::Particles>> Play();
   engine::Routine Measure(std::vector<engine::Ref<engine::Particles>> counted);
 
   std::vector<EffectReport> mReports;

@@ -31,8 +31,7 @@ void FantasiticSkyBox::OnFirstFrame() {
 }
 
 void TestScript::OnFrame() {
-  // The keyboard's Enter and the keypad's arrive as one key.
-  if (engine::Input::KeyPressed(engine::Key::Return)) engine::Bus::Broadcast(kOpeningShow);
+  if (engine::Input::KeyPressed(engine::Key::KeypadEnter)) engine::Bus::Broadcast(kOpeningShow);
 }
 
 std::filesystem::path UnzipTest::TargetFolder() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"
+#include "game/targets/model/animation_player.h"
 
 namespace engine {
 class Animator;
@@ -35,7 +36,7 @@ class NavPoint : public engine::Component {
 
 /// Walks a monster round a fixed path over two boxes and back to where it was born, jumping as it sets off and along
 /// the links between the boxes.
-class EnemyTest : public engine::Component {
+class EnemyTest : public AnimationPlayer {
  public:
   static constexpr std::array kPath = {engine::Vec3(130, -5, -60), engine::Vec3(134.5f, 3.2f, -92),
                                        engine::Vec3(108, 3.2f, -92), engine::Vec3(95, 0, -75)};
@@ -44,9 +45,9 @@ class EnemyTest : public engine::Component {
   static constexpr int maxStepIndex = 4;
   static constexpr float kSpeed = 5;
 
-  /// The monster's answer to a hit: 0, or 5 for a death, when there is a shot.
-  static int HitReaction(bool shot) { return 0; }
-  static int DeathReaction(bool shot) { return shot ? 5 : 0; }
+  /// A hit takes no time; a death by a shot takes 5 seconds.
+  float hit(Result sr, Shot data, int life, engine::Vec2 direction) override { return 0; }
+  float death(Result sr, Shot data) override { return sr ? 5 : 0; }
 
   int StepIndex() const { return stepIndex; }
 

@@ -14,12 +14,12 @@ using Qel::Sound::SoundManager;
 
 namespace {
 
-/// Lays a widget over a point of the world.
+/// Lays a widget over a point of the world, on a screen of its canvas's reference size.
 void Cover(engine::SceneObject& widget, engine::Vec3 point) {
   const engine::Ref<engine::Camera> camera = BattleDataSource::Instance().mainCamera;
   if (!camera) return;
   const engine::Vec2 seen(camera->WorldToViewport(point));
-  widget.SetLocalPosition({(seen - 0.5f) * engine::RectTransform::AreaOf(*widget.Parent()).Size(), 0});
+  widget.SetLocalPosition({(seen - 0.5f) * engine::Canvas::Of(widget)->Root().designSize, 0});
 }
 
 }  // namespace

@@ -89,8 +89,9 @@ void ItemUseUIClass::CreateShowIcon(int itemID, float x) {
 void ItemUseUIClass::HandleShowItem(int itemID, LevelItemType itemType) {
   switch (itemType) {
     case LevelItemType::SlowDown:
-      BattleItemShow(slowDownIcon).InitSlowDownShowData(itemID, *s_spriteAtlas, *SlowMask->Get<engine::GroupAlpha>());
-      SlowMask->SetActive(true);
+      BattleItemShow(slowDownIcon, [tint = SlowMask] {
+        if (tint) tint->SetActive(true);
+      }).InitSlowDownShowData(itemID, *s_spriteAtlas, *SlowMask->Get<engine::GroupAlpha>());
       break;
     case LevelItemType::TargetDoubleScore: BattleItemShow(doubleScoreIcon).InitShowData(itemID, *s_spriteAtlas); break;
     case LevelItemType::DoubleGold: ShowGoldItemIconUI(); break;
@@ -110,12 +111,16 @@ void ItemUseUIClass::ShowGoldItemIconUI() {
   badge->Get<GoldItemIconUIClass>()->SetCount(static_cast<int>(corvane::CacheDataClass::GetCurrencyMagnification()));
 }
 
-BattleItemIcon& ItemUseUIClass::BattleItemShow(engine::Ref<BattleItemIcon>& slot) {
+BattleItemIcon& ItemUseUIClass::BattleItemShow(engine::Ref<BattleItemIcon>& slot, std::function<void()> popped) {
   constexpr float kSwell = 1.2f, kSeconds = 0.1f;
   if (slot) return *slot;
   const auto icon = PopWidget(Ludra::PrefabTag::BattleItemIcon, root->Child("TargetPos"));
   icon->SetLocalScale(0);
-  Tween::Scale(icon, kSwell, kSeconds).Then(nullptr, [icon] { Tween::Scale(icon, 1, kSeconds); });
+  Tween::Scale(icon, kSwell, kSeconds).Then(nullptr, [icon, popped] {
+    Tween::Scale(icon, 1, kSeconds).Then(nullptr, [popped] {
+      if (popped) popped();
+    });
+  });
   return *(slot = icon->Get<BattleItemIcon>());
 }
 

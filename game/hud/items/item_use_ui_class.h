@@ -30,7 +30,8 @@ class ItemUseUIClass {
   void HandleShowItem(int itemID, Constants::LevelItemType itemType);
   void ShowGoldItemIconUI();
   /// Pops a status icon into its slot, unless one is there.
-  BattleItemIcon& BattleItemShow(engine::Ref<BattleItemIcon>& slot);
+  /// The slot's icon, which pops up when it is new and then calls `popped`.
+  BattleItemIcon& BattleItemShow(engine::Ref<BattleItemIcon>& slot, std::function<void()> popped = {});
   void SlowDownDepletion();
 
   Ludra::UISubController& panel;

@@ -79,4 +79,6 @@ void ResultPanel::Leave() {
   const int next = corvane::ContrastTest::IsAutoSwitchLevel() ? GlobalDataSource::Instance().AutoLinkNextLevel() : 0;
   if (next > 0) return GlobalDataSource::Instance().EnterLevel(next);
   BattleDataSource::Instance().SwitchScene(SceneName::GameScene);
+  // Leaving has stopped every sound, and after a match the lobby leaves its theme to whatever ended it.
+  GlobalDataSource::Instance().PlayMainBGMusic();
 }

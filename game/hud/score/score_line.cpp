@@ -50,6 +50,7 @@ float ScoreLine::ProgressOf(int score, const std::vector<int>& thresholds) {
 void ScoreLine::Snap() {
   SetScoreAni();
   SetScore();
+  SetStar();
 }
 
 void ScoreLine::SetScoreAni() {
@@ -67,6 +68,11 @@ void ScoreLine::SetScore() {
   mScoreContent->text = engine::Format("{0}/{1}", Score(), goal);
   SetFill(s_targetProgress);
   s_crownImage->sprite = BattleDataSource::Instance().CrownSpriteArray()[hasCrown && Score() >= goal];
+}
+
+// Only the line lights the stars after this: one that was earned stays lit when the score falls again.
+void ScoreLine::SetStar() {
+  const std::vector<int> thresholds = Thresholds();
   for (size_t i = 0; i < kStars; ++i) {
     s_starDataArray[i].StarShow(Score() < thresholds[i]);
     s_starDataArray[i].root->Child("Content")->Get<engine::Text>()->text = std::to_string(thresholds[i]);

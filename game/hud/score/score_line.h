@@ -36,6 +36,7 @@ class ScoreLine {
   };
 
   void SetScore();
+  void SetStar();
   void SetFill(float progress);
 
   std::array<StarData, 3> s_starDataArray;

@@ -128,8 +128,8 @@ void CountdownSettlement::ShowBanner(const engine::Asset<engine::Sprite>& figure
   doubleTips->Object().SetActive(true);
   const auto banner = doubleTips->Object().Get<engine::ClipPlayer>();
   banner->PlaybackOf(kBannerClip).speed = speed;
-  const float seconds = banner->Play(kBannerClip) / speed;
-  Tween::Delay(this, seconds, std::move(then)).On(&Object());
+  // What follows waits for the clip's own length, whatever the speed it plays at.
+  Tween::Delay(this, banner->Play(kBannerClip), std::move(then)).On(&Object());
 }
 
 void CountdownSettlement::ShowButtons(bool shown) {

@@ -4,6 +4,8 @@
 #include "engine/base/format.h"
 #include "engine/routine/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/widget/canvas.h"
+#include "engine/widget/rect_transform.h"
 #include "engine/widget/text.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/state/battle_data_source.h"
@@ -81,10 +83,25 @@ void FrisbeeUIChildPanelController::Advance(Markers& markers, float seconds) con
     if (const float run = RunSeconds(*markers.target)) markers.flown = std::min(markers.flown + seconds / run, 1.0f);
     markers.hasBeenSeen = markers.hasBeenSeen || !PointFromEdge(*markers.arrow, *markers.arrow->Child("Text"),
                                                                 *markers.target, {s_screenWidth, s_screenHeight});
+    if (!markers.hasBeenSeen) KeepBelowBullets(*markers.arrow);
   }
   markers.mark->SetActive(alive);
   markers.mark->SetLocalPosition({(markers.flown - 0.5f) * s_sliderWidth, 0, 0});
   markers.arrow->SetActive(flying && !markers.hasBeenSeen);
+}
+
+void FrisbeeUIChildPanelController::KeepBelowBullets(engine::SceneObject& arrow) const {
+  constexpr float kGap = 8;
+  if (arrow.LocalPosition().x <= 0) return;
+  if (!bulletCount) bulletCount = engine::Scenes::Find("BulletPoint/BulletNumberText");
+  if (!bulletCount) return;
+  // The column is on another canvas, so the screen is what the two have in common.
+  const std::optional count = engine::ScreenToLocal(*p_root, engine::ScreenCenter(*bulletCount));
+  if (!count) return;
+  const float countBottom = count->y - engine::RectTransform::Of(*bulletCount).Height() / 2;
+  const float highest = countBottom - engine::RectTransform::Of(arrow).Height() / 2 - kGap;
+  const engine::Vec3 place = arrow.LocalPosition();
+  if (place.y > highest) arrow.SetLocalPosition({place.x, highest, place.z});
 }
 
 void FrisbeeUIChildPanelController::Clear() {

@@ -35,11 +35,15 @@ class FrisbeeUIChildPanelController : public Ludra::UISubController {
   void BuildWave();
   void ShowCount();
   void Advance(Markers& markers, float seconds) const;
+  /// Moves an arrow at the right edge down below the column of bullets that stands there.
+  void KeepBelowBullets(engine::SceneObject& arrow) const;
   void Clear();
 
   engine::Ref<engine::SceneObject> s_frisbeeUI, s_frisbeeListRoot;
   engine::Ref<engine::ClipPlayer> s_waveAni;
   engine::Ref<ShootView> view;
+  /// The count under the battle panel's column of bullets, found once it is there.
+  mutable engine::Ref<engine::SceneObject> bulletCount;
   float s_sliderWidth = 0;
   /// The UI's reference size, in which the arrows are placed.
   static constexpr float s_screenWidth = 640, s_screenHeight = 1136;

@@ -70,7 +70,7 @@ void AttributeRows::ShowWithGains(const WeaponData& weapon, const WeaponData::To
     limit->SetActive(gains[type] != 0);
     limit->Get<Image>()->fillAmount = weapon.attributeMaxValueArray[type] / scale.upgradeFull;
     gain->SetActive(gains[type] != 0);
-    gain->Get<Text>()->text = (gains[type] > 0 ? "+" : "-") + TwoDecimals(std::abs(gains[type]), scale);
+    gain->Get<Text>()->text = TwoDecimals(std::abs(gains[type]), scale);
   }
 }
 

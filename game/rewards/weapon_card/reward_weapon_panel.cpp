@@ -134,7 +134,7 @@ void RewardWeaponPanel::PlaySettleFx() {
   const auto right = goFx->Instantiate(goFx->Parent());
   right->SetSiblingIndex(goFx->SiblingIndex() + 1);  // Drawn in the template's place among the panel's parts.
   right->SetLocalPosition(goFx->LocalPosition() * engine::Vec3(-1, 1, 1));
-  right->SetLocalEuler(goFx->LocalEuler() * engine::Vec3(1, -1, -1));
+  right->SetLocalEuler(goFx->LocalEuler() * engine::Vec3(1, -1, 1));
   goFx->SetActive(true);
   tweenHandle = Tween::Delay(this, kRightDelay, [right] { right->SetActive(true); });
 }

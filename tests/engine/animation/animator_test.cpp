@@ -90,6 +90,12 @@ clips: {Raise: {name: Lower, /Arm: {+at.y: [[0, 0], [2, -10]]}}}
     ASSERT_THAT(TakeHeard(), ElementsAre("+Idle"));
   }
 
+  // Tests may share a process, and an animator left behind would go on reporting its states into the next test.
+  void TearDown() override {
+    if (object) object->DestroyNow();
+    heard.clear();
+  }
+
   Vec3 Arm() const { return object->Child("Arm")->LocalPosition(); }
 
   Ref<SceneObject> object;

@@ -1,6 +1,8 @@
 #include "engine/base/background.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <latch>
@@ -27,6 +29,19 @@ TEST(Background, RunsJobsSideBySideAndHandsBackWhatTheyGiveOrThrow) {
 
   auto failing = Background::Run([]() -> int { throw std::runtime_error("not a picture"); });
   EXPECT_THROW(failing.get(), std::runtime_error);
+}
+
+TEST(Background, ACopyOfTheProcessRunsItsJobsOnThreadsOfItsOwn) {
+  ASSERT_EQ(Background::Run([] { return 1; }).get(), 1);
+  const pid_t copy = fork();
+  ASSERT_GE(copy, 0);
+  if (copy == 0) {
+    auto job = Background::Run([] { return 2; });
+    _exit(job.wait_for(10s) == std::future_status::ready && job.get() == 2 ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(copy, &status, 0), copy);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/core/local_data/crypto.h"
 #include "game/core/local_data/local_user.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/core/local_data/shared_prefs.h"
 #include "game/core/tasks/async_task.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/state/global_data_source.h"
@@ -125,6 +126,33 @@ TEST_F(LocalData, AnUnreadableRecordIsLoggedAndStartsAfresh) {
     EXPECT_FALSE(engine::FileExists(file));
   }
   EXPECT_EQ(engine::ReadFile(folder.Path() / "usr.bin.damaged5"), cases[4].first);
+}
+
+// A salt damaged into other bytes of its length gives way to its last good version, which the record opens. Once
+// both versions are lost, the records that need it are kept aside before a new salt is made, never overwritten.
+TEST_F(LocalData, TheSaltIsNeverMadeAnewUnderARecordThatNeedsIt) {
+  Finish(4, ShootPhase::Gold);
+  const std::filesystem::path saltFile = folder.Path() / "salt.bin";
+  const std::string salt = engine::ReadFile(saltFile).value(), record = engine::ReadFile(file).value();
+  engine::WriteFile(saltFile, std::string(salt::SALT_LENGTH, 'x'));
+  {
+    const ExpectedError keptAside("It is kept as");
+    const SharedPrefs restarted;
+    EXPECT_EQ(PlayerProxy().maxlevel(), 4);
+  }
+  EXPECT_EQ(engine::ReadFile(saltFile), salt);
+  EXPECT_EQ(engine::ReadFile(saltFile.string() + ".damaged"), std::string(salt::SALT_LENGTH, 'x'));
+
+  engine::RemoveFile(saltFile);
+  engine::RemoveFile(engine::LastGoodCopy(saltFile));
+  {
+    const ExpectedError lost("cannot be read without its salt");
+    const SharedPrefs restarted;
+    EXPECT_EQ(PlayerProxy().maxlevel(), 0);
+  }
+  EXPECT_EQ(engine::ReadFile(file.string() + ".damaged"), record);
+  EXPECT_EQ(engine::ReadFile(file.string() + ".last.damaged"), record);
+  EXPECT_EQ(engine::ReadFile(saltFile).value_or("").size(), size_t{salt::SALT_LENGTH});
 }
 
 TEST_F(LocalData, ANumberThatDoesNotFitItsFieldRefusesTheRecordAndKeepsTheOldOne) {

@@ -129,13 +129,23 @@ TEST_F(StartUp, ADamagedArchiveIsExplained) {
   ExpectRefusal("cannot be unpacked", "could not be installed");
 }
 
-TEST_F(StartUp, AFlippedByteInTheTablesIsExplainedAndAsksForANewCopy) {
+// The copy of the tables in the data folder is kept aside when it is damaged, and copied anew from the installed
+// archive.
+TEST_F(StartUp, AFlippedByteInTheTablesIsKeptAsideAndTheTablesAreCopiedAnew) {
   RunEarlier([] {});
   const fs::path tables = DataManager::DefaultPath() / gridloom::kFileName;
-  std::string bytes = engine::ReadFile(tables).value();
+  const std::string sound = engine::ReadFile(tables).value();
+  std::string bytes = sound;
   bytes[bytes.size() / 2] ^= 1;
   engine::WriteFile(tables, bytes);
-  ExpectRefusal("TableData.bin", "damaged");
+  {
+    const ExpectedError refused("Cannot load the tables"), copied("copied anew");
+    Boot();
+  }
+  EXPECT_TRUE(PointOn("Canvas/Login"));
+  EXPECT_EQ(engine::ReadFile(tables), sound);
+  EXPECT_EQ(engine::ReadFile(tables.string() + ".damaged"), bytes);
+  EXPECT_EQ(Preferences::GetString(CopyOnInstall::kVersionKey), engine::Device::AppVersion());
 }
 
 TEST_F(StartUp, ADoubleTapOnTheFirstLoginEntersLevelOneAndNothingElse) {

@@ -122,7 +122,8 @@ TEST(Sounds, EachIsAsLoudAsItsRecipeAsks) {
 }
 
 /// A shot stands over what it hits and over the cries of what it wounds, and the screens' clicks and chimes stand
-/// under it, on any speaker. The silenced gun is the one shot that is meant to be heard less.
+/// under it, on any speaker; a blast stands over a rifle even on a phone. The silenced gun is the one shot that is
+/// meant to be heard less.
 TEST(Sounds, ShotsStandOverWhatTheyHitAndTheScreensUnderThem) {
   const std::vector<Measured> shots = Named("Gun_(rifle|carbine|heavy|shotgun|pistol|automatic)_shot");
   for (const std::string_view pattern :
@@ -135,6 +136,10 @@ TEST(Sounds, ShotsStandOverWhatTheyHitAndTheScreensUnderThem) {
       const Measured& other = Extreme(group, measure, true);
       EXPECT_GT(shot.*measure, other.*measure) << Spell(shot) << " against " << Spell(other);
     }
+  }
+  const Measured rifle = Named("Gun_rifle_shot").front();
+  for (const Measured& blast : Named("BOMB_IN_BARREL|Grenade_boom")) {
+    EXPECT_GT(blast.high, rifle.high) << Spell(blast) << " against " << Spell(rifle);
   }
   constexpr float kSilencedUnder = 3;
   const Measured silenced = Named("Gun_silenced_shot").front();

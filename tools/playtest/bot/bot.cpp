@@ -1,6 +1,7 @@
 #include "tools/playtest/bot/bot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "game/battle/flow/shoot_mediator.h"
@@ -11,6 +12,7 @@
 #include "game/data/state/battle_data_source.h"
 #include "game/hud/revive/resurrection_panel.h"
 #include "game/hud/tips/ui_guide_panel.h"
+#include "game/targets/model/target_object.h"
 
 namespace playtest {
 
@@ -165,14 +167,32 @@ bool Bot::AimAt(Vec3 point) {
   return false;
 }
 
-bool Bot::ShootNear(Vec3 point) {
+bool Bot::ShootNear(engine::Ref<TargetObject> target, float mostSeconds) {
   constexpr float kCloseEnough = 0.3f;
-  if (!WaitUntilReady() || !Raise(point)) return false;
-  for (int frame = 0; frame < kAimFrames && IsHolding(); ++frame) {
-    if (finger.Steer(point, allowsForWind) < kCloseEnough && IsUp(*Weapon())) break;
+  constexpr float kNear = 2;
+  constexpr int kPlanEvery = 12;
+  // Until it is near, the aim must come this much closer within the time, or the target is given up.
+  constexpr float kClosing = 0.9f;
+  constexpr int kClosingFrames = FramesIn(0.5f);
+  if (!target || !Spotter::IsStanding(*target) || !WaitUntilReady()) return false;
+  // A machine gun fires for as long as it is held on a target.
+  const bool firesWhileHeld = Weapon()->mCurPlayer->weaponType() == GlobalTypes::WeaponType::Machinegun;
+  // The spotter wants a line of fire that the weapon can face and that nothing else stops.
+  const Spotter spotter(Weapon(), target);
+  std::optional<Spotter::Mark> mark = spotter.Choose();
+  if (!mark || !Raise(mark->Position())) return false;
+  float closest = std::numeric_limits<float>::max();
+  const int frames = std::min(FramesIn(mostSeconds), kAimFrames);
+  for (int frame = 1, stalled = 0; frame < frames && IsHolding() && mark->IsThere(); ++frame) {
+    const float degreesOff = finger.Steer(mark->Position(), allowsForWind);
+    stalled = degreesOff < kNear || degreesOff < closest * kClosing ? 0 : stalled + 1;
+    closest = std::min(closest, degreesOff);
+    const bool settled = !firesWhileHeld && degreesOff < kCloseEnough && IsHolding() && IsUp(*Weapon());
+    if (settled || stalled == kClosingFrames) break;
+    if (frame % kPlanEvery == 0 && !(mark = spotter.Choose(target))) break;
   }
   Fire();
-  return true;
+  return closest < kNear;
 }
 
 bool Bot::Raise(Vec3 towards) {

@@ -29,9 +29,11 @@ class Bot {
   /// At the best zone of that target, even if it is one to spare.
   bool ShootAt(engine::Ref<TargetObject> target);
   bool ShootAt(engine::Vec3 point);
-  /// Follows the point for as long as `ShootAt` would, and fires even if the aim has not quite settled on it; for a
-  /// weapon that has no cancel area, or a target that keeps moving.
-  bool ShootNear(engine::Vec3 point);
+  /// Follows a place on the target that a shot can reach, and lets go once the aim has settled on it or, with a
+  /// machine gun, once the target has fallen; for a weapon that has no cancel area, or a target that keeps moving. It
+  /// also lets go when the target moves where the weapon cannot reach it, when the aim stops closing in on it, and
+  /// after that many seconds. False if nothing was fired, or the aim never came near the target.
+  bool ShootNear(engine::Ref<TargetObject> target, float mostSeconds = 15);
   bool ShootSkyOnce();
 
   // The steps of a shot.

@@ -26,10 +26,6 @@ const Vec3 kTrialSpots[] = {{0, 0, 0},     {0, 0.3f, 0},     {-0.3f, 0, 0},  {0.
 
 engine::LayerMask SolidLayers() { return ~engine::LayerMask::Of({"JinJie", "JvJiao", "NavMesh"}); }
 
-bool IsStanding(const TargetObject& target) {
-  return !target.s_isDead && target.targetCtrl && target.m_objShape && target.m_objShape->IsActiveInScene();
-}
-
 bool MustBeSpared(const TargetObject& target) {
   using enum TargetObject::ObstacleType;
   const auto type = target.TcType();
@@ -49,6 +45,10 @@ bool ServesTask(const TargetObject& target, std::optional<Location> place = {}) 
 }
 
 }  // namespace
+
+bool Spotter::IsStanding(const TargetObject& target) {
+  return !target.s_isDead && target.targetCtrl && target.m_objShape && target.m_objShape->IsActiveInScene();
+}
 
 bool Spotter::Mark::IsThere() const { return anchor && target && IsStanding(*target); }
 

@@ -32,6 +32,9 @@ class Spotter {
     int worth = 0;
   };
 
+  /// Whether the target is alive and showing.
+  static bool IsStanding(const TargetObject& target);
+
   /// Given a target, it wants that one and no other.
   explicit Spotter(engine::Ref<Shooter> weapon, engine::Ref<TargetObject> only = nullptr);
 

@@ -1,7 +1,13 @@
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <optional>
 
 #include "engine/base/format.h"
@@ -26,7 +32,35 @@ constexpr int kHeaviestLevel = 58;
 constexpr int kHeaviestHunt = 10009;
 
 // The targets, as multiples of the reference frame, the median and a megabyte.
-constexpr double kMostDrawing = 8, kMostLogic = 0.5, kWorstFrame = 2, kMostMemory = 200;
+constexpr double kMostDrawing = 8, kMostLogic = 0.5, kWorstFrame = 2, kMostMemory = 150;
+/// From a process's start to its first frame, against a process that only opens a window and draws one quad.
+constexpr double kSlowestStart = 1.8;
+
+/// What a frame may cost over all the game's threads, in milliseconds: its own bound, and at most two thirds of what it
+/// cost when the bound was set.
+struct CpuTarget {
+  std::string_view scene;
+  double most, before;
+
+  double Most() const { return std::min(most, before * 2 / 3); }
+};
+constexpr std::array kMostCpu{CpuTarget{"lobby", 8, 20.9}, CpuTarget{"range", 15, 20.0}, CpuTarget{"hunt", 15, 22.1}};
+
+/// Tells a copy of this program to stop at its first frame, and where to say it got there: "FD window" or "FD game".
+constexpr const char* kFirstFrameVariable = "BRIGHTVALE_BENCH_FIRST_FRAME";
+
+/// The figures that missed their targets, each said with its figure and target.
+class Misses {
+ public:
+  void AtMost(std::string_view what, double figure, double most, std::string_view unit) {
+    if (figure > most) said.push_back(fmt::format("{} {:.2f}{} (at most {:.2f}{})", what, figure, unit, most, unit));
+  }
+  bool Any() const { return !said.empty(); }
+  std::string Said() const { return engine::Join(said, "; "); }
+
+ private:
+  std::vector<std::string> said;
+};
 
 /// Durations in milliseconds.
 class Samples {
@@ -50,37 +84,60 @@ class Samples {
   std::vector<double> times;
 };
 
+/// The most that was resident since the last `ForgetPeakMemory`.
 double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
 }
 
-/// Draws and times every frame of `play`, prints the figures and returns whether they meet the targets.
-bool Measure(Session& game, std::string_view name, const std::function<void()>& play) {
+/// So that each scene's peak is its own: what stays resident from the one before still counts.
+void ForgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// Of every thread, the rasteriser's and the background jobs' among them.
+double CpuMilliseconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+/// Draws and times every frame of `play`, prints the figures and notes those that miss their targets. The CPU of a
+/// frame is all that the process spent from the end of one frame's drawing to the end of the next, but the reference.
+void Measure(Session& game, std::string_view name, const std::function<void()>& play, Misses& misses) {
   Samples logic, drawing, reference;
   engine::DrawCounts most;
+  double cpu = 0, since = CpuMilliseconds();
+  int frames = 0;
   game.afterFrame = [&] {
     logic.Add(game.lastFrameMilliseconds);
     drawing.AddDrawing(Graphics::DrawFrame);
+    cpu += CpuMilliseconds() - since;
+    ++frames;
     if (Graphics::Counts().triangles > most.triangles) most = Graphics::Counts();
     reference.AddDrawing(Graphics::DrawReferenceFrame);
+    since = CpuMilliseconds();
   };
   play();
   game.afterFrame = nullptr;
 
-  const double unit = reference.Percentile(50), median = drawing.Percentile(50);
+  const double unit = reference.Percentile(50), median = drawing.Percentile(50), cpuAFrame = cpu / frames;
   const double worst = drawing.Percentile(99) / median, thinking = logic.Percentile(50) / unit;
   fmt::print(
       "{}: drawn in {:.2f} ms, {:.1f} x the reference; 99th percentile {:.1f} x that; logic {:.2f} ms, {:.2f} x the "
-      "reference; {} triangles in {} draws; peak memory so far {:.0f} MB\n",
-      name, median, median / unit, worst, logic.Percentile(50), thinking, most.triangles, most.draws, PeakMegabytes());
-  return median / unit <= kMostDrawing && worst <= kWorstFrame && thinking <= kMostLogic;
+      "reference; CPU a frame {:.2f} ms over all threads; {} triangles in {} draws\n",
+      name, median, median / unit, worst, logic.Percentile(50), thinking, cpuAFrame, most.triangles, most.draws);
+  const std::string scene(name);
+  misses.AtMost(scene + " drawn frame", median / unit, kMostDrawing, " x the reference");
+  misses.AtMost(scene + " 99th percentile", worst, kWorstFrame, " x the median");
+  misses.AtMost(scene + " logic", thinking, kMostLogic, " x the reference");
+  misses.AtMost(scene + " CPU a frame", cpuAFrame, std::ranges::find(kMostCpu, name, &CpuTarget::scene)->Most(), " ms");
 }
 
-/// Enters the level with every frame drawn, as the player sees the loading screen, and returns whether the loading
+/// Enters the level with every frame drawn, as the player sees the loading screen, and notes whether the loading
 /// fits in the screen's fixed time and no frame under it stalls the screen's movement.
-bool MeasureLoading(Session& game, std::string_view name, int level) {
+void MeasureLoading(Session& game, std::string_view name, int level, Misses& misses) {
   constexpr double kLongestCoveredFrame = 50, kShortestFrame = 1000.0 / 60;
   const auto since = [](Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -110,12 +167,13 @@ bool MeasureLoading(Session& game, std::string_view name, int level) {
       "ms "
       "(target {:.0f} ms)\n",
       name, loading / 1000, shown, putUp, longest, kLongestCoveredFrame);
-  return loading / 1000 <= shown && longest <= kLongestCoveredFrame;
+  misses.AtMost(fmt::format("{} loading", name), loading / 1000, shown, " s");
+  misses.AtMost(fmt::format("{} longest frame under the loading screen", name), longest, kLongestCoveredFrame, " ms");
 }
 
 /// Logs in with every frame drawn, as the player sees the splash give way to the lobby and the lobby's sequence, and
-/// returns whether no frame on the way stalls what moves.
-bool MeasureLogin(Session& game) {
+/// notes whether a frame on the way stalls what moves.
+void MeasureLogin(Session& game, Misses& misses) {
   constexpr double kLongestFrame = 50;
   const auto since = [](Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -133,43 +191,112 @@ bool MeasureLogin(Session& game) {
   game.afterFrame = nullptr;
   fmt::print("login to lobby: longest frame {:.0f} ms (target {:.0f} ms), the lobby's first {:.0f} ms\n", longest,
              kLongestFrame, lobbysFirst);
-  return longest <= kLongestFrame;
+  misses.AtMost("longest frame from the login to the lobby", longest, kLongestFrame, " ms");
+}
+
+/// In a copy of this program started by `MillisecondsToFirstFrame`: draws the first frame, says so and ends.
+void DrawFirstFrame(Session& game, std::string_view told) {
+  const int said = std::stoi(std::string(told));
+  const auto sayDrawn = [said] {
+    Graphics::Finish();
+    Expect(write(said, "!", 1) == 1, "the first frame can be told");
+  };
+  if (told.ends_with("window")) {
+    game.StartEngine();
+    Graphics::DrawReferenceFrame();
+    return sayDrawn();
+  }
+  game.afterFrame = [&] {
+    sayDrawn();
+    throw PlayerLeft();
+  };
+  game.Boot();
+}
+
+/// From starting a copy of this program, as a whole process, to its first frame: the game's or an empty window's.
+double MillisecondsToFirstFrame(std::string_view what) {
+  int ends[2];
+  Expect(pipe(ends) == 0, "a pipe can be made");
+  std::vector<std::string> variables{fmt::format("{}={} {}", kFirstFrameVariable, ends[1], what)};
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+  std::string program = "playtest", command = "bench";
+  std::array arguments{program.data(), command.data(), static_cast<char*>(nullptr)};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, ends[0]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+  const auto start = Clock::now();
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environment.data());
+  close(ends[1]);
+  char drawn = 0;
+  const bool drew = failed == 0 && read(ends[0], &drawn, 1) == 1;
+  const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  close(ends[0]);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed == 0) waitpid(child, nullptr, 0);
+  Expect(drew, fmt::format("a copy of this program draws its first frame ({})", what));
+  return milliseconds;
+}
+
+/// Starts copies of this program in turns, the game and an empty window, and notes whether the game's first frame
+/// comes soon enough.
+void MeasureStart(Misses& misses) {
+  constexpr int kRounds = 3;
+  Samples game, window;
+  for (int round = 0; round < kRounds; ++round) {
+    window.Add(MillisecondsToFirstFrame("window"));
+    game.Add(MillisecondsToFirstFrame("game"));
+  }
+  const double ratio = game.Percentile(50) / window.Percentile(50);
+  fmt::print("start to first frame, as a whole process: {:.0f} ms, {:.2f} x an empty window's {:.0f} ms\n",
+             game.Percentile(50), ratio, window.Percentile(50));
+  misses.AtMost("start to first frame", ratio, kSlowestStart, " x an empty window's");
+}
+
+/// Prints the most that was resident in the scene, and starts counting the next one's.
+void MeasureMemory(std::string_view scene, Misses& misses) {
+  fmt::print("{}: peak memory {:.0f} MB\n", scene, PeakMegabytes());
+  misses.AtMost(fmt::format("{} peak memory", scene), PeakMegabytes(), kMostMemory, " MB");
+  ForgetPeakMemory();
 }
 
 std::string Bench(Session& game) {
   game.options.drawEveryFrame = true;
-  const auto since = [](Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  };
-  const auto start = Clock::now();
+  if (const char* told = std::getenv(kFirstFrameVariable)) {
+    DrawFirstFrame(game, told);
+    return "";
+  }
+  Misses misses;
+  MeasureStart(misses);
   game.StartEngine();
   Graphics::DrawReferenceFrame();
   Graphics::Finish();
-  const double emptyWindow = since(start);
   fmt::print("empty window: {:.0f} MB\n", PeakMegabytes());
-  double firstFrame = 0;
-  game.afterFrame = [&] {
-    if (firstFrame == 0) firstFrame = since(start);
-  };
+  ForgetPeakMemory();
   game.Boot();
-  game.afterFrame = nullptr;
-  fmt::print("start to first frame: {:.0f} ms, {:.1f} x an empty window's {:.0f} ms\n", firstFrame,
-             firstFrame / emptyWindow, emptyWindow);
   Graphics::SetDrawsEveryFrame(false);
+  MeasureMemory("splash", misses);
   PassLevelsUpTo(kHeaviestLevel - 1, ShootPhase::Gold);
-  bool fast = MeasureLogin(game);
-  fast &= Measure(game, "lobby", [&] { game.RunSeconds(4); });
-  fast &= MeasureLoading(game, "range", kHeaviestLevel);
-  fast &= Measure(game, "range", [&] { Bot(game).PlayToWin(); });
+  MeasureLogin(game, misses);
+  Measure(game, "lobby", [&] { game.RunSeconds(4); }, misses);
+  MeasureMemory("lobby", misses);
+  MeasureLoading(game, "range", kHeaviestLevel, misses);
+  Measure(game, "range", [&] { Bot(game).PlayToWin(); }, misses);
   WaitForResult(game);
-  fast &= MeasureLoading(game, "hunt", kHeaviestHunt);
-  fast &= Measure(game, "hunt", [&] { Bot(game).PlayToWin(); });
+  MeasureMemory("range", misses);
+  MeasureLoading(game, "hunt", kHeaviestHunt, misses);
+  Measure(game, "hunt", [&] { Bot(game).PlayToWin(); }, misses);
+  MeasureMemory("hunt", misses);
 
-  const std::string memory = fmt::format("peak memory {:.0f} MB", PeakMegabytes());
-  Expect(fast && PeakMegabytes() <= kMostMemory, "every target is met; " + memory);
-  return memory;
+  if (misses.Any()) throw Failure("missed " + misses.Said());
+  return "every target is met";
 }
-
 const Command kBench("bench", "frame times, counts and memory",
                      [](const std::vector<std::string>&) { return std::vector<Run>{{"bench", &Bench}}; });
 

@@ -19,7 +19,7 @@ std::vector<Run> Plan(const std::vector<std::string>& arguments) {
                       game.Boot();
                       if (passed > 0) PassLevelsUpTo(passed, ShootPhase::Silver);
                       const int reached = Qel::Data::PlayerProxy::Instance().maxlevel();
-                      Monkey monkey(game);
+                      Monkey monkey(game, passed);
                       monkey.PlayFor(*seconds);
                       game.Shot(fmt::format("monkey{}", passed));
                       const std::string ending(engine::Scenes::ActiveName());

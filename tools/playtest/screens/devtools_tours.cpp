@@ -4,6 +4,7 @@
 #include "engine/asset/resources.h"
 #include "engine/debug/debug_lines.h"
 #include "engine/input/input.h"
+#include "engine/message/bus.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -20,6 +21,7 @@
 #include "engine/widget/slider.h"
 #include "engine/widget/toggle.h"
 #include "game/battle/camera/thermal_test.h"
+#include "game/battle/records/shoot_data.h"
 #include "game/core/loading/res_loader_mgr.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/tables/data_manager.h"
@@ -285,6 +287,17 @@ const Tour kTestScripts("DevTools.TestScripts", [](Session& game) {
   game.RunSeconds(0.6f);
   Expect(std::abs(cube->LocalScale().x - 1) < 0.01f, "and it settles at its own size");
 
+  std::vector<engine::Key> shows;
+  for (const engine::Key enter : {engine::Key::Return, engine::Key::KeypadEnter}) {
+    engine::Bus::Listen(TestScript::kOpeningShow, cube.Get(), [&shows, enter] { shows.push_back(enter); });
+    engine::InputFeed::KeyChange(enter, true);
+    game.RunFrames(2);
+    engine::InputFeed::KeyChange(enter, false);
+    game.RunFrames(2);
+    engine::Bus::Remove(TestScript::kOpeningShow, cube.Get());
+  }
+  Expect(shows == std::vector{engine::Key::KeypadEnter}, "only the keypad's Enter starts the opening show");
+
   const auto father = Scenes::Find("Crates/Father");
   const float height = father->Position().y;
   game.Tap("FALL");
@@ -343,6 +356,11 @@ const Tour kEnemyTest("DevTools.EnemyTest", [](Session& game) {
   OpenToolScene(game, "EnemyTest");
   const auto monster = Scenes::FindFirst<EnemyTest>();
   const auto agent = monster->Get<engine::NavAgent>();
+  AnimationPlayer& behaviour = *monster;
+  const auto shot = std::make_shared<ShootResult>();
+  Expect(behaviour.hit(shot, nullptr, 1, {}) == 0 && behaviour.death(shot, nullptr) == 5 &&
+             behaviour.death(nullptr, nullptr) == 0,
+         "as a target, the monster reacts to no hit and takes 5 seconds to die of a shot");
   game.RunFrames(2);
   game.Shot("devtools_enemy_test");
   const auto colour = [](std::string_view marker) {

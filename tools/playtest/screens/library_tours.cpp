@@ -22,7 +22,7 @@ const Tour kLibrary("Library.Upgrade", [](Session& game) {
   engine::Preferences::SetInt("CURR_MAX_LEVEL", kLevels);  // Adverts start after a finished battle.
   game.WaitUntil("adverts are on offer", [&] { return player.GetAdDayCount() > 0; });
   game.Tap("BtnWeapon");
-  game.WaitToSee("1.23K");
+  game.WaitToSee("9.33K");
   game.RunSeconds(0.5f);
   game.Shot("library_1_open");
 

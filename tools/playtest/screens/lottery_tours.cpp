@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
@@ -25,13 +27,20 @@ void OpenLottery(Session& game, int dollars) {
   game.Tap("BOTTOM/Lottery");
 }
 
-int Fragments() {
-  int total = 0;
+/// Of each weapon and piece of equipment that a card can pay, by its id.
+std::map<int, int> FragmentsOfEach() {
+  std::map<int, int> counts;
   for (const auto& row : Tables().RewardDatas) {
-    total +=
+    counts[row.RewardID] =
         Player::Instance().GetFragmentCounts(row.RewardID) + Player::Instance().GetEquipmentFragments(row.RewardID);
   }
-  return total;
+  return counts;
+}
+
+/// The most fragments that are kept of a weapon or piece of equipment.
+int MostFragments(int id) {
+  const auto* weapon = Tables().GetWeaponByid(id);
+  return weapon ? weapon->maxFragmentCount : Tables().GetMateEquipmentByID(id)->maxFragmentCount;
 }
 
 void Collect(Session& game) {
@@ -50,9 +59,11 @@ const Tour kDraws("Lottery.Draws", [](Session& game) {
   game.Tap("Ten/Buy");
   game.WaitToSee("Gold Shortage!");
 
-  const int before = Fragments();
+  const auto before = FragmentsOfEach();
   game.TapTwice("Three/Buy");
-  const int won = Fragments() - before;
+  const auto drawn = FragmentsOfEach();
+  int won = 0;
+  for (const auto& [id, count] : drawn) won += count - before.at(id);
   Expect(Player::Instance().Dollars() == 500 && won >= 3, "three cards are paid for, and pay at once");
   game.RunSeconds(1.5f);
   game.Shot("lottery_three");
@@ -70,7 +81,12 @@ const Tour kDraws("Lottery.Draws", [](Session& game) {
   game.Tap("Double");
   game.WatchAdvert();
   Collect(game);
-  Expect(Fragments() - before == 2 * won, "an advert doubles the cards");
+  // Every card pays once more, but no more is kept than the most.
+  const bool doubled = std::ranges::all_of(FragmentsOfEach(), [&](const auto& entry) {
+    const auto& [id, count] = entry;
+    return count == std::min(before.at(id) + 2 * (drawn.at(id) - before.at(id)), MostFragments(id));
+  });
+  Expect(doubled, "an advert doubles the cards, up to the most that is kept");
 
   game.Tap("10 FREE CARDS");
   game.WatchAdvert();

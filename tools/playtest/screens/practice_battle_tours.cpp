@@ -26,6 +26,7 @@
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
+#include "tools/playtest/practice.h"
 #include "tools/playtest/run.h"
 
 namespace playtest {
@@ -38,37 +39,8 @@ void StartStage(Session& game, int stage) {
   WaitForBattle(game);
 }
 
-/// The living monsters and thrown bullets of the wave, nearest first.
-std::vector<engine::Ref<TargetObject>> Foes() {
-  std::vector<engine::Ref<TargetObject>> foes;
-  const auto battle = ShootMediator::Current();
-  if (!battle) return foes;
-  for (const auto& target : TargetManager::Instance()->GetRoundTargets(battle->CurPlayer->curRound)) {
-    const bool inside = target->getWorldPos().z < 42;
-    if (target->IsMonsterOrBullet() && !target->IsDead() && target->m_objShape->IsActiveInScene() && inside) {
-      foes.push_back(target);
-    }
-  }
-  std::ranges::sort(foes, {}, [](const auto& foe) { return foe->getWorldPos().z; });
-  return foes;
-}
-
-bool Ended() { return !RoomBattle::IsFighting() || !ShootMediator::Current(); }
-
-/// Shoots whatever comes nearest, until the battle is over.
-void Fight(Session& game, Bot& bot, const std::function<void()>& onShot = {}) {
-  for (int shots = 0; shots < 400 && !Ended(); ++shots) {
-    const auto foes = Foes();
-    if (foes.empty()) {
-      game.RunSeconds(0.25f);
-      continue;
-    }
-    const auto& foe = foes.front();
-    const auto aim = foe->ModelCenter ? foe->ModelCenter : foe->transCenter;
-    bot.ShootNear(aim ? aim->Position() : foe->getWorldPos());
-    if (onShot) onShot();
-  }
-}
+/// Whether the battle has ended in a cleared room.
+bool Cleared(Session& game) { return !RoomBattle::IsFighting() && RoomBattle::Current() && game.Sees("ROOM CLEARED"); }
 
 int Dollars() { return corvane::Player::Instance().Dollars(); }
 
@@ -88,8 +60,20 @@ const Tour kWon("Practice.Won", [](Session& game) {
   const auto ear = engine::SceneObject::Create("Ear");
   ear->KeepAcrossScenes();
   engine::Bus::Listen(AutoRotation::kBuffMessage, ear.Get(), [&](int) { ++buffs; });
+  // A bar shows while its monster is being shot.
+  game.afterFrame = [&] {
+    for (const auto& foe : sawBar ? std::vector<engine::Ref<TargetObject>>() : Foes()) {
+      const auto info = RoomMonster::Of(*foe);
+      const auto bar = info ? info->lifebar : nullptr;
+      if (bar && bar->Object().Child("Bar")->IsActiveInScene() && bar->Front() < 1) {
+        game.Shot("practice_hit");
+        sawBar = true;
+        return;
+      }
+    }
+  };
   std::string damage;
-  Fight(game, bot, [&] {
+  FightPractice(game, bot, [&] {
     for (int frame = 0; frame < 30 && damage.empty(); ++frame) {
       if (const auto text = engine::Scenes::FindFirst<FloatDamageText>()) {
         damage = text->Object().GetInChildren<engine::Text>(engine::Inactive::Include)->text;
@@ -114,23 +98,13 @@ const Tour kWon("Practice.Won", [](Session& game) {
       game.Shot("practice_goo");
       sawGoo = true;
     }
-    if (!sawBar) {
-      for (const auto& foe : Foes()) {
-        const auto info = foe->m_objShape->GetInChildren<RoomMonster>(engine::Inactive::Include);
-        const auto bar = info ? info->lifebar : nullptr;
-        if (bar && bar->Object().Child("Bar")->IsActiveInScene() && bar->Front() < 1) {
-          game.Shot("practice_hit");
-          sawBar = true;
-          break;
-        }
-      }
-    }
     if (!sawGold && RoomBattle::Current() && RoomBattle::Current()->Coins() > 0) {
       game.RunSeconds(0.2f);
       game.Shot("practice_gold");
       sawGold = engine::Scenes::FindFirst<ItemTips>() != nullptr;
     }
   });
+  game.afterFrame = nullptr;
   Expect(sawBar, "a monster that is hit shows its life bar");
   using Attribute = corvane::WeaponAttributeData::AttributeType;
   const int power = static_cast<int>(
@@ -167,7 +141,7 @@ const Tour kLost("Practice.Lost", [](Session& game) {
   game.WaitUntil("the monsters strike", [] { return BattlePlayer().curHp < BattlePlayer().MaxHp; }, 40);
   game.RunSeconds(0.1f);
   game.Shot("practice_struck");
-  game.WaitUntil("the player falls", [] { return Ended(); }, 90);
+  game.WaitUntil("the player falls", [] { return PracticeEnded(); }, 90);
   game.RunSeconds(0.5f);
   game.Shot("practice_defeated");
   Expect(game.Sees("DEFEATED"), "the player's fall ends the battle");
@@ -194,14 +168,14 @@ const Tour kWasps("Practice.Wasps", [](Session& game) {
   game.Shot("practice_swarm");
   Bot bot(game);
   bool sawCloud = false;
-  Fight(game, bot, [&] {
+  FightPractice(game, bot, [&] {
     if (!sawCloud && engine::Scenes::Find("MendCloud(Clone)")) {
       game.Shot("practice_mend_cloud");
       sawCloud = true;
     }
   });
   Expect(sawCloud, "a toad leaves a mending cloud where it dies");
-  Expect(!RoomBattle::IsFighting(), "the stage ends");
+  Expect(Cleared(game), "the stage is won");
 });
 
 /// The goblin of the wave that carries a powder keg.
@@ -242,7 +216,7 @@ const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
   game.WaitUntil("a goblin in the yard", [&] { return (bomber = Bomber()) && bomber->getWorldPos().z < 32; }, 20);
   const auto info = RoomMonster::Of(*bomber);
   // Shot as it runs up to another monster, as a player would, so that it falls beside it.
-  constexpr float kLeadSeconds = 1.5f;
+  constexpr float kLeadSeconds = 0.3f;
   engine::Vec3 last = bomber->getWorldPos();
   const auto closingOnAnother = [&] {
     const engine::Vec3 now = bomber->getWorldPos();
@@ -275,15 +249,14 @@ const Tour kBomberShot("Practice.BomberShot", [](Session& game) {
   };
   Bot bot(game);
   for (int shots = 0; shots < 60 && !bomber->IsDead(); ++shots) {
-    const auto aim = bomber->ModelCenter ? bomber->ModelCenter : bomber->transCenter;
-    bot.ShootNear(aim->Position());
+    if (!bot.ShootNear(bomber)) game.RunSeconds(0.1f);
   }
   game.RunSeconds(0.6f);
   game.afterFrame = nullptr;
   Expect(bomber->IsDead() && !info->WentOffAtPlayer() && !bomber->blastTipCtrl, "a goblin shot down goes off");
   Expect(splashed, "and hurts the monster beside it");
-  Fight(game, bot);
-  Expect(!RoomBattle::IsFighting(), "the stage ends");
+  FightPractice(game, bot);
+  Expect(Cleared(game), "the stage is won");
 });
 
 const Tour kFrostFort("Practice.FrostFort", [](Session& game) {
@@ -307,10 +280,10 @@ const Tour kFrostFort("Practice.FrostFort", [](Session& game) {
   game.WaitUntil("a walker by the pond", walkerByThePond, 20);
   game.Shot("practice_frost_pond");
   Bot bot(game);
-  Fight(game, bot);
+  FightPractice(game, bot);
   game.afterFrame = nullptr;
   Expect(!onIce, "the walkers go round the frozen pond");
-  Expect(!RoomBattle::IsFighting() && RoomBattle::Current() && game.Sees("ROOM CLEARED"), "and the fort is cleared");
+  Expect(Cleared(game), "and the fort is cleared");
 });
 
 const Tour kTempleCourt("Practice.TempleCourt", [](Session& game) {
@@ -321,31 +294,20 @@ const Tour kTempleCourt("Practice.TempleCourt", [](Session& game) {
   game.RunSeconds(6);
   game.Shot("practice_ruins_columns");
   Bot bot(game);
-  Fight(game, bot);
-  Expect(!RoomBattle::IsFighting() && RoomBattle::Current() && game.Sees("ROOM CLEARED"),
-         "every wave comes through the court to the player, and the last one's fall clears it");
+  FightPractice(game, bot);
+  Expect(Cleared(game), "every wave comes through the court to the player, and the last one's fall clears it");
   game.WaitForScene(SceneName::GameScene, 30);
   game.RunSeconds(1);
   Expect(PracticeBattle::LastOutcome().won, "the battle is reported won");
 });
 
-engine::Vec3 AimAt(const TargetObject& foe) {
-  const auto aim = foe.ModelCenter ? foe.ModelCenter : foe.transCenter;
-  return aim ? aim->Position() : foe.getWorldPos();
-}
-
 const Tour kWarlord("Practice.Warlord", [](Session& game) {
   StartStage(game, 3);
   Bot bot(game);
   const auto wave = [] { return RoomBattle::Current() ? RoomBattle::Current()->Wave() : -1; };
-  for (int shots = 0; shots < 300 && wave() < 2 && !Ended(); ++shots) {
-    const auto foes = Foes();
-    if (foes.empty())
-      game.RunSeconds(0.25f);
-    else
-      bot.ShootNear(AimAt(*foes.front()));
+  for (int shots = 0; shots < 300 && wave() < 2 && !PracticeEnded(); ++shots) {
+    if (!ShootNearestFoe(bot)) game.RunSeconds(0.25f);
   }
-  // The wave's goblin is shot down first, away from the warlord, since its blast would take the charms with it.
   engine::Ref<TargetObject> warlord;
   const auto findWarlord = [&] {
     const auto foes = Foes();
@@ -354,38 +316,53 @@ const Tour kWarlord("Practice.Warlord", [](Session& game) {
     warlord = found != foes.end() ? *found : nullptr;
     return warlord;
   };
-  for (int steps = 0; steps < 300; ++steps) {
-    findWarlord();
-    const auto goblin = Bomber();
-    if (!goblin && warlord && warlord->getWorldPos().z < 30) break;
-    const float reach = goblin ? RoomMonster::Of(*goblin)->blastRadius + 1 : 0;
-    if (goblin && (!warlord || glm::distance(goblin->getWorldPos(), warlord->getWorldPos()) > reach)) {
-      bot.ShootNear(AimAt(*goblin));
-    } else {
-      game.RunSeconds(0.1f);
-    }
-  }
-  Expect(warlord && warlord->getWorldPos().z < 30 && !Bomber(), "the warlord comes on, and its goblin is down");
-  const auto info = RoomMonster::Of(*warlord);
-  game.Shot("practice_warlord");
-  const int life = warlord->Life();
+  const auto isCharm = [](const TargetObject& foe) { return foe.m_targetData->ResourceName == "ShieldOrb"; };
+  // Wherever they are on their way round.
   const auto charms = [&] {
     std::vector<engine::Ref<TargetObject>> left;
-    for (const auto& foe : Foes()) {
-      if (foe->m_targetData->ResourceName == "ShieldOrb") left.push_back(foe);
+    for (const auto& target : TargetManager::Instance()->GetRoundTargets(BattlePlayer().curRound)) {
+      if (isCharm(*target) && !target->IsDead()) left.push_back(target);
     }
     return left;
   };
+  game.WaitUntil("the warlord with its charms", [&] { return findWarlord() && !charms().empty(); });
   Expect(charms().size() == 3, "three charms circle it");
+  // The rest of the wave is shot down first, since it strikes while the warlord is fought: the goblin away from the
+  // warlord, since its blast would take the charms with it.
+  for (int steps = 0; steps < 300; ++steps) {
+    findWarlord();
+    auto others = Foes();
+    std::erase_if(others, [&](const auto& foe) { return foe == warlord || isCharm(*foe); });
+    if (warlord && warlord->getWorldPos().z < 30 && others.empty()) break;
+    std::erase_if(others, [&](const auto& foe) {
+      if (foe != Bomber() || !warlord) return false;
+      // The charms circle the warlord, and the goblin walks on while it is aimed at.
+      const float reach = RoomMonster::Of(*foe)->blastRadius + RoomMonster::Of(*warlord)->shieldRadius + 1;
+      return glm::distance(foe->getWorldPos(), warlord->getWorldPos()) <= reach;
+    });
+    if (!ShootFirstOf(bot, others)) game.RunSeconds(0.1f);
+  }
+  Expect(warlord && warlord->getWorldPos().z < 30 && !Bomber(),
+         "the warlord comes on, and the rest of its wave is down");
+  const auto info = RoomMonster::Of(*warlord);
+  game.RunSeconds(0.5f);
+  game.Shot("practice_warlord");
+  const int life = warlord->Life();
   // A shot at the warlord may meet a charm on its way round; one is left whatever the shots meet.
-  for (int shots = 0; shots < 3 && charms().size() > 1; ++shots) bot.ShootNear(AimAt(*warlord));
+  for (int shots = 0; shots < 3 && charms().size() > 1; ++shots) {
+    if (!bot.ShootNear(warlord, 1)) game.RunSeconds(0.1f);
+  }
   Expect(info->IsShielded() && warlord->Life() == life, "the warlord takes no harm while a charm circles it");
-  for (int shots = 0; shots < 80 && !charms().empty(); ++shots) bot.ShootNear(AimAt(*charms().front()));
+  for (int shots = 0; shots < 80 && !charms().empty(); ++shots) {
+    if (!ShootFirstOf(bot, charms())) game.RunSeconds(0.1f);
+  }
   game.Shot("practice_warlord_bare");
-  for (int shots = 0; shots < 10 && warlord->Life() == life && !Ended(); ++shots) bot.ShootNear(AimAt(*warlord));
+  for (int shots = 0; shots < 10 && warlord->Life() == life && !PracticeEnded(); ++shots) {
+    if (!bot.ShootNear(warlord)) game.RunSeconds(0.1f);
+  }
   Expect(!info->IsShielded() && warlord->Life() < life, "once they are shot down, it can be hurt");
-  Fight(game, bot);
-  Expect(!RoomBattle::IsFighting(), "the stage ends");
+  FightPractice(game, bot);
+  Expect(Cleared(game), "the stage is won");
 });
 
 }  // namespace

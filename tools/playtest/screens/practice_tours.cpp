@@ -17,11 +17,10 @@
 #include "game/modes/practice/practice_main_panel.h"
 #include "game/modes/practice/room_battle.h"
 #include "game/services/local_sdk/advert_card.h"
-#include "game/targets/model/target_manager.h"
-#include "game/targets/model/target_object.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/lobby.h"
+#include "tools/playtest/practice.h"
 #include "tools/playtest/run.h"
 
 namespace playtest {
@@ -206,27 +205,6 @@ const Tour kResult("Practice.Result", [](Session& game) {
   WaitForLobby(game);
 });
 
-/// Shoots the nearest monster in the room until the battle is over.
-void FightToTheEnd(Session& game) {
-  Bot bot(game);
-  const auto fighting = [] { return RoomBattle::IsFighting() && ShootMediator::Current(); };
-  for (int shots = 0; shots < 400 && fighting(); ++shots) {
-    std::vector<engine::Ref<TargetObject>> foes;
-    for (const auto& target :
-         TargetManager::Instance()->GetRoundTargets(ShootMediator::Current()->CurPlayer->curRound)) {
-      if (target->IsMonsterOrBullet() && !target->IsDead() && target->m_objShape->IsActiveInScene())
-        foes.push_back(target);
-    }
-    if (foes.empty()) {
-      game.RunSeconds(0.25f);
-      continue;
-    }
-    const auto nearest = *std::ranges::min_element(foes, {}, [](const auto& foe) { return foe->getWorldPos().z; });
-    const auto aim = nearest->ModelCenter ? nearest->ModelCenter : nearest->transCenter;
-    bot.ShootNear(aim ? aim->Position() : nearest->getWorldPos());
-  }
-}
-
 const Tour kPlay("Practice.Play", [](Session& game) {
   OpenPractice(game, 0);
   game.Tap("Bottom/Enter");
@@ -235,7 +213,8 @@ const Tour kPlay("Practice.Play", [](Session& game) {
          "Enter starts the first practice stage");
   game.RunSeconds(2);
   game.Shot("practice_battle");
-  FightToTheEnd(game);
+  Bot bot(game);
+  FightPractice(game, bot);
   game.WaitForScene(SceneName::GameScene, 30);
   game.WaitToSee("COINS");
   game.RunSeconds(1.5f);
@@ -312,7 +291,8 @@ const Tour kQuit("Practice.Quit", [](Session& game) {
              Qel::Data::PlayerProxy::Instance().param.choosenFieldID == PracticeBattle::StageRow(1) &&
              UIManager::machineGunId == GunInUse(),
          "Replay starts the same stage afresh, with the same gun");
-  FightToTheEnd(game);
+  Bot bot(game);
+  FightPractice(game, bot);
   game.WaitForScene(SceneName::GameScene, 30);
   game.WaitToSee("COINS");
   Expect(ends == 1 && PracticeBattle::LastOutcome().won && Player::Instance().Dollars() > 0,

@@ -65,6 +65,9 @@ const Tour kCrown("Result.Crown", [](Session& game) {
   Open(UITag::BattleBalancePanel);
   game.RunSeconds(4.3f);
   game.Shot("result_crown");
+  const auto badge = engine::Scenes::Find("BattleItemIcon(Clone)");
+  Expect(badge && badge->Child("ImageTwo")->IsActive() && !badge->Child("ImageFour")->IsActive(),
+         "the badge of a doubled currency shows its x2");
   game.WaitToSee("x300");
   ExpectPayment(game, kDollars * 2 * 3, [&] {
     game.Tap("Btn_Next");
@@ -125,6 +128,11 @@ const Tour kScorePanel("BattlePanel.Score", [](Session& game) {
   game.RunSeconds(1.5f);
   game.Shot("panel_score");
   Expect(game.Sees("4/6"), "two bullets are spent");
+  const auto star = [](std::string_view name) { return engine::Scenes::Find(name)->Child("Img")->IsActive(); };
+  Expect(star("Star01") && star("Star02") && !star("Star03"), "the line lights the stars it reaches");
+  battle.SetCurrentScore(0);
+  game.RunSeconds(1);
+  Expect(star("Star01") && star("Star02"), "a star once lit stays lit when the score falls");
   const int score = battle.CurrentScore();
   int ends = 0;
   battle.matchEnd = {nullptr, [&] { ++ends; }};

@@ -470,21 +470,24 @@ const Tour kWinOrLoseWeapons("WinOrLose.Weapons", [](Session& game) {
 });
 
 const Tour kWinOrLoseBuy("WinOrLose.BuyFromTheCarousel", [](Session& game) {
-  constexpr int kKestrel = 31;
+  constexpr int kKestrel = 31, kChange = 600;
   ShowWinOrLose(game, 13, ShootPhase::Gold, "0:31:1");
   corvane::Player& player = corvane::Player::Instance();
-  player.SetDollars(1500, "playtest");
+  const int price = Tables().GetWeaponByid(kKestrel)->price;
+  player.SetDollars(price + kChange, "playtest");
   game.RunSeconds(3);
   game.Shot("win_or_lose_for_sale");
-  Expect(game.Sees("Kestrel") && game.Sees("900") && game.Sees("1500"), "the carousel offers the level's weapon");
+  Expect(game.Sees("Kestrel") && game.Sees(std::to_string(price)) && game.Sees(std::to_string(price + kChange)),
+         "the carousel offers the level's weapon");
   game.Tap("Panel/Buy");
   game.RunSeconds(0.5f);
   game.Shot("win_or_lose_bought");
-  Expect(player.Dollars() == 600 && player.IsWeaponOwn(kKestrel) && game.Sees("600") && !game.Sees("1500"),
+  Expect(player.Dollars() == kChange && player.IsWeaponOwn(kKestrel) && game.Sees(std::to_string(kChange)) &&
+             !game.Sees(std::to_string(price + kChange)),
          "buying it charges once and the panel's balance follows");
   game.Tap("CONTINUE");
   game.RunSeconds(0.5f);
-  Expect(game.Sees("LEVEL CLEARED") && game.CanTap("Win/Next") && player.Dollars() == 600,
+  Expect(game.Sees("LEVEL CLEARED") && game.CanTap("Win/Next") && player.Dollars() == kChange,
          "leading on closes the carousel and charges nothing more");
   game.Tap("Back");
   game.RunSeconds(0.5f);

@@ -79,6 +79,14 @@ const Tour kUpgrade("Shop.Upgrade", [](Session& game) {
   game.RunSeconds(1);
   game.Shot("shop_upgrade");
   Expect(camera->Object().Position() != restingPlace, "the camera moves to the part");
+  int gains = 0;
+  for (const auto& text : engine::Scenes::FindAll<engine::Text>()) {
+    if (text->Object().Name() != "Gain") continue;
+    ++gains;
+    Expect(!text->text.empty() && std::isdigit(static_cast<unsigned char>(text->text.front())),
+           fmt::format("a gain shows its size alone, not {}", text->text));
+  }
+  Expect(gains > 0, "the part's gains show");
 
   const int cost = Shop().GetUpgradeData().gold;
   game.Tap("Buttons/GreenBtn");

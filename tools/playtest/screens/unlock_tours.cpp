@@ -30,8 +30,12 @@ void OpenCoveredLobby(Session& game, int dollars) {
   Player::Instance().SetDollars(dollars, "playtest");
 }
 
+int PriceOf(int weapon) { return Tables().GetWeaponByid(weapon)->price; }
+
 const Tour kCarousel("Unlocks.Carousel", [](Session& game) {
-  OpenCoveredLobby(game, 1500);
+  constexpr int kChange = 600;
+  game.Boot();
+  OpenCoveredLobby(game, PriceOf(kKestrel) + kChange);
   Player::Instance().SetWeaponOwn(kMagpie);
   const auto panel = engine::Spawn("UnPack/UnlockPanel3D")->Get<UnlockPanel3D>();
   panel->BatchActive({kKestrel, kMagpie, kHeron});
@@ -41,24 +45,26 @@ const Tour kCarousel("Unlocks.Carousel", [](Session& game) {
   Expect(InStock(kKestrel) && InStock(kHeron) && Player::Instance().IsWeaponOwn(kMagpie),
          "the new weapons are put in stock, and an owned one stays owned");
   Expect(engine::Preferences::GetInt(Tables().GetWeaponByid(kKestrel)->name) == -1, "each is marked as shown");
-  Expect(game.Sees("Kestrel") && game.Sees("900") && !game.Sees("CONTINUE"), "the first page offers its weapon");
+  Expect(game.Sees("Kestrel") && game.Sees(std::to_string(PriceOf(kKestrel))) && !game.Sees("CONTINUE"),
+         "the first page offers its weapon");
 
   game.Tap("Panel/Buy");
   game.RunSeconds(0.3f);
   game.Shot("unlock_carousel_bought");
-  Expect(Player::Instance().Dollars() == 600 && Player::Instance().IsWeaponOwn(kKestrel) && game.Sees("CONTINUE"),
+  Expect(Player::Instance().Dollars() == kChange && Player::Instance().IsWeaponOwn(kKestrel) && game.Sees("CONTINUE"),
          "a purchase charges once, and the page then leads on");
 
   game.Tap("Bar/Next");
   game.RunSeconds(0.6f);
-  Expect(game.Sees("Magpie") && game.Sees("CONTINUE") && !game.Sees("2200"), "an owned weapon is not for sale");
+  Expect(game.Sees("Magpie") && game.Sees("CONTINUE") && !game.Sees(std::to_string(PriceOf(kMagpie))),
+         "an owned weapon is not for sale");
   game.Tap("Bar/Next");
   game.RunSeconds(0.6f);
   game.Shot("unlock_carousel_last");
   Expect(game.Sees("Heron") && game.Sees("CONTINUE"), "a weapon that costs more than the balance leads on");
   game.Tap("Panel/Buy");
   game.RunSeconds(0.3f);
-  Expect(!engine::Scenes::FindFirst<UnlockPanel3D>() && Player::Instance().Dollars() == 600 && InStock(kHeron),
+  Expect(!engine::Scenes::FindFirst<UnlockPanel3D>() && Player::Instance().Dollars() == kChange && InStock(kHeron),
          "leading on closes the panel and charges nothing");
 });
 
@@ -75,8 +81,9 @@ const Tour kCarouselMoney("Unlocks.CarouselMoney", [](Session& game) {
 });
 
 const Tour kFlatUnlock("Unlocks.Flat", [](Session& game) {
-  OpenCoveredLobby(game, 900);
+  game.Boot();
   const auto& kestrel = *Tables().GetWeaponByid(kKestrel);
+  OpenCoveredLobby(game, kestrel.price);
   auto panel = engine::Spawn("UnPack/UnLockPanel")->Get<UnlockPanel>();
   panel->OnShow(kestrel, "Kestrel");
   panel->PopupAni(false);
