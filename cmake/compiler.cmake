@@ -32,6 +32,11 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
+# A precompiled header would record the date of every header it read, and be refused once one differs, even when a
+# system update puts a header's date back, so that ninja sees nothing to rebuild. Without the dates only a changed
+# size refuses it, and ./play and ./check then build it afresh.
+list(APPEND CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -fno-pch-timestamp)
+
 # Only library headers are precompiled, so that editing one of ours never rebuilds everything.
 function(add_precompiled_header name)
   set(headers

@@ -19,9 +19,21 @@ install_packages() {
 }
 
 # build PRESET FOLDER [TARGET...]
+# The compiler refuses a precompiled header once a library header that it read has changed, which ninja does not see
+# when the header's date went back, as a system update can do. The precompiled headers are then made afresh.
 build() {
-  local preset=$1 folder=$2
+  local - preset=$1 folder=$2 output status=0
+  set -o pipefail
   shift 2
   [[ -f $folder/build.ninja ]] || cmake --preset "$preset"
-  ninja -C "$folder" "$@"
+  output=$(mktemp)
+  ninja -C "$folder" "$@" 2>&1 | tee "$output" || status=$?
+  if ((status != 0)) && grep -q "has been modified since the precompiled header" "$output"; then
+    echo "A library header has changed since the precompiled headers were made: making them afresh." >&2
+    find "$folder" -name cmake_pch.hxx.pch -delete
+    status=0
+    ninja -C "$folder" "$@" || status=$?
+  fi
+  rm "$output"
+  return "$status"
 }

@@ -89,6 +89,11 @@ GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Col
   return program;
 }
 
+void Painter::WriteDepth(bool writes) {
+  glDepthMask(writes);
+  depthIsClear &= !writes;
+}
+
 void Painter::SetScissor(const Rect* area) const {
   GpuDevice::Switch(GL_SCISSOR_TEST, area != nullptr);
   if (!area) return;
@@ -111,8 +116,10 @@ void Painter::Draw(const DrawList& list, const Mat4& localToWorld) {
     }
     program->Set(Material::kMainTexture, style.texture ? style.texture.Get() : current->GetTexture().Get());
     GpuDevice::SetBlend(style.blend);
-    GpuDevice::Switch(GL_DEPTH_TEST, camera && style.depthTest);
-    glDepthMask(pass == RenderPass::Solid);
+    // Testing against a clear depth passes every pixel, and costs a software rasteriser a read of each.
+    const bool writesDepth = pass == RenderPass::Solid;
+    GpuDevice::Switch(GL_DEPTH_TEST, camera && style.depthTest && (writesDepth || !depthIsClear));
+    WriteDepth(writesDepth);
     SetScissor(style.scissor ? &*style.scissor : nullptr);
     GpuDevice::DrawTriangles(batch.firstIndex, batch.indexCount);
   }
@@ -129,7 +136,7 @@ void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& local
   Use(used, localToWorld, tint);
   if (opaqueShader && !solidPass) GpuDevice::SetBlend(Blend::Alpha);
   // A fading model still hides its own far side.
-  glDepthMask(opaqueShader && (solidPass || blends));
+  WriteDepth(opaqueShader && (solidPass || blends));
   DrawSections(mesh, localToWorld, solidPass || blends, !solidPass);
 }
 

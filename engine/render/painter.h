@@ -44,12 +44,15 @@ class Painter {
   const Material* replacement = nullptr;
   /// The view volume of the projector whose material is the replacement.
   Mat4 worldToProjector{1};
+  /// Whether the depth still holds only what the camera cleared it to, so that nothing can hide what is drawn.
+  bool depthIsClear = false;
 
  private:
   GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint);
   GpuProgram& UseShadow(const Mat4& localToWorld, Color color);
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
   void SetScissor(const Rect* area) const;
+  void WriteDepth(bool writes);
 
   const Camera* camera;
   const Atmosphere* atmosphere;

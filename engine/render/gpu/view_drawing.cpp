@@ -99,6 +99,7 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
   const bool hasSky = camera.clear == ClearMode::Sky && painter.Air().sky;
 
   Clear(camera, hasSky);
+  painter.depthIsClear = camera.clear != ClearMode::Nothing;
   const std::vector<Renderer*> solids = DrawPass(painter, RenderPass::Solid);
   if (last == ViewPart::Solids) return;
   if (hasSky) DrawSky(painter, camera);

@@ -1,5 +1,6 @@
 #include "game/battle/grenades/grenade_blast.h"
 
+#include "engine/asset/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object_template.h"
 #include "game/battle/records/shoot_data.h"
@@ -38,6 +39,8 @@ std::shared_ptr<ShootResult> GrenadeBlast::HitOnBestZone(const TargetObject& tar
 }
 
 void GrenadeBlast::Show(engine::Vec3 position) {
-  engine::Spawn("Prefabs/Effect/fx_grenade_drum")->Get<DelayDisable>()->PlayEff(position);
   Qel::Sound::SoundManager::Instance().Play("Grenade_boom");
+  // The blast still lands without its effect.
+  const auto effect = engine::Resources::Load<engine::ObjectTemplate>("Prefabs/Effect/fx_grenade_drum");
+  if (effect) effect->Instantiate()->Get<DelayDisable>()->PlayEff(position);
 }

@@ -35,7 +35,7 @@ void FXAnimationEvent::PlayFx() {
 void FXAnimationEvent::AnimationEvent(const std::string& sound) { SoundManager::Instance().Play(sound); }
 
 void AnimatSoundEvent::AnimSoundEvt(const std::string& soundName) {
-  if (!SoundManager::Instance().IsSoundOn()) return;
+  if (soundName.empty() || !SoundManager::Instance().IsSoundOn()) return;
   for (const auto& clip : soundClips) {
     if (clip && clip->name == soundName) SoundManager::Instance().PlayClip(clip);
   }

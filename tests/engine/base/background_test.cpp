@@ -32,6 +32,9 @@ TEST(Background, RunsJobsSideBySideAndHandsBackWhatTheyGiveOrThrow) {
 }
 
 TEST(Background, ACopyOfTheProcessRunsItsJobsOnThreadsOfItsOwn) {
+#if __has_feature(thread_sanitizer)
+  GTEST_SKIP() << "ThreadSanitizer ends a copy of a process with threads once the copy starts a thread";
+#endif
   ASSERT_EQ(Background::Run([] { return 1; }).get(), 1);
   const pid_t copy = fork();
   ASSERT_GE(copy, 0);

@@ -1,11 +1,16 @@
+#include <map>
+
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/routine/time.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/records/player_info.h"
 #include "game/core/local_data/player_proxy.h"
+#include "game/data/save/player.h"
+#include "proto/PlayerInfo.pb.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/campaign.h"
 #include "tools/playtest/run.h"
 
 namespace playtest {
@@ -40,12 +45,41 @@ std::string Lose(Session& game, int level) {
   return fmt::format("lost after {} shots", shots);
 }
 
+/// What the save holds that a result screen can pay.
+struct Wealth {
+  int dollars = 0, diamonds = 0;
+  std::map<int, int> items;
+
+  static Wealth OfSave() {
+    const corvane::Player& player = corvane::Player::Instance();
+    Wealth wealth{.dollars = player.Dollars(), .diamonds = player.Diamonds()};
+    const auto save = player.Snapshot();
+    for (const auto& entry : save.mylevelitems()) wealth.items[entry.key()] = entry.value();
+    return wealth;
+  }
+
+  /// Such as "200 dollars, 1 of item 6", or empty when nothing was gained since `before`.
+  std::string GainedSince(const Wealth& before) const {
+    std::vector<std::string> gains;
+    if (dollars > before.dollars) gains.push_back(fmt::format("{} dollars", dollars - before.dollars));
+    if (diamonds > before.diamonds) gains.push_back(fmt::format("{} diamonds", diamonds - before.diamonds));
+    for (const auto& [item, count] : items) {
+      const auto had = before.items.find(item);
+      const int gained = count - (had == before.items.end() ? 0 : had->second);
+      if (gained > 0) gains.push_back(fmt::format("{} of item {}", gained, item));
+    }
+    return engine::Join(gains, ", ");
+  }
+};
+
 /// Sits through the level's guides and opening without a single shot. A level whose targets stay up waits for the
-/// player's shot, and then only has to have given nothing away.
+/// player's shot, and then only has to have given nothing away. A level that ends must be lost, and its result screen,
+/// left without the advert, must pay nothing.
 std::string Idle(Session& game, int level) {
   constexpr float kLongestWait = 300;
   constexpr float kLookEvery = 0.5f;
   EnterLevel(game, level);
+  const Wealth before = Wealth::OfSave();
   const float start = engine::Time::Now();
   Bot bot(game);
   while (bot.WaitUntilReady() && engine::Time::Now() - start < kLongestWait) game.RunSeconds(kLookEvery);
@@ -61,7 +95,10 @@ std::string Idle(Session& game, int level) {
   const std::string summary =
       fmt::format("{}, {} points after {:.0f} s", engine::EnumName(result.phase), result.score, seconds);
   Expect(result.winLose == Qel::Data::WinOrLose::Lose, "the level is lost, but it ended " + summary);
-  return summary;
+  LeaveBattle(game);
+  const std::string gained = Wealth::OfSave().GainedSince(before);
+  Expect(gained.empty(), fmt::format("a level lost without a shot pays nothing, but {} paid {}", summary, gained));
+  return summary + ", nothing paid";
 }
 
 /// From "7" or "1-3".
@@ -86,7 +123,8 @@ std::vector<Run> Plan(const std::vector<std::string>& arguments) {
 
 const Command kLevels("levels", "1-3,7: the bot plays each level from a fitting save", &Plan<Play>);
 const Command kSky("sky", "1-3,7: the bot shoots only at the sky, and must lose each level", &Plan<Lose>);
-const Command kIdle("idle", "1-3,7: the bot touches nothing that fires, and must lose each level", &Plan<Idle>);
+const Command kIdle("idle", "1-3,7: the bot touches nothing that fires, and must lose each level and be paid nothing",
+                    &Plan<Idle>);
 
 }  // namespace
 }  // namespace playtest
