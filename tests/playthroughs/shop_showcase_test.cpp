@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/state/global_data_source.h"
 #include "game/data/tables/data_manager.h"
@@ -39,16 +40,23 @@ Seen SeeGun() {
   return seen;
 }
 
-class ShopShowcase : public Playthrough {};
+class ShopShowcase : public Playthrough {
+ protected:
+  void OpenShopFront() {
+    game.Boot();
+    GlobalDataSource::Instance().chapter = 1;
+    engine::Scenes::LoadNow("Arsenal upgrade");
+    BattleDataSource::Instance().gotoWeaponShopState = WeaponShopData::PanelState::Main;
+    engine::Bus::Broadcast("OpenWeaponShop");
+  }
+};
+
+WeaponShopData& Shop() { return BattleDataSource::Instance().GetWeaponShopData(); }
 
 // The dialogs of the shop are drawn nearer the camera than the gun ever comes, and a close-up of a part keeps the gun
 // below the panel of figures that the upgrade changes.
 TEST_F(ShopShowcase, CloseUpsStayBehindTheDialogsAndBelowTheFigures) {
-  game.Boot();
-  GlobalDataSource::Instance().chapter = 1;
-  engine::Scenes::LoadNow("Arsenal upgrade");
-  BattleDataSource::Instance().gotoWeaponShopState = WeaponShopData::PanelState::Main;
-  engine::Bus::Broadcast("OpenWeaponShop");
+  OpenShopFront();
   game.Tap("RIFLES");
   game.Tap("YellowBtn");
   game.RunSeconds(1);
@@ -70,6 +78,22 @@ TEST_F(ShopShowcase, CloseUpsStayBehindTheDialogsAndBelowTheFigures) {
       EXPECT_LT(seen.high.y, figures) << weapon << " part " << part;
     }
   }
+}
+
+// Leaving the shop from its front is silent; stepping back from a list clicks like every other button.
+TEST_F(ShopShowcase, OnlyTheFrontLeavesWithoutAClick) {
+  OpenShopFront();
+  const auto backClicks = [&] {
+    game.RunSeconds(1);
+    Qel::Sound::SoundManager::Instance().Stop("UI_BUTTON");
+    game.Tap("BackBtn");
+    return Qel::Sound::SoundManager::Instance().IsPlaying("UI_BUTTON");
+  };
+  game.Tap("RIFLES");
+  EXPECT_TRUE(backClicks());
+  EXPECT_EQ(Shop().panelState(), WeaponShopData::PanelState::Main);
+  EXPECT_FALSE(backClicks());
+  EXPECT_EQ(Shop().panelState(), WeaponShopData::PanelState::None);
 }
 
 }  // namespace

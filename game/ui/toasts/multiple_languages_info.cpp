@@ -27,7 +27,7 @@ const std::map<Language, LanguageInfoNewVersion> MultipleLanguagesInfo::language
           "Thank you for your rating and we will keep improving the quality of the game.", "Congratulation", "Equip",
           "Watching Video", "Ads preparing ...", "Watch the video to get advanced weapons", "Watching Video Rewards"}},
         {Language::German,
-         {"Wenn dir das Spiel gefällt, bewerte es bitte. Danke!", "Bewerten", "Später",
+         {"Wenn dir das Spiel gefällt, bewerte es bitte. Danke!", "Rate It", "Später",
           "Gut gemacht! Hier ist ein Geschenk. Viel Spaß!", "Bewerten", "Danke! Bitte bewerte uns.",
           "Danke für deine Bewertung. Wir verbessern das Spiel weiter.", "Glückwunsch", "Ausrüsten", "Video ansehen",
           "Werbung wird geladen ...", "Sieh das Video für bessere Waffen", "Video-Belohnungen"}},
