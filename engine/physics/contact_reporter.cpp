@@ -99,11 +99,10 @@ void TellBothSides(const Contact& contact, const Ref<RigidBody>& ownBody,
 }
 
 /// An object known to have no handlers, or none that hears stays, is passed over while the hierarchy keeps the
-/// structure that it had then.
+/// structure that it had then. `stay` says that `event` tells of a stay.
 void TellSide(const Ref<Collider>& own, const Ref<Collider>& other, const Ref<RigidBody>& body, Ears ears,
-              Ears bodyEars, uint64_t heardAt, void (ContactHandler::*event)(Collider&)) {
+              Ears bodyEars, uint64_t heardAt, void (ContactHandler::*event)(Collider&), bool stay) {
   if (!own) return;
-  const bool stay = event == &ContactHandler::OnTriggerStay;
   const auto mayHear = [&](Ears heard) {
     return (stay ? heard.stays : heard.any) || SceneObject::StructureVersion() != heardAt;
   };
@@ -143,18 +142,19 @@ void ContactReporter::Report(Simulation& simulation, btDispatcher& dispatcher) {
   FindOverlaps(simulation);
   KeepOverlaps();
 
-  const auto tell = [](const Overlap& pair, const Parties& who, void (ContactHandler::*event)(Collider&)) {
-    TellSide(who.own, who.other, who.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event);
-    TellSide(who.other, who.own, who.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event);
+  const auto tell = [](const Overlap& pair, const Parties& who, void (ContactHandler::*event)(Collider&), bool stay) {
+    TellSide(who.own, who.other, who.ownBody, pair.ownEars, pair.ownBodyEars, pair.heardAt, event, stay);
+    TellSide(who.other, who.own, who.otherBody, pair.otherEars, pair.otherBodyEars, pair.heardAt, event, stay);
   };
   for (const Overlap& pair : overlaps) {
     const bool heard = pair.ownEars.stays || pair.ownBodyEars.stays || pair.otherEars.stays || pair.otherBodyEars.stays;
     if (!pair.entered && !heard && SceneObject::StructureVersion() == pair.heardAt) continue;
-    tell(pair, parties[pair.party], pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay);
+    tell(pair, parties[pair.party], pair.entered ? &ContactHandler::OnTriggerEnter : &ContactHandler::OnTriggerStay,
+         !pair.entered);
   }
   for (const Overlap& pair : ended) {
     const Parties& who = parties[pair.party];
-    if (StillEnabled(who.own, who.other)) tell(pair, who, &ContactHandler::OnTriggerExit);
+    if (StillEnabled(who.own, who.other)) tell(pair, who, &ContactHandler::OnTriggerExit, false);
   }
   for (const Overlap& pair : ended) {
     parties[pair.party] = {};

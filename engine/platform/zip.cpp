@@ -104,15 +104,15 @@ std::string ZipWriter::ToBytes() const {
     const zip_int64_t index =
         zip_file_add(zip.get(), entry.name.c_str(), source.get(), ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (index < 0) throw std::runtime_error("Cannot pack " + entry.name + ": " + zip_strerror(zip.get()));
-    source.release();
+    static_cast<void>(source.release());  // The archive owns it now.
     zip_set_file_compression(zip.get(), index, level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level);
     zip_file_set_mtime(zip.get(), index, entry.modified ? static_cast<std::time_t>(*entry.modified) : FixedStamp(), 0);
     if (!password.empty()) zip_file_set_encryption(zip.get(), index, ZIP_EM_AES_256, password.c_str());
   }
   if (zip_close(zip.get()) != 0) throw std::runtime_error(std::string("Cannot pack: ") + zip_strerror(zip.get()));
-  zip.release();
+  static_cast<void>(zip.release());  // Closing it freed it.
 
-  zip_source_open(output.get());
+  if (zip_source_open(output.get()) != 0) throw std::runtime_error("Cannot read what was packed");
   return ReadToEnd(output.get(), zip_source_read).value();
 }
 

@@ -1,10 +1,14 @@
 #include "engine/physics/collider.h"
+#include "engine/render/effects/world_sprite.h"
+#include "engine/scene/scenes.h"
 #include "game/battle/items/level_item_effect.h"
 #include "game/battle/records/player_info.h"
 #include "game/battle/records/shoot_data.h"
 #include "game/battle/shooter/shooter.h"
+#include "game/battle/view/shoot_view.h"
 #include "game/data/save/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/rewards/draw/reward_info_contrl.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
 #include "tests/support/playthrough.h"
@@ -83,6 +87,21 @@ TEST_F(LevelItems, SpreadWidensTheShotgunsRing) {
   EXPECT_EQ(hitsBesideTheAim({kSpread}), 1u);
   Player::Instance().SetShotgunRangeRatio(1);  // As the panel before a level does.
   EXPECT_EQ(hitsBesideTheAim({}), 0u);
+}
+
+TEST_F(LevelItems, OnlyTheSpreadItemChangesTheCrosshairsRing) {
+  Begin(kWaveLevel, {});
+  const auto view = engine::Scenes::FindFirst<ShootView>();
+  const auto ring = view->shooter->Go_Crosshair->Child("CrosshairPoint/HitRange/Ring")->Get<engine::WorldSprite>();
+  const engine::Asset<engine::Sprite> own = ring->sprite;
+  view->rewardCtrl->UseItemReduceAttackRange();  // As a temporary pistol's shot does.
+  EXPECT_TRUE(ring->sprite == own);
+  EXPECT_EQ(Player::Instance().ShotgunRangeRatio(), 1);
+  view->rewardCtrl->UseItemAddAttackRange(2);
+  EXPECT_FALSE(ring->sprite == own);
+  EXPECT_EQ(Player::Instance().ShotgunRangeRatio(), 2);
+  view->rewardCtrl->UseItemReduceAttackRange();
+  EXPECT_EQ(Player::Instance().ShotgunRangeRatio(), 1);
 }
 
 TEST_F(LevelItems, APistolVolleyScoresAndCostsNoBullet) {

@@ -137,7 +137,7 @@ void CameraMoveController::SaveCamera() {
 
 void CameraMoveController::SaveTargets() {
   const int firstNewId = mTargetId.empty() ? 0 : WholeNumber(mTargetId, "target id");
-  if (firstNewId != 0 && firstNewId < kFirstTargetId) return;
+  if (!mTargetId.empty() && firstNewId < kFirstTargetId) return;
   saveTargetIndex = 0;
   std::vector<TargetDataDefine> targets;
   std::vector<TargetGroupDefine> groups;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"

@@ -16,17 +16,17 @@ void ActivityRewardPanel::Show(const corvane::WeaponDefine& weaponDefine) {
   Object().SetActive(true);
   weaponReward->SetActive(true);
   weaponName->text = Translated(weaponDefine.name);
-  Start(ShowWeapon(weaponDefine));
+  Start(ShowWeapon(weaponDefine.srcName));
 }
 
-engine::Routine ActivityRewardPanel::ShowWeapon(const corvane::WeaponDefine& weaponDefine) {
+engine::Routine ActivityRewardPanel::ShowWeapon(std::string srcName) {
   constexpr int kMostLooks = 50;
   constexpr float kSecondsBetweenLooks = 0.02f;
   for (int look = 0; look < kMostLooks && !GameBGView::isAddArsenal_upgradeOver; ++look) {
     co_await engine::Seconds(kSecondsBetweenLooks);
   }
   Bus::Broadcast("OpenWeaponShow");
-  Bus::Broadcast("WeaponShop_CreatWeapon", "NewWeaponModel/" + weaponDefine.srcName);
+  Bus::Broadcast("WeaponShop_CreatWeapon", "NewWeaponModel/" + srcName);
 }
 
 void ActivityRewardPanel::OnRewardClick() {

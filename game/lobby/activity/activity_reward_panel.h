@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace corvane {
@@ -22,7 +24,7 @@ class ActivityRewardPanel : public engine::Component {
  private:
   ENGINE_COMPONENT(ActivityRewardPanel, weaponReward, weaponName, activityProgress);
 
-  engine::Routine ShowWeapon(const corvane::WeaponDefine& weaponDefine);
+  engine::Routine ShowWeapon(std::string srcName);
 
   engine::Ref<engine::SceneObject> weaponReward;
   engine::Ref<engine::Text> weaponName;

@@ -130,6 +130,7 @@ Routine RewardInfoContrl::Receive() {
 Routine RewardInfoContrl::ReceiveAttackRange() {
   constexpr float kSecondsToCrosshair = 0.2f;
   mReceiveADAttackRange = true;
+  crosshairObj = View().shooter ? View().shooter->Go_Crosshair : nullptr;
   co_await Tween::MoveLocal(go_ball, {}, kSecondsToCrosshair);  // The crosshair is always in the middle of the screen.
   PlaySound("SE_BINGOBOARD");
   co_await Tween::Scale(go_ball, 0, kStepSeconds);
@@ -150,6 +151,7 @@ Routine RewardInfoContrl::SlowTargets() {
 }
 
 void RewardInfoContrl::UseItemAddAttackRange(int range) {
+  crosshairObj = View().shooter ? View().shooter->Go_Crosshair : nullptr;
   mUseItemAttackRange = range;
   SetRangeRatio(mReceiveADAttackRange ? std::ceil(Player::Instance().ShotgunRangeRatio() * range) : range);
 }
@@ -166,9 +168,9 @@ void RewardInfoContrl::SetRangeRatio(float ratio) {
 }
 
 void RewardInfoContrl::ReplaceCrossHair() {
-  const ObjectRef crosshair = View().shooter ? View().shooter->Go_Crosshair : nullptr;
-  if (!crosshair) return;
-  for (const auto& part : crosshair->GetAllInChildren<engine::WorldSprite>()) {
+  // Only the crosshair that a widened spread was given to: a temporary weapon's keeps its own sprites.
+  if (!crosshairObj) return;
+  for (const auto& part : crosshairObj->GetAllInChildren<engine::WorldSprite>()) {
     if (engine::Contains(part->Object().Name(), "Ring")) {
       part->sprite = mUseItemAttackRange > 0 ? crosshairItemCircle : crosshairCircle;
     } else if (mReceiveADAttackRange) {
@@ -204,12 +206,16 @@ Routine RewardInfoContrl::FlyAndLendWeapon() {
 
 void RewardInfoContrl::LendWeapon(int ownWeapon) {
   // After an item's weapon the loan is renewed, and the weapon in use is then the lent one itself.
-  if (ownWeapon == rewardID && UIManager::CurrUseWeapon() > 0) ownWeapon = UIManager::CurrUseWeapon();
+  const int stored = UIManager::CurrUseWeapon();
+  if (ownWeapon == rewardID && stored > 0) ownWeapon = stored;
   Player::Instance().SetWeaponInUse(rewardID);
   UIManager::SetCurrUseWeapon(ownWeapon);
   PlaySound("SE_READY");
-  const auto swapped = [ownWeapon, level = LevelId()](bool succeeded) {
-    if (!succeeded) return Player::Instance().SetWeaponInUse(ownWeapon);
+  const auto swapped = [ownWeapon, stored, level = LevelId()](bool succeeded) {
+    if (!succeeded) {
+      Player::Instance().SetWeaponInUse(ownWeapon);
+      return UIManager::SetCurrUseWeapon(stored);
+    }
     UIManager::SetCurrUseWeapon(ownWeapon);
     RewardRandomInfo::Reset(level);
   };

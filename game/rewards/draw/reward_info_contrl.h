@@ -72,6 +72,8 @@ class RewardInfoContrl : public engine::Component {
 
   ObjectRef btnAD, go_time, go_bullet, go_attackRange, go_ball, rewardBG, lightCircul, weapon, buff1, buff2;
   ObjectRef pos_time, pos_bullet, pos_speedCut, posWeapon, posBuff;
+  /// The crosshair whose sprites show the spread, taken when the spread is widened.
+  ObjectRef crosshairObj;
   engine::Ref<engine::ClipPlayer> getReward, rewardAni;
   engine::Ref<engine::Image> offerIcon, buff1_multiple, buff2_multiple;
   SpriteAsset sprite_time, sprite_bullet, sprite_attackRange, sprite_x2, sprite_x3, sprite_x4, sprite_x6;

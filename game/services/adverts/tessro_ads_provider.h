@@ -9,7 +9,7 @@
 namespace corvane {
 
 /// Adverts from the SDK behind the bridge.
-class TessroAdsProvider : public AdProvider {
+class TessroAdsProvider final : public AdProvider {
  public:
   /// Listens to the SDK and enables the formats that the game uses, unless the device is blacklisted.
   TessroAdsProvider();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/component_singleton.h"
 
 namespace corvane {

@@ -99,8 +99,9 @@ std::optional<std::string> FindComposedTranslation(std::string_view english) {
     const auto translate = [&](auto& filling) {
       if (IsNumber(filling.second)) return true;
       auto wording = filling.second.size() < english.size() ? FindTranslation(filling.second) : std::nullopt;
-      if (wording) filling.second = *std::move(wording);
-      return wording.has_value();
+      if (!wording) return false;
+      filling.second = *std::move(wording);
+      return true;
     };
     if (fillings && std::ranges::all_of(*fillings, translate))
       return Filled(Global::GetLanguage(row.id, row.en), *fillings);

@@ -97,6 +97,13 @@ TEST_F(LayoutCamera, SavesOnlyGroupChildrenAndNothingBelowTheFirstId) {
   EXPECT_EQ(RowId(stray), 0);
   EXPECT_EQ(RowId(lookalike), 10700);
   EXPECT_THROW(Save("ten"), std::invalid_argument);
+
+  // A typed first id below the first free one stops the whole save, the moves of saved targets included.
+  lookalike->SetLocalPosition({0, 0, 13});
+  Save("0");
+  EXPECT_THAT(File("TargetData"), Not(HasSubstr("PosZ: 13")));
+  Save("");
+  EXPECT_THAT(File("TargetData"), HasSubstr("PosZ: 13"));
 }
 
 class LayoutGroups : public LayoutCamera {
