@@ -30,6 +30,8 @@ class DrawList {
   struct Batch {
     DrawStyle style;
     uint32_t firstIndex = 0, indexCount = 0;
+
+    bool operator==(const Batch&) const = default;
   };
 
   void Clear();

@@ -38,7 +38,10 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderPath) {
   return material;
 }
 
-void Material::SetShader(std::string_view shaderPath) { shader = Resources::Require<Shader>(shaderPath); }
+void Material::SetShader(std::string_view shaderPath) {
+  shader = Resources::Require<Shader>(shaderPath);
+  ++version;
+}
 
 const ShaderProperty* Material::Find(std::string_view property) const {
   const ShaderProperty* own = FindIn(properties, property);
@@ -46,6 +49,7 @@ const ShaderProperty* Material::Find(std::string_view property) const {
 }
 
 ShaderProperty& Material::Own(std::string_view property, Vec4 initial) {
+  ++version;
   const auto own = std::ranges::find(properties, property, &ShaderProperty::name);
   if (own != properties.end()) return *own;
   const ShaderProperty* inherited = Find(property);
@@ -81,6 +85,7 @@ void Material::SetTextureOffset(std::string_view property, Vec2 offset) {
 bool Material::HasKeyword(std::string_view keyword) const { return std::ranges::binary_search(keywords, keyword); }
 
 void Material::SetKeyword(std::string_view keyword, bool on) {
+  ++version;
   std::erase(keywords, keyword);
   if (on) keywords.emplace(std::ranges::lower_bound(keywords, keyword), keyword);
 }

@@ -39,6 +39,8 @@ class Material : public Resource {
   bool HasKeyword(std::string_view keyword) const;
   void SetKeyword(std::string_view keyword, bool on);
   const std::vector<std::string>& Keywords() const { return keywords; }
+  /// Grows with every change made through its setters.
+  uint32_t Version() const { return version; }
 
   Asset<Shader> shader;
 
@@ -47,6 +49,7 @@ class Material : public Resource {
 
   std::vector<ShaderProperty> properties;
   std::vector<std::string> keywords;
+  uint32_t version = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/gpu/gpu_geometry.h"
 #include "engine/render/gpu/gpu_program.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/routine/time.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ bool Painter::Blends(const Material& material, Color tint) {
 bool Painter::Sees(const Bounds& worldBounds) const { return IsInView(worldBounds, worldToClip); }
 
 GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint) {
+  colourIsClear = false;
   GpuProgram& program = GpuProgram::Use(material);
   program.Set("localToWorld", localToWorld);
   program.Set("localToClip", worldToClip * localToWorld);
@@ -189,6 +191,23 @@ void Painter::Fill(const Material& material) {
   glDisable(GL_CULL_FACE);
   GpuGeometry::Bind(cover);
   GpuDevice::DrawTriangles(0, cover.indices.size());
+}
+
+void Painter::Keep(std::shared_ptr<Texture>& picture) {
+  if (!picture || picture->Size() != Vec2(target->size))
+    picture = Texture::RenderTarget(target->size.x, target->size.y);
+  target->CopyTo(GpuTexture::TargetOf(*picture));
+  target->Bind();
+}
+
+uint64_t Painter::TextureChanges() { return GpuTexture::Changes(); }
+
+bool Painter::MovesWithTime(const Material& material) { return GpuProgram::Use(material).Uses("time"); }
+
+void Painter::BringBack(const Texture& picture) {
+  colourIsClear = false;
+  GpuTexture::TargetOf(picture).CopyTo(*target);
+  target->Bind();
 }
 
 }  // namespace engine

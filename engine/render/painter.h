@@ -7,9 +7,11 @@ namespace engine {
 
 class Camera;
 class DrawList;
+class Framebuffer;
 class GpuProgram;
 class Material;
 class Mesh;
+class Texture;
 struct Atmosphere;
 
 /// A camera draws solid things, then the shadows on them, then everything that blends.
@@ -38,6 +40,13 @@ class Painter {
   void DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color color);
   /// Covers the view, at the far plane, with a material whose shader places its own corners.
   void Fill(const Material& material);
+  /// Copies the whole of what has been drawn into a texture of the target's size, made when missing, or back from it.
+  void Keep(std::shared_ptr<Texture>& picture);
+  void BringBack(const Texture& picture);
+  /// Changes whenever the pixels of any texture may have changed.
+  static uint64_t TextureChanges();
+  /// Whether what the material draws changes with the time alone.
+  static bool MovesWithTime(const Material& material);
 
   RenderPass pass = RenderPass::Blended;
   /// When set, meshes are drawn with this in place of their own material.
@@ -46,6 +55,10 @@ class Painter {
   Mat4 worldToProjector{1};
   /// Whether the depth still holds only what the camera cleared it to, so that nothing can hide what is drawn.
   bool depthIsClear = false;
+  /// Whether the colour still holds only what the camera cleared it to, so that a copy of it holds nothing else.
+  bool colourIsClear = false;
+  /// Where it draws. Only what holds the target may keep or bring back a copy.
+  const Framebuffer* target = nullptr;
 
  private:
   GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint);

@@ -28,6 +28,22 @@ auto DrawRank(const Canvas& canvas) {
 
 Ray FlatRay(Vec2 screenPoint) { return {Vec3(screenPoint, -1), kForward}; }
 
+bool SameTriangles(const DrawList& a, const DrawList& b) {
+  const auto bytes = [](const auto& items) { return std::as_bytes(std::span(items)); };
+  return a.indices == b.indices && a.batches == b.batches && std::ranges::equal(bytes(a.vertices), bytes(b.vertices));
+}
+
+/// Grows with every change to the materials of the list's triangles; none when one of them moves with the time.
+std::optional<uint64_t> MaterialVersions(const DrawList& list) {
+  uint64_t versions = 0;
+  for (const DrawList::Batch& batch : list.batches) {
+    if (!batch.style.material) continue;
+    if (Painter::MovesWithTime(*batch.style.material)) return std::nullopt;
+    versions += batch.style.material->Version();
+  }
+  return versions;
+}
+
 }  // namespace
 
 ENGINE_REGISTER(Canvas);
@@ -112,7 +128,30 @@ void Canvas::Draw(Painter& painter) {
     }
     return true;
   });
-  if (!triangles.IsEmpty()) painter.Draw(triangles);
+  if (triangles.IsEmpty()) return kept.reset();
+  const Camera* view = painter.ViewCamera();
+  if (!painter.colourIsClear || !view) {
+    kept.reset();
+    return painter.Draw(triangles);
+  }
+  // Over a screen that holds only what it was cleared to, the same triangles from the same view leave the same pixels.
+  const Mat4 worldToClip = view->Projection() * view->WorldToView();
+  const std::optional<uint64_t> materials = MaterialVersions(triangles);
+  const bool same = kept && materials && kept->worldToClip == worldToClip && kept->background == view->background &&
+                    kept->textureChanges == Painter::TextureChanges() && kept->materials == *materials &&
+                    SameTriangles(kept->triangles, triangles);
+  if (same && kept->holdsPicture) return painter.BringBack(*kept->picture);
+  painter.Draw(triangles);
+  if (!kept) kept.emplace();
+  // Only what stood still for a frame is copied, so that a canvas that moves all the time costs no copies.
+  if (same) painter.Keep(kept->picture);
+  kept->holdsPicture = same;
+  kept->textureChanges = Painter::TextureChanges();
+  if (same) return;
+  kept->materials = materials.value_or(0);
+  kept->triangles = triangles;
+  kept->worldToClip = worldToClip;
+  kept->background = view->background;
 }
 
 void Canvas::OnEnable() {
@@ -123,6 +162,7 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
   Renderer::OnDisable();
+  kept.reset();
   std::erase_if(RunningCanvases(), [this](const Ref<Canvas>& canvas) { return !canvas || canvas == this; });
 }
 

@@ -83,6 +83,16 @@ class Canvas : public Renderer {
   Ref<Camera> camera;
   bool coversScreen = false;
   DrawList triangles;
+  /// What the last frame drew, and the picture it left over the cleared screen once it stood still for a frame.
+  struct Kept {
+    std::shared_ptr<Texture> picture;
+    bool holdsPicture;
+    uint64_t textureChanges, materials;
+    DrawList triangles;
+    Mat4 worldToClip;
+    Color background;
+  };
+  std::optional<Kept> kept;
   /// Those of the last fit, when it moved nothing: another from the same would move nothing either.
   std::optional<FitInputs> stillFit;
   mutable StructureCache<const Canvas*> root;

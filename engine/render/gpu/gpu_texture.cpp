@@ -97,6 +97,7 @@ GpuTexture::GpuTexture(const Texture& texture, bool withPixels) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
+  NoteChange();
   texture.staleFrom = 0;
   texture.staleTo = texture.pixels.empty() ? 0 : texture.height;
   if (!page || !withPixels) return;
@@ -133,6 +134,7 @@ bool GpuTexture::InParts::Send(int most) {
     if (strips->Next(send)) continue;
     if (page.filter == TextureFilter::Mipmapped) onDevice->MakeSmallerLevels();
     page.gpu = onDevice;
+    NoteChange();
     return true;
   }
   return false;
@@ -143,6 +145,7 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::SendStaleRows(const Texture& texture) {
+  NoteChange();
   const GLenum format = texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
   const size_t start = static_cast<size_t>(texture.staleFrom) * texture.width * texture.BytesPerPixel();
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleFrom, texture.width, texture.staleTo - texture.staleFrom, format,

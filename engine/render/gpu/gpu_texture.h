@@ -38,6 +38,9 @@ class GpuTexture : public GpuObject {
   static glm::ivec2 SizeOf(const Texture& texture) { return static_cast<const GpuTexture*>(texture.gpu.get())->size; }
   /// Whether it was drawn from in this frame or the last.
   static bool WasDrawnLastFrame(const Texture& texture);
+  /// Counts the times that pixels of some texture on the device were sent, made or drawn into.
+  static uint64_t Changes() { return changes; }
+  static void NoteChange() { ++changes; }
 
   /// A sprite page that goes to the device a strip of rows a call, so that no frame decodes it whole. It takes the
   /// page's place there with its last strip, its smaller levels made by the device as when it is sent at once.
@@ -64,6 +67,8 @@ class GpuTexture : public GpuObject {
   void SendStaleRows(const Texture& texture);
   /// Of the bound texture, which is this one.
   void MakeSmallerLevels() const;
+
+  static inline uint64_t changes = 0;
 
   GLuint id = 0;
   glm::ivec2 size;

@@ -93,6 +93,7 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
   camera.beforeDraw();
   const Asset<Texture> texture = camera.target;
   const Framebuffer& target = texture ? GpuTexture::TargetOf(*texture) : screen;
+  if (texture) GpuTexture::NoteChange();
   target.Bind();
   Painter painter(&camera, target.size);
   painter.replacement = camera.replacementMaterial.Get();
@@ -100,6 +101,8 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
 
   Clear(camera, hasSky);
   painter.depthIsClear = camera.clear != ClearMode::Nothing;
+  painter.colourIsClear = camera.clear == ClearMode::Color || (camera.clear == ClearMode::Sky && !hasSky);
+  painter.target = &target;
   const std::vector<Renderer*> solids = DrawPass(painter, RenderPass::Solid);
   if (last == ViewPart::Solids) return;
   if (hasSky) DrawSky(painter, camera);
