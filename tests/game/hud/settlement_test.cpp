@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/preferences.h"
 #include "engine/scene/object_template.h"
+#include "engine/widget/image.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/data/save/player.h"
 #include "game/data/state/ui_manager.h"
+#include "game/hud/settlement/battle_result_panel.h"
 #include "game/hud/settlement/countdown_settlement.h"
 #include "game/hud/settlement/settlement_steps.h"
 #include "game/hud/settlement/win_or_lose_panel.h"
@@ -69,6 +72,46 @@ TEST_F(Settlements, ABonusInsideTheLobbyPaysItsDiamondsToo) {
   bonus->ReceiveCurrency();
   EXPECT_EQ(player.Dollars(), 310);
   EXPECT_EQ(player.Diamonds(), 9);
+}
+
+TEST_F(Settlements, TheLobbyResultCountsTheTenLevelsOfTheHighestCleared) {
+  const struct {
+    int maxLevel, slot;
+  } cases[] = {{1, 1}, {24, 4}, {40, 10}, {41, 1}};
+  for (const auto& c : cases) {
+    Qel::Data::PlayerProxy::Instance().SetMaxlevel(c.maxLevel);
+    const auto panel = engine::Spawn(BattleResultPanel::kPath);
+    EXPECT_EQ(panel->Get<BattleResultPanel>()->IndexLevel(), c.slot) << c.maxLevel;
+    panel->DestroyNow();
+  }
+}
+
+// A key slot reached before keys are handed out leads straight to the buttons and leaves the reward unshown.
+TEST_F(Settlements, TheLobbyResultWalksToANewlyReachedKeySlot) {
+  constexpr std::string_view kShownUpTo = "REWARD_MAX_LEVEL";
+  Qel::Data::PlayerProxy& proxy = Qel::Data::PlayerProxy::Instance();
+  proxy.SetMaxlevel(24);
+  proxy.CreateMatch(24);
+  engine::Preferences::SetInt(kShownUpTo, 23);
+  const auto panel = engine::Spawn(BattleResultPanel::kPath);
+  Qel::Data::PlayerShootParam won;
+  won.winLose = Qel::Data::WinOrLose::Win;
+  panel->Get<BattleResultPanel>()->ShowWinOrLose(won, nullptr);
+  const auto path = panel->Child("Win/Card/Path");
+  const auto filled = [&](int segment) {
+    return path->Child("Lines")->ChildAt(segment)->Get<engine::Image>()->fillAmount;
+  };
+  EXPECT_EQ(filled(2), 1);
+  EXPECT_EQ(filled(3), 0);
+  game.RunSeconds(3);
+  for (int dot = 1; dot <= BattleResultPanel::kSlots; ++dot) {
+    EXPECT_EQ(path->Child("Dots")->ChildAt(dot)->IsActive(), dot <= 4) << dot;
+  }
+  for (int segment = 0; segment < BattleResultPanel::kSlots; ++segment) {
+    EXPECT_EQ(filled(segment), segment <= 3 ? 1 : 0) << segment;
+  }
+  EXPECT_EQ(engine::Preferences::GetInt(kShownUpTo, 0), 23);
+  EXPECT_EQ(corvane::Player::Instance().Keys(), 0);
 }
 
 TEST_F(Settlements, LogAnAdvertOnlyWhenItWasWatched) {
