@@ -17,6 +17,8 @@ namespace {
 
 /// Keeps shadows above the ground and the markings on it.
 constexpr float kShadowLift = 0.04f;
+/// Below this steepness over the ground, a shadow would reach too far to be drawn.
+constexpr float kLowestSun = 0.05f;
 /// The corners of the view in clip space, in order round it, and the depth at which a sky finds its rays.
 constexpr std::array kViewCorners{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
 constexpr float kFarDepth = 0.99f;
@@ -167,8 +169,14 @@ GpuProgram& Painter::UseShadow(const Mat4& localToWorld, Color color) {
   return Use(*shadow, localToWorld, color);
 }
 
+std::optional<Mat4> Painter::ShadowFlattening(Vec3 light, Vec4 plane) {
+  const float steepness = glm::dot(Vec3(plane), Normalized(light));
+  if (std::abs(steepness) < kLowestSun) return std::nullopt;
+  const Vec4 fall(Normalized(light) / -steepness, 0);
+  return Mat4(1) + glm::outerProduct(fall, plane - Vec4(0, 0, 0, kShadowLift));
+}
+
 void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color) {
-  constexpr float kLowestSun = 0.05f;
   const float steepness = glm::dot(Vec3(plane), Normalized(light));
   if (std::abs(steepness) < kLowestSun) return;
   if (!Sees(ShadowBounds(mesh.LocalBounds().Transformed(localToWorld), light, plane))) return;
@@ -184,6 +192,17 @@ void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color c
   UseShadow(glm::translate(Mat4(1), kUp * kShadowLift) * localToWorld, color).Set("fall", Vec4(0));
   glDisable(GL_CULL_FACE);
   DrawSections(mesh, localToWorld, true, true);
+}
+
+void Painter::DrawFlatShadow(const DrawList& flattened, Color color) {
+  if (flattened.IsEmpty()) return;
+  Bounds bounds{flattened.vertices[0].position, flattened.vertices[0].position};
+  for (const Vertex& corner : flattened.vertices) bounds.Include(corner.position);
+  if (!Sees(bounds)) return;
+  UseShadow(Mat4(1), color).Set("fall", Vec4(0));
+  glDisable(GL_CULL_FACE);
+  GpuGeometry::Bind(flattened);
+  GpuDevice::DrawTriangles(0, flattened.indices.size());
 }
 
 void Painter::Fill(const Material& material) { Fill(material, kViewCorners); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/math.h"
@@ -40,6 +41,10 @@ class Painter {
   void DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color);
   /// The same for a mesh that already lies on the ground.
   void DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color color);
+  /// The same for triangles in the world that `ShadowFlattening` laid on their ground.
+  void DrawFlatShadow(const DrawList& flattened, Color color);
+  /// What moves a point of the world along `light` onto the shadows' place over `plane`; none for a light too low.
+  static std::optional<Mat4> ShadowFlattening(Vec3 light, Vec4 plane);
   /// Covers the view, at the far plane, with a material whose shader places its own corners.
   void Fill(const Material& material);
   /// The same over the part of the view that looks above the horizon, for a sky that is flat below it.
