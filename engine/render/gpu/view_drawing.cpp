@@ -40,12 +40,12 @@ std::vector<Renderer*> DrawPass(Painter& painter, RenderPass pass) {
   return renderers;
 }
 
-void Clear(const Camera& camera, bool hasSky) {
+void Clear(const Camera& camera, const Framebuffer& target, bool hasSky, bool drawsSky) {
   if (camera.clear == ClearMode::Nothing) return;
   const bool wipesColor = camera.clear != ClearMode::Depth && !hasSky;
-  glDepthMask(GL_TRUE);
-  glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
-  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipesColor ? GL_COLOR_BUFFER_BIT : 0));
+  target.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipesColor ? GL_COLOR_BUFFER_BIT : 0), camera.background);
+  // The sky covers every pixel that the solid things leave.
+  if (drawsSky) target.Discard(GL_COLOR_BUFFER_BIT);
 }
 
 /// After the solid things, so that only the pixels they leave are shaded.
@@ -99,7 +99,7 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
   painter.replacement = camera.replacementMaterial.Get();
   const bool hasSky = camera.clear == ClearMode::Sky && painter.Air().sky;
 
-  Clear(camera, hasSky);
+  Clear(camera, target, hasSky, hasSky && last != ViewPart::Solids);
   painter.depthIsClear = camera.clear != ClearMode::Nothing;
   painter.colourIsClear = camera.clear == ClearMode::Color || (camera.clear == ClearMode::Sky && !hasSky);
   painter.target = &target;
