@@ -5,6 +5,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/scene/object_template.h"
+#include "engine/widget/image.h"
 #include "tests/support/frames.h"
 
 namespace engine {
@@ -114,6 +115,29 @@ TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
       }
     }
   }
+}
+
+// Clears are carried out only once something is drawn on or shows what they wiped.
+TEST_F(Drawing, WhatACameraClearsIsClearWhenItIsDrawnOnOrShown) {
+  // A second camera wipes the depth that the floor left, so what lies below the floor shows.
+  camera->layers = ~LayerMask::Only(LayerNamed("UI"));
+  SpawnFromText("{layer: UI, model: {box: 6, at: [0, -20, 0], colour: black}}");
+  SpawnFromText(R"(
+    at: [0, 50, 0]
+    turn: [90, 0, 0]
+    Camera: {depth: 1, clear: depth, layers: UI, orthographic: true, orthographicSize: 32})");
+  EXPECT_EQ(SeenAt(0, 0), kBlack);
+  EXPECT_EQ(SeenAt(10, 0), kWhite);
+
+  // A camera that draws nothing into its texture leaves it its background, frame after frame.
+  const auto film = SpawnFromText("Camera: {clear: color, background: '#ff0000', layers: []}")->Get<Camera>();
+  film->target = Texture::RenderTarget(8, 8);
+  const auto shown = SpawnFromText("{Canvas: {}, /Film: {rect: {size: 100}, TextureImage: {}}}");
+  shown->Child("Film")->Get<TextureImage>()->texture = film->target;
+  EXPECT_EQ(SeenAt(0, 0), Color::FromHex(0xff0000));
+  film->background = Color::FromHex(0x00ff00);
+  Graphics::DrawFrame();
+  EXPECT_EQ(SeenAt(0, 0), Color::FromHex(0x00ff00));
 }
 
 TEST_F(Drawing, ChangingAnOwnMaterialLeavesItsSharersAlone) {
