@@ -74,6 +74,9 @@ void Draw(bool smooth) {
   }
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
+  // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,
+  // until it draws the next: so many frames drawn but not shown would hold many of them. Showing a frame waits too.
+  if (state.software) glFinish();
 }
 
 /// Left to itself, the allocator comes to put whole pictures in the heap, where they leave holes that stay resident.

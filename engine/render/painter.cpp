@@ -238,7 +238,8 @@ void Painter::Fill(const Material& material, std::span<const Vec2> corners) {
 void Painter::Keep(std::shared_ptr<Texture>& picture) {
   if (!picture || picture->Size() != Vec2(target->size))
     picture = Texture::RenderTarget(target->size.x, target->size.y);
-  target->CopyTo(GpuTexture::TargetOf(*picture));
+  // Only its colours are copied back.
+  target->CopyTo(GpuTexture::TargetOf(*picture, false));
   target->Bind();
 }
 
@@ -248,7 +249,7 @@ bool Painter::MovesWithTime(const Material& material) { return GpuProgram::Use(m
 
 void Painter::BringBack(const Texture& picture) {
   colourIsClear = false;
-  GpuTexture::TargetOf(picture).CopyTo(*target);
+  GpuTexture::TargetOf(picture, false).CopyTo(*target);
   target->Bind();
 }
 

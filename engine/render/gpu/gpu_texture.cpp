@@ -59,12 +59,12 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size(size) {
   drawnInto = this;
 }
 
-Framebuffer::Framebuffer(glm::ivec2 size, GLuint colorTexture) : size(size) {
-  depthTexture = CreateTexture(size, GL_DEPTH24_STENCIL8, TextureFilter::Nearest, false);
+Framebuffer::Framebuffer(glm::ivec2 size, GLuint colorTexture, bool withDepth) : size(size) {
+  if (withDepth) depthTexture = CreateTexture(size, GL_DEPTH24_STENCIL8, TextureFilter::Nearest, false);
   glGenFramebuffers(1, &id);
   glBindFramebuffer(GL_FRAMEBUFFER, id);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+  if (withDepth) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
   drawnInto = this;
 }
 
@@ -245,9 +245,9 @@ bool GpuTexture::WasDrawnLastFrame(const Texture& texture) {
   return IsOnDevice(texture) && static_cast<const GpuTexture*>(texture.gpu.get())->drawnInFrame >= Time::Frame() - 1;
 }
 
-Framebuffer& GpuTexture::TargetOf(const Texture& texture) {
+Framebuffer& GpuTexture::TargetOf(const Texture& texture, bool withDepth) {
   GpuTexture& onDevice = Bind(&texture);
-  if (!onDevice.target) onDevice.target = std::make_unique<Framebuffer>(texture.Size(), onDevice.id);
+  if (!onDevice.target) onDevice.target = std::make_unique<Framebuffer>(texture.Size(), onDevice.id, withDepth);
   return *onDevice.target;
 }
 

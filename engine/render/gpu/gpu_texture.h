@@ -11,8 +11,9 @@ class Framebuffer : public GpuObject {
  public:
   /// With several samples a pixel, which must be copied to a plain one to be read.
   Framebuffer(glm::ivec2 size, int samples);
-  /// Round a texture. Its depth can be read as well.
-  Framebuffer(glm::ivec2 size, GLuint colorTexture);
+  /// Round a texture. Its depth can be read as well, unless it has none: a texture that only keeps a copy of colours
+  /// needs none.
+  Framebuffer(glm::ivec2 size, GLuint colorTexture, bool withDepth);
   ~Framebuffer();
 
   void Bind() const;
@@ -45,7 +46,8 @@ class GpuTexture : public GpuObject {
  public:
   /// Binds the texture to the active unit, with its latest pixels; plain white for none.
   static GpuTexture& Bind(const Texture* texture);
-  static Framebuffer& TargetOf(const Texture& texture);
+  /// Its framebuffer, made with a depth texture unless `withDepth` is false when it is first asked for.
+  static Framebuffer& TargetOf(const Texture& texture, bool withDepth = true);
   /// Frees what the device holds of a texture. It is sent again when next drawn.
   static void Release(const Texture& texture) { texture.gpu = nullptr; }
   static bool IsOnDevice(const Texture& texture);
