@@ -53,7 +53,6 @@ void Clear(const Camera& camera, const Framebuffer& target, const Material* sky,
   // Any other sky covers every pixel that the solid things leave.
   if (drawsSky && !flatBelow) target.Discard(GL_COLOR_BUFFER_BIT);
 }
-}
 
 /// After the solid things, so that only the pixels they leave are shaded.
 void DrawSky(Painter& painter, const Camera& camera) {
