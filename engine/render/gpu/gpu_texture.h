@@ -18,6 +18,16 @@ class Framebuffer : public GpuObject {
 
   void Bind() const;
   void CopyTo(const Framebuffer& other, GLbitfield parts = GL_COLOR_BUFFER_BIT) const;
+  /// Wipes `parts` (colour, depth and stencil bits) once they are drawn into, tested or read. A software rasteriser
+  /// wipes every pixel of a part it is told to, so one that is wholly covered, or not used, before it is cleared
+  /// again costs nothing.
+  void Clear(GLbitfield parts, Color color) const;
+  /// Before `parts` are wholly overwritten: their pending clear is forgotten.
+  void Discard(GLbitfield parts) const;
+  /// Carries out the pending clear of those of `parts` that have one, whichever framebuffer is bound.
+  void Settle(GLbitfield parts) const;
+  /// Before a draw into the bound framebuffer: its colour, and its depth and stencil if the draw tests them.
+  static void SettleForDraw();
 
   const glm::ivec2 size;
   GLuint id = 0;
@@ -25,6 +35,11 @@ class Framebuffer : public GpuObject {
 
  private:
   GLuint sampleBuffers[2] = {};
+  mutable GLbitfield pending = 0;
+  mutable Color pendingColor;
+
+  /// The framebuffer that draws go to, when it is one of these.
+  static inline const Framebuffer* drawnInto = nullptr;
 };
 
 class GpuTexture : public GpuObject {
