@@ -1,5 +1,7 @@
 #include "engine/render/portrait.h"
 
+#include <mutex>
+
 #include "engine/base/background.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/texture.h"
@@ -64,10 +66,11 @@ class Film {
     for (size_t i = 0; i + 2 < corners.size(); i += 3) Fill(corners[i], corners[i + 1], corners[i + 2]);
   }
 
-  /// Paints the empty samples that lie within `width` of a filled one.
+  /// Paints the empty samples that lie within `width` of a filled one. The depths become the distances, so that the
+  /// film holds no more than it did, and nothing can be exposed on it after this.
   void Outline(float width, Color colour) {
-    std::vector<float> distances(depths.size());
-    std::ranges::transform(depths, distances.begin(), [](float depth) { return depth == kEmpty ? kEmpty : 0; });
+    std::vector<float> distances = std::move(depths);
+    std::ranges::transform(distances, distances.begin(), [](float depth) { return depth == kEmpty ? kEmpty : 0; });
     for (int sweep = 0; sweep < 2; ++sweep) {
       SpreadDownwards(distances);
       std::ranges::reverse(distances);
@@ -190,9 +193,14 @@ std::shared_ptr<Texture> Portrait::Draw() const { return Develop(Gather(*this));
 
 std::future<std::shared_ptr<Texture>> Portrait::DrawInBackground() const {
   return Background::Run([exposure = Gather(*this)]() mutable {
+    // A film holds 20 bytes a sample, 5 MB for a head, while it is exposed: the background threads develop one at a
+    // time, as they are asked for together under the loading screen, where a battle's memory peaks.
+    static std::mutex developing;
+    std::unique_lock lock(developing);
     // Its smaller levels too, which the device would make in the frame that first shows it. They stay beside the
     // picture, so portraits that are drawn in place leave them to the device.
     std::shared_ptr<Texture> picture = Develop(std::move(exposure));
+    lock.unlock();
     picture->MakeSmallerLevels();
     return picture;
   });
