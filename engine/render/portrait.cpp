@@ -1,5 +1,7 @@
 #include "engine/render/portrait.h"
 
+#include <mutex>
+
 #include "engine/base/background.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/texture.h"
@@ -64,10 +66,11 @@ class Film {
     for (size_t i = 0; i + 2 < corners.size(); i += 3) Fill(corners[i], corners[i + 1], corners[i + 2]);
   }
 
-  /// Paints the empty samples that lie within `width` of a filled one.
+  /// Paints the empty samples that lie within `width` of a filled one. The depths become the distances, so that the
+  /// film holds no more than it did, and nothing can be exposed on it after this.
   void Outline(float width, Color colour) {
-    std::vector<float> distances(depths.size());
-    std::ranges::transform(depths, distances.begin(), [](float depth) { return depth == kEmpty ? kEmpty : 0; });
+    std::vector<float> distances = std::move(depths);
+    std::ranges::transform(distances, distances.begin(), [](float depth) { return depth == kEmpty ? kEmpty : 0; });
     for (int sweep = 0; sweep < 2; ++sweep) {
       SpreadDownwards(distances);
       std::ranges::reverse(distances);
@@ -197,7 +200,13 @@ Portrait Portrait::Read(const Data& document) {
 std::shared_ptr<Texture> Portrait::Draw() const { return Develop(Gather(*this)); }
 
 std::future<std::shared_ptr<Texture>> Portrait::DrawInBackground() const {
-  return Background::Run([exposure = Gather(*this)]() mutable { return Develop(std::move(exposure)); });
+  return Background::Run([exposure = Gather(*this)]() mutable {
+    // A film holds its samples while it is exposed, some MB for a head: the background threads develop one at a time,
+    // as they are asked for together under the loading screen, where a battle's memory peaks.
+    static std::mutex developing;
+    const std::scoped_lock lock(developing);
+    return Develop(std::move(exposure));
+  });
 }
 
 }  // namespace engine
