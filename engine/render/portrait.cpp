@@ -158,12 +158,16 @@ Exposure Gather(const Portrait& portrait) {
           portrait.outline * kSamplesPerUnit, portrait.outlineColour};
 }
 
-/// Touches nothing but the exposure, so any thread may do it.
+/// Touches nothing but the exposure, so any thread may do it. With its smaller levels, which the device would make in
+/// the frame that first shows it: a software rasteriser that makes none before builds the code for it then, which
+/// holds that frame up for some 100 ms.
 std::shared_ptr<Texture> Develop(Exposure exposure) {
   Film film(exposure.samples);
   film.Expose(std::move(exposure.corners), exposure.margin);
   film.Outline(exposure.outline, exposure.outlineColour);
-  return film.Develop();
+  std::shared_ptr<Texture> picture = film.Develop();
+  picture->MakeSmallerLevels();
+  return picture;
 }
 
 }  // namespace
@@ -189,13 +193,7 @@ Portrait Portrait::Read(const Data& document) {
 std::shared_ptr<Texture> Portrait::Draw() const { return Develop(Gather(*this)); }
 
 std::future<std::shared_ptr<Texture>> Portrait::DrawInBackground() const {
-  return Background::Run([exposure = Gather(*this)]() mutable {
-    // Its smaller levels too, which the device would make in the frame that first shows it. They stay beside the
-    // picture, so portraits that are drawn in place leave them to the device.
-    std::shared_ptr<Texture> picture = Develop(std::move(exposure));
-    picture->MakeSmallerLevels();
-    return picture;
-  });
+  return Background::Run([exposure = Gather(*this)]() mutable { return Develop(std::move(exposure)); });
 }
 
 }  // namespace engine

@@ -141,6 +141,25 @@ Image: {colour: "#204080"}
   EXPECT_GT(shown, 1000);
 }
 
+TEST_F(WidgetDrawing, ASlicedPictureLeavesOutOnlyAMiddleThatShowsNothing) {
+  constexpr Color kBackground = Color::FromHex(0x204080);
+  Show(R"(
+Image: {colour: "#204080"}
+/Frame: {rect: {at: [0, 200], size: [400, 300]}, Image: {sprite: frame}}
+)");
+  picture = Graphics::Capture();
+  // The background's quad and eight of the frame's nine.
+  EXPECT_EQ(Graphics::Counts().triangles, 2 + 16);
+  EXPECT_EQ(SeenAt(0, 200), kBackground);
+  EXPECT_EQ(SeenAt(-197, 200), kWhite);
+  EXPECT_EQ(SeenAt(0, 347), kWhite);
+
+  Show("/Panel: {rect: {at: [0, -250], size: [400, 300]}, Image: {sprite: panel}}");
+  picture = Graphics::Capture();
+  EXPECT_EQ(Graphics::Counts().triangles, 2 + 16 + 18);
+  EXPECT_NE(SeenAt(0, -250), kBackground);
+}
+
 TEST_F(WidgetDrawing, ASpritePageIsSentHalvedToASmallScreenAndWholeOnceTheScreenGrows) {
   const std::shared_ptr<Texture> page = Resources::Require<Sprite>("panel")->GetTexture();
   const glm::ivec2 whole = page->Size();
