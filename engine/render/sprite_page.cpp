@@ -25,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Half a megabyte for the widest page.
-constexpr int kStripRows = 64;
+/// Half a megabyte: 64 rows of the widest page, and more of a narrower one.
+constexpr int kStripBytes = 64 * 2048 * 4;
 
 /// Which topics' pages are kept and which go without smaller levels: read by the sprite packer, which marks them so
 /// in each topic's index.
@@ -286,8 +286,9 @@ SpritePage::Strips::Strips(const SpritePage& page, int halvings)
   }
   if (rows->Size() != glm::ivec2(page.Size())) throw ContentError(page.file.string() + ": not a picture");
   // Whole squares of pixels to a strip.
-  static_assert(kStripRows % (1 << kMostHalvings) == 0);
-  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(kStripRows, page.Height()));
+  constexpr int kSquare = 1 << kMostHalvings;
+  stripRows = std::max(kStripBytes / (page.Width() * 4) / kSquare, 1) * kSquare;
+  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(stripRows, page.Height()));
 }
 
 SpritePage::Strips::~Strips() = default;
@@ -311,7 +312,7 @@ bool SpritePage::Strips::Next(
     first = page.Height();
     return true;
   }
-  const int count = std::min(kStripRows, page.Height() - first);
+  const int count = std::min(stripRows, page.Height() - first);
   if (!rows->Read(count, strip)) throw ContentError(page.file.string() + ": not a picture");
   takeShrunk(count, std::span(strip).first(static_cast<size_t>(page.Width()) * 4 * count));
   first += count;

@@ -84,7 +84,7 @@ class SpritePage : public Texture {
     std::unique_ptr<PngRows> rows;
     std::shared_ptr<Texture> whole;
     std::vector<uint8_t> strip, shrunk, alpha;
-    int first = 0;
+    int stripRows = 0, first = 0;
   };
 
   /// The picture that was read ahead on another thread, waiting for it if need be; null when none was.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/asset/resources.h"
@@ -123,6 +124,23 @@ TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
     }
   }
   EXPECT_GT(drawings, 200);
+}
+
+TEST(SpritePage, ADrawingThatFillsTheScreenHasAPageToItself) {
+  int alone = 0;
+  for (const std::filesystem::path& file : ListFiles(AssetsFolder() / "sprites", Subfolders::Include)) {
+    if (file.filename() != "index.json") continue;
+    const auto index = nlohmann::json::parse(*ReadFile(file));
+    std::map<std::string, int> drawingsOn;
+    for (const auto& [name, entry] : index["sprites"].items()) ++drawingsOn[entry["page"].get<std::string>()];
+    for (const auto& [name, entry] : index["sprites"].items()) {
+      if (entry["size"][0].get<float>() < 640 || entry["size"][1].get<float>() <= 568) continue;
+      EXPECT_EQ(drawingsOn[entry["page"].get<std::string>()], 1) << name;
+      ++alone;
+    }
+  }
+  // The lobby's map has five, the dungeon's three.
+  EXPECT_GE(alone, 8);
 }
 
 TEST(SpritePage, CountsTheMemoryOfTheHalvedCopyThatTheDeviceHolds) {
