@@ -28,6 +28,9 @@ struct {
   bool software = false;
   bool drawsEveryFrame = true;
   bool covered = false;
+  bool hidden = false;
+  /// Whether the views have been drawn whole while the overlay hides them.
+  bool drawnWholeHidden = false;
   /// The frame in which the overlay last stopped hiding the screen.
   int uncoveredIn = std::numeric_limits<int>::min() / 2;
   int quality = Graphics::kQualityLevels - 1;
@@ -54,10 +57,12 @@ ViewPart PartsUncovered() {
   return frames >= 0 && frames < static_cast<int>(ViewPart::All) ? static_cast<ViewPart>(frames) : ViewPart::All;
 }
 
+constexpr GLbitfield kAllParts = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 void ClearTo(Color color) {
   glDepthMask(GL_TRUE);
   glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear(kAllParts);
 }
 
 void Draw(bool smooth) {
@@ -66,12 +71,17 @@ void Draw(bool smooth) {
   if (smooth && !state.samples) state.samples = std::make_unique<Framebuffer>(picture.size, kSamples);
   const Framebuffer& screen = smooth ? *state.samples : picture;
   screen.Bind();
-  ClearTo(kBlack);
+  screen.Clear(kAllParts, kBlack);
+  const bool drawsViews = !state.covered && !state.drawnWholeHidden;
   for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera && !state.covered) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered()); });
+    if (camera && drawsViews) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered()); });
   }
+  state.drawnWholeHidden = state.hidden && Graphics::DrawsWholeViews();
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
+  // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,
+  // until it draws the next: so many frames drawn but not shown would hold many of them. Showing a frame waits too.
+  if (state.software) glFinish();
 }
 
 /// Left to itself, the allocator comes to put whole pictures in the heap, where they leave holes that stay resident.
@@ -119,6 +129,12 @@ void Graphics::SetDrawsEveryFrame(bool draws) { state.drawsEveryFrame = draws; }
 void Graphics::SetCoveredByOverlay(bool covered) {
   if (state.covered && !covered) state.uncoveredIn = Time::Frame();
   state.covered = covered;
+  if (covered) state.drawnWholeHidden = false;
+}
+
+void Graphics::SetHiddenByOverlay(bool hidden) {
+  state.hidden = hidden;
+  if (!hidden) state.drawnWholeHidden = false;
 }
 
 bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }
@@ -128,6 +144,7 @@ void Graphics::DrawFrame() { Draw(state.quality >= kSmoothQuality && !state.soft
 
 void Graphics::Present(Rect area) {
   const Framebuffer& picture = Picture();
+  picture.Settle(GL_COLOR_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (area.Min() != Vec2(0)) ClearTo(kBarColor);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.id);
@@ -163,7 +180,10 @@ void Graphics::DrawReferenceFrame() {
   DrawList quad;
   quad.SetStyle({texture});
   quad.AddQuad({{0, 0, 0}, {0, 1}}, {{0, size.y, 0}, {0, 0}}, {{size, 0}, {1, 0}}, {{size.x, 0, 0}, {1, 1}});
-  Picture().Bind();
+  // Cleared at once, as the yardstick always was.
+  const Framebuffer& picture = Picture();
+  picture.Bind();
+  picture.Discard(kAllParts);
   ClearTo(kBlack);
   Painter(nullptr, size).Draw(quad);
 }
@@ -174,6 +194,7 @@ std::shared_ptr<Texture> Graphics::Capture() {
   const int width = Screen::Width(), height = Screen::Height();
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   std::vector<uint8_t> pixels(rowBytes * height);
+  Picture().Settle(GL_COLOR_BUFFER_BIT);
   Picture().Bind();
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;

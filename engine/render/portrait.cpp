@@ -51,7 +51,7 @@ void AddObject(const SceneObject& object, const Mat4& toView, std::vector<Corner
 /// A grid of samples, top row first, that keeps the nearest colour of each.
 class Film {
  public:
-  explicit Film(glm::ivec2 size) : size(size), colours(size.x * size.y), depths(size.x * size.y, kEmpty) {}
+  explicit Film(glm::ivec2 size) : size(size), colours(size.x * size.y, kClear), depths(size.x * size.y, kEmpty) {}
 
   /// Scales the triangles to fill the film but for a margin.
   void Expose(std::vector<Corner> corners, float margin) {
@@ -76,7 +76,7 @@ class Film {
       std::ranges::reverse(distances);
     }
     for (size_t i = 0; i < colours.size(); ++i) {
-      if (distances[i] > 0) colours[i] = colour.WithAlpha(distances[i] <= width ? colour.a : 0).ToVec4();
+      if (distances[i] > 0) colours[i] = colour.WithAlpha(distances[i] <= width ? colour.a : 0);
     }
   }
 
@@ -110,7 +110,8 @@ class Film {
         const float depth = glm::dot(share, Vec3(a.position.z, b.position.z, c.position.z));
         if (share.x < 0 || share.y < 0 || share.z < 0 || depth >= depths[y * size.x + x]) continue;
         depths[y * size.x + x] = depth;
-        colours[y * size.x + x] = Vec4(a.colour * share.x + b.colour * share.y + c.colour * share.z, 1);
+        const Vec3 colour = a.colour * share.x + b.colour * share.y + c.colour * share.z;
+        colours[y * size.x + x] = Color{colour.r, colour.g, colour.b, 1};
       }
     }
   }
@@ -127,16 +128,19 @@ class Film {
   }
 
   Color PixelAt(int x, int y) const {
-    Vec4 sum;
-    for (int i = 0; i < kSamples * kSamples; ++i) {
-      sum += colours[(y * kSamples + i / kSamples) * size.x + x * kSamples + i % kSamples];
+    constexpr int kCount = kSamples * kSamples;
+    glm::ivec4 sum(0);
+    for (int i = 0; i < kCount; ++i) {
+      const PackedColor sample = colours[(y * kSamples + i / kSamples) * size.x + x * kSamples + i % kSamples];
+      sum += glm::ivec4(sample.r, sample.g, sample.b, sample.a);
     }
-    sum /= kSamples * kSamples;
-    return {sum.r, sum.g, sum.b, sum.a};
+    sum = (sum + kCount / 2) / kCount;
+    return Color::FromBytes(sum.r, sum.g, sum.b, sum.a);
   }
 
   glm::ivec2 size;
-  std::vector<Vec4> colours;
+  /// A byte a channel: a large portrait has a million samples.
+  std::vector<PackedColor> colours;
   std::vector<float> depths;
 };
 
@@ -161,12 +165,16 @@ Exposure Gather(const Portrait& portrait) {
           portrait.outline * kSamplesPerUnit, portrait.outlineColour};
 }
 
-/// Touches nothing but the exposure, so any thread may do it.
+/// Touches nothing but the exposure, so any thread may do it. With its smaller levels, which the device would make in
+/// the frame that first shows it: a software rasteriser that makes none before builds the code for it then, which
+/// holds that frame up for some 100 ms.
 std::shared_ptr<Texture> Develop(Exposure exposure) {
   Film film(exposure.samples);
   film.Expose(std::move(exposure.corners), exposure.margin);
   film.Outline(exposure.outline, exposure.outlineColour);
-  return film.Develop();
+  std::shared_ptr<Texture> picture = film.Develop();
+  picture->MakeSmallerLevels();
+  return picture;
 }
 
 }  // namespace
@@ -193,16 +201,11 @@ std::shared_ptr<Texture> Portrait::Draw() const { return Develop(Gather(*this));
 
 std::future<std::shared_ptr<Texture>> Portrait::DrawInBackground() const {
   return Background::Run([exposure = Gather(*this)]() mutable {
-    // A film holds 20 bytes a sample, 5 MB for a head, while it is exposed: the background threads develop one at a
-    // time, as they are asked for together under the loading screen, where a battle's memory peaks.
+    // A film holds its samples while it is exposed, some MB for a head: the background threads develop one at a time,
+    // as they are asked for together under the loading screen, where a battle's memory peaks.
     static std::mutex developing;
-    std::unique_lock lock(developing);
-    // Its smaller levels too, which the device would make in the frame that first shows it. They stay beside the
-    // picture, so portraits that are drawn in place leave them to the device.
-    std::shared_ptr<Texture> picture = Develop(std::move(exposure));
-    lock.unlock();
-    picture->MakeSmallerLevels();
-    return picture;
+    const std::scoped_lock lock(developing);
+    return Develop(std::move(exposure));
   });
 }
 

@@ -45,8 +45,13 @@ void PaintSliced(Brush& brush, const Rect& area, const Sprite& sprite, float bor
   const Vec2 points[] = {area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
   const Vec2 uvs[] = {sprite.UvAt(Vec2(0)), sprite.UvAt(low / sprite.size), sprite.UvAt(1.0f - high / sprite.size),
                       sprite.UvAt(Vec2(1))};
+  // A frame's middle, stretched over most of its area, often shows nothing: it then costs every pixel for nothing.
+  const Vec2 middleReach =
+      glm::max(glm::abs(1.0f - 2.0f * low / sprite.size), glm::abs(1.0f - 2.0f * high / sprite.size));
+  const bool hollow = sprite.reach.x >= glm::length(middleReach);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
+      if (hollow && row == 1 && column == 1) continue;
       const auto cell = [&](const Vec2* lines) {
         return Between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
       };

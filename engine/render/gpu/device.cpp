@@ -1,5 +1,7 @@
 #include "engine/render/gpu/device.h"
 
+#include "engine/render/gpu/gpu_texture.h"
+
 namespace engine {
 
 void GpuDevice::SetBlend(Blend blend) {
@@ -15,6 +17,7 @@ void GpuDevice::SetBlend(Blend blend) {
 
 void GpuDevice::DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {
   if (indexCount == 0) return;
+  Framebuffer::SettleForDraw();
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
   ++counts.draws;

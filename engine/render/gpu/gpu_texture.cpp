@@ -56,17 +56,20 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size(size) {
   };
   attach(sampleBuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
   attach(sampleBuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  drawnInto = this;
 }
 
-Framebuffer::Framebuffer(glm::ivec2 size, GLuint colorTexture) : size(size) {
-  depthTexture = CreateTexture(size, GL_DEPTH24_STENCIL8, TextureFilter::Nearest, false);
+Framebuffer::Framebuffer(glm::ivec2 size, GLuint colorTexture, bool withDepth) : size(size) {
+  if (withDepth) depthTexture = CreateTexture(size, GL_DEPTH24_STENCIL8, TextureFilter::Nearest, false);
   glGenFramebuffers(1, &id);
   glBindFramebuffer(GL_FRAMEBUFFER, id);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+  if (withDepth) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+  drawnInto = this;
 }
 
 Framebuffer::~Framebuffer() {
+  if (drawnInto == this) drawnInto = nullptr;
   if (!IsCurrent()) return;
   glDeleteFramebuffers(1, &id);
   glDeleteTextures(1, &depthTexture);
@@ -76,12 +79,55 @@ Framebuffer::~Framebuffer() {
 void Framebuffer::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, id);
   glViewport(0, 0, size.x, size.y);
+  drawnInto = this;
 }
 
 void Framebuffer::CopyTo(const Framebuffer& other, GLbitfield parts) const {
+  Settle(parts);
+  if (glm::all(glm::greaterThanEqual(size, other.size))) {
+    other.Discard(parts);
+  } else {
+    other.Settle(parts);
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.id);
+  drawnInto = &other;
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, parts, GL_NEAREST);
+}
+
+void Framebuffer::Clear(GLbitfield parts, Color color) const {
+  pending |= parts;
+  if (parts & GL_COLOR_BUFFER_BIT) pendingColor = color;
+}
+
+void Framebuffer::Discard(GLbitfield parts) const { pending &= ~parts; }
+
+void Framebuffer::Settle(GLbitfield parts) const {
+  // Depth and stencil lie in one buffer, which is wiped at once.
+  if (parts & (GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)) parts |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  parts &= pending;
+  if (parts == 0) return;
+  pending &= ~parts;
+  GLint drawn = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+  GLboolean writesDepth = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &writesDepth);
+  const bool scissors = glIsEnabled(GL_SCISSOR_TEST);
+  if (drawn != static_cast<GLint>(id)) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(pendingColor.r, pendingColor.g, pendingColor.b, pendingColor.a);
+  glClear(parts);
+  glDepthMask(writesDepth);
+  if (scissors) glEnable(GL_SCISSOR_TEST);
+  if (drawn != static_cast<GLint>(id)) glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn);
+}
+
+void Framebuffer::SettleForDraw() {
+  if (!drawnInto || drawnInto->pending == 0) return;
+  // Without a test, a draw neither reads nor writes the depth and stencil.
+  const bool tests = glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_STENCIL_TEST);
+  drawnInto->Settle(GL_COLOR_BUFFER_BIT | (tests ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 GpuTexture::GpuTexture(const Texture& texture, bool withPixels) {
@@ -185,6 +231,7 @@ GpuTexture& GpuTexture::Bind(const Texture* texture) {
     onDevice = &OnDevice<GpuTexture>(texture->gpu, *texture);
   }
   onDevice->drawnInFrame = Time::Frame();
+  if (onDevice->target) onDevice->target->Settle(GL_COLOR_BUFFER_BIT);
   glBindTexture(GL_TEXTURE_2D, onDevice->id);
   if (texture->staleFrom != texture->staleTo) onDevice->SendStaleRows(*texture);
   return *onDevice;
@@ -198,9 +245,9 @@ bool GpuTexture::WasDrawnLastFrame(const Texture& texture) {
   return IsOnDevice(texture) && static_cast<const GpuTexture*>(texture.gpu.get())->drawnInFrame >= Time::Frame() - 1;
 }
 
-Framebuffer& GpuTexture::TargetOf(const Texture& texture) {
+Framebuffer& GpuTexture::TargetOf(const Texture& texture, bool withDepth) {
   GpuTexture& onDevice = Bind(&texture);
-  if (!onDevice.target) onDevice.target = std::make_unique<Framebuffer>(texture.Size(), onDevice.id);
+  if (!onDevice.target) onDevice.target = std::make_unique<Framebuffer>(texture.Size(), onDevice.id, withDepth);
   return *onDevice.target;
 }
 

@@ -11,12 +11,23 @@ class Framebuffer : public GpuObject {
  public:
   /// With several samples a pixel, which must be copied to a plain one to be read.
   Framebuffer(glm::ivec2 size, int samples);
-  /// Round a texture. Its depth can be read as well.
-  Framebuffer(glm::ivec2 size, GLuint colorTexture);
+  /// Round a texture. Its depth can be read as well, unless it has none: a texture that only keeps a copy of colours
+  /// needs none.
+  Framebuffer(glm::ivec2 size, GLuint colorTexture, bool withDepth);
   ~Framebuffer();
 
   void Bind() const;
   void CopyTo(const Framebuffer& other, GLbitfield parts = GL_COLOR_BUFFER_BIT) const;
+  /// Wipes `parts` (colour, depth and stencil bits) once they are drawn into, tested or read. A software rasteriser
+  /// wipes every pixel of a part it is told to, so one that is wholly covered, or not used, before it is cleared
+  /// again costs nothing.
+  void Clear(GLbitfield parts, Color color) const;
+  /// Before `parts` are wholly overwritten: their pending clear is forgotten.
+  void Discard(GLbitfield parts) const;
+  /// Carries out the pending clear of those of `parts` that have one, whichever framebuffer is bound.
+  void Settle(GLbitfield parts) const;
+  /// Before a draw into the bound framebuffer: its colour, and its depth and stencil if the draw tests them.
+  static void SettleForDraw();
 
   const glm::ivec2 size;
   GLuint id = 0;
@@ -24,13 +35,19 @@ class Framebuffer : public GpuObject {
 
  private:
   GLuint sampleBuffers[2] = {};
+  mutable GLbitfield pending = 0;
+  mutable Color pendingColor;
+
+  /// The framebuffer that draws go to, when it is one of these.
+  static inline const Framebuffer* drawnInto = nullptr;
 };
 
 class GpuTexture : public GpuObject {
  public:
   /// Binds the texture to the active unit, with its latest pixels; plain white for none.
   static GpuTexture& Bind(const Texture* texture);
-  static Framebuffer& TargetOf(const Texture& texture);
+  /// Its framebuffer, made with a depth texture unless `withDepth` is false when it is first asked for.
+  static Framebuffer& TargetOf(const Texture& texture, bool withDepth = true);
   /// Frees what the device holds of a texture. It is sent again when next drawn.
   static void Release(const Texture& texture) { texture.gpu = nullptr; }
   static bool IsOnDevice(const Texture& texture);

@@ -108,6 +108,16 @@ Wanted WantedBy(const TargetManager& targets, const corvane::WeaponDefine* weapo
 
 }  // namespace
 
+engine::Routine ReadTargetsAhead(const corvane::LevelDefine* level) {
+  std::set<std::string> read;
+  for (const corvane::TargetDataDefine* row : TargetManager::RowsOf(*level)) {
+    std::string path = TargetObject::TemplatePath(*row);
+    if (!read.insert(path).second) continue;
+    co_await engine::NextFrame();
+    engine::Resources::Load<engine::ObjectTemplate>(path);
+  }
+}
+
 engine::Routine ReadBattleAhead(engine::Ref<TargetManager> targets, const corvane::WeaponDefine* weapon) {
   if (!targets) co_return;
   const Wanted wanted = WantedBy(*targets, weapon);

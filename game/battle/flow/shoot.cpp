@@ -31,6 +31,10 @@ void Shoot::Init(GameType) {
   }
 }
 
+void Shoot::ReadRootPanelAhead() {
+  if (QelCore::Core::ResLoader) QelCore::Core::ResLoader->Load(RootPanelPath());
+}
+
 void Shoot::LoadFinished(const engine::ObjectTemplate& rootPanel) {
   const engine::Ref<engine::SceneObject> panel = rootPanel.Instantiate();
   const auto canvas = panel->Get<engine::Canvas>();

@@ -12,6 +12,8 @@ class ObjectTemplate;
 class Shoot : public engine::Component {
  public:
   void Init(GameType gameType);
+  /// Reads the root panel that `Init` makes, so that a frame before the one that makes it can take the reading.
+  static void ReadRootPanelAhead();
 
   /// Carries the `Shooter`.
   engine::Ref<engine::SceneObject> mTranShooter;

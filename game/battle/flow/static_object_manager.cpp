@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/asset/resources.h"
 #include "engine/base/log.h"
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "game/battle/aiming/aim_controller.h"
 #include "game/battle/camera/local_move_camera.h"
+#include "game/battle/flow/battle_read_ahead.h"
 #include "game/battle/flow/equip_loaders.h"
 #include "game/battle/flow/shoot.h"
 #include "game/battle/items/level_item_manager.h"
@@ -53,6 +56,7 @@ constexpr float kFieldLoadDelay = 1;
 /// The levels, and the swaps, that use a weapon's wide placement of the crosshair.
 constexpr int kWideLevelFov = 70;
 constexpr float kWideCameraFov = 80;
+constexpr std::string_view kRigWithHands = "UnPack/ShootSceneHasHands";
 
 void ShowLoadingScreen(bool shown) { engine::Bus::Broadcast("LoadingProgress", shown); }
 
@@ -315,9 +319,15 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
   arm->LoadMuzzleEffect(weaponInUse);
   CopyCrosshairPlacement(*arm, curLevel->fov == kWideLevelFov);
   ReplaceCrosshair(CrosshairName(weaponType, arm->crosshairName));
+  // The rig, its root panel and the targets are read in the frames that wait for the equipment, a frame each, so that
+  // the frame that makes them, the slowest under the loading screen, only makes them.
+  engine::Resources::Load<engine::ObjectTemplate>(kRigWithHands);
+  co_await engine::NextFrame();
+  Shoot::ReadRootPanelAhead();
+  co_await ReadTargetsAhead(curLevel);
   co_await engine::Until(EquipmentIsLoaded);
 
-  const engine::Ref<Shooter> shooter = MakeRig("UnPack/ShootSceneHasHands", *curLevel);
+  const engine::Ref<Shooter> shooter = MakeRig(kRigWithHands, *curLevel);
   Link(*shooter, *arm);
   HandOverArms(*shooter, *arm, weaponId, !BringsTemporaryWeapon());
   shooter->InitScopeCam(weaponInUse);

@@ -111,10 +111,6 @@ engine::Routine SplashView::PrepareLobby() {
   constexpr std::string_view kCounterCharacters = "0123456789:/x（）";
   // Where nothing is drawn, there is nothing to make ahead.
   if (!engine::Graphics::IsStarted()) co_return;
-  engine::SpritePage::PreloadFor(SceneName::GameScene, "map");
-  // The background threads read the loading screen's page meanwhile, which would otherwise wait for the glyphs and
-  // be read as the lobby is made, where what it leaves behind stays resident.
-  while (engine::SpritePage::IsSending()) co_await engine::NextFrame();
   const auto lobby = engine::Resources::Load<engine::ObjectTemplate>(GameView::RootTemplate());
   for (const auto& label : lobby->Original()->GetAllInChildren<engine::Text>(engine::Inactive::Include)) {
     label->PrepareGlyphs();
@@ -126,6 +122,7 @@ engine::Routine SplashView::PrepareLobby() {
 }
 
 engine::Routine SplashView::EnterLobby() {
+  engine::SpritePage::PreloadFor(SceneName::GameScene, "map");
   while (engine::SpritePage::IsSending()) co_await engine::NextFrame();
   login();
 }

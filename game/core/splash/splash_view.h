@@ -36,10 +36,12 @@ class SplashView : public engine::Component {
   ENGINE_COMPONENT(SplashView, btn, enter, loading, FX);
 
   void InitQuitView();
-  /// Sends the lobby's map to the device and draws its labels' glyphs in the background while the login is offered,
-  /// so that the lobby's first frame need not wait for them.
+  /// Draws the lobby's labels' glyphs in the background while the login is offered, so that the lobby's first frame
+  /// need not wait for them.
   engine::Routine PrepareLobby();
-  /// Logs a returning player in once the map is on the device, so that the splash keeps moving until it is.
+  /// Sends the lobby's map to the device, a few strips a frame, and then logs a returning player in, so that the
+  /// splash keeps moving until the lobby can be drawn. The map is sent only now, since beside the splash's pages it
+  /// would take more memory than any scene.
   engine::Routine EnterLobby();
   void delayTakePlace();
   void PopInButton();

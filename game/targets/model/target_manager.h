@@ -49,6 +49,8 @@ class TargetManager : public CachedManager {
   Target LoadTree(const corvane::TargetDataDefine& row, TargetPlacement placement);
   /// The same for it and for those chained to it.
   void smartLoadTree(const corvane::TargetDataDefine& row, const TargetPlacement& placement);
+  /// Every row that building the level may make, with their children and those chained to them, whatever the draws.
+  static std::vector<const corvane::TargetDataDefine*> RowsOf(const corvane::LevelDefine& level);
   void postProcessIfLoadFinished(engine::Ref<BaseField> field, ShadowType shadowType);
   void PostProcessTargetReborn(TargetObject& target);
   void sortRandomTargets();

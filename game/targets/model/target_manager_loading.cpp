@@ -108,6 +108,30 @@ void TargetManager::load(int roundFactGroupID, const std::string& markable, engi
   ShowNoNecessary(Ludra::GlobalConstans::noNecessaryAnimalCount(), false);
 }
 
+std::vector<const corvane::TargetDataDefine*> TargetManager::RowsOf(const corvane::LevelDefine& level) {
+  std::vector<int> ids;
+  if (GlobalTypes::GameType{level.gameType} == GlobalTypes::GameType::Animal) {
+    for (const std::vector<int>* listed : {&level.NecessaryAnimals, &level.NoNecessaryAnimals, &level.assignBeast,
+                                           &level.beastPool, &level.birdPool, &level.fakeTargetList}) {
+      Append(ids, *listed);
+    }
+  } else {
+    ids = CastOf(level).necessary;  // A range's cast is drawn from one group, with no draws.
+  }
+  std::vector<const corvane::TargetDataDefine*> rows;
+  const auto add = [&rows](const auto& self, int id) -> void {
+    const auto* row = Tables().GetTargetDataByID(id);
+    if (!row || std::ranges::find(rows, row) != rows.end()) return;
+    rows.push_back(row);
+    for (const auto& child : engine::Split(row->Child, '#')) {
+      if (const auto childId = engine::ParseInt(child)) self(self, *childId);
+    }
+    if (DieRule::BuildsNextAtOnce(row->DieRule)) self(self, row->ReID);
+  };
+  for (const int id : ids) add(add, id);
+  return rows;
+}
+
 void TargetManager::LoadObstacle(const corvane::LevelDefine& level) {
   using Qel::Util::Utils;
   if (level.obstacleList.empty()) return;

@@ -68,6 +68,8 @@ class TargetObject : public engine::Tracked {
   static constexpr float radius = 1.8f;
 
   TargetObject();
+  /// The template that `GetTarget` makes the row's target from.
+  static std::string TemplatePath(const corvane::TargetDataDefine& row);
   static std::shared_ptr<TargetObject> GetTarget(const corvane::TargetDataDefine& row, TargetManager& targetMgr,
                                                  const TargetPlacement& placement);
   static float GetAnimDuration(const std::string& name);

@@ -64,11 +64,15 @@ engine::Vec3 VectorOf(std::vector<float> numbers) {
 
 }  // namespace
 
+std::string TargetObject::TemplatePath(const corvane::TargetDataDefine& row) {
+  const std::string_view folder = row.Type == kRangeType ? targetPathNormal : targetPathAnimation;
+  return engine::Format(folder, ChooseResource(row.ResourceName).name);
+}
+
 std::shared_ptr<TargetObject> TargetObject::GetTarget(const corvane::TargetDataDefine& row, TargetManager& targetMgr,
                                                       const TargetPlacement& placement) {
   const ResourceChoice resource = ChooseResource(row.ResourceName);
-  const std::string_view folder = row.Type == kRangeType ? targetPathNormal : targetPathAnimation;
-  const auto shape = engine::Spawn(engine::Format(folder, resource.name), placement.parent);
+  const auto shape = engine::Spawn(TemplatePath(row), placement.parent);
   mMarkable = placement.markable;
 
   auto target = std::make_shared<TargetObject>();

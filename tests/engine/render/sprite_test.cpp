@@ -162,11 +162,11 @@ TEST(SpritePage, PagesWithSmallerLevelsGiveTheirMemoryBackWhenTheSceneIsReplaced
   if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
   const Window window({.width = 64, .height = 64, .offscreen = true});
   Resources::Define("{path: Test/Empty, kind: scene}");
-  SendTopic("map");
+  SendTopic("dungeon");
   const int64_t before = ResidentKilobytes();
   Scenes::LoadNow("Test/Empty");
-  // Both pages of the map with all their levels: some 27 MB.
-  EXPECT_GT(before - ResidentKilobytes(), 24'000);
+  // Both pages of the dungeon's map with all their levels: some 15 MB.
+  EXPECT_GT(before - ResidentKilobytes(), 13'000);
 }
 
 TEST(SpritePage, PagesSentForASceneOutliveTheSceneThatItReplacesAndNoOtherScene) {

@@ -63,6 +63,38 @@ TEST_F(WidgetDrawing, WhileTheOverlayCoversTheScreenOnlyItIsDrawnAndThenTheViewR
   EXPECT_TRUE(Graphics::DrawsWholeViews());
 }
 
+TEST_F(WidgetDrawing, AViewDrawnWholeUnderTheOverlayIsNotDrawnAgainUntilTheOverlayLetsItBeSeen) {
+  SpawnFromText(R"(
+/Eye: {Camera: {}}
+/Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
+/Model: {at: [0, 0, 10], model: {box: 2, colour: white}}
+)");
+  Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
+  Graphics::SetHiddenByOverlay(true);
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  while (!Graphics::DrawsWholeViews()) RunFrames();
+  // The frame drew the view whole once, for the rasteriser to make its code; after it, only the overlay is drawn.
+  const int whole = Graphics::Counts().draws;
+  picture = Graphics::Capture();
+  EXPECT_LT(Graphics::Counts().draws, whole);
+  EXPECT_EQ(SeenAt(0, 0), kRed);
+  EXPECT_EQ(SeenAt(-319, 567), kBlack);
+  EXPECT_TRUE(Graphics::DrawsWholeViews());
+
+  Graphics::SetHiddenByOverlay(false);
+  picture = Graphics::Capture();
+  EXPECT_EQ(Graphics::Counts().draws, whole);
+  EXPECT_EQ(SeenAt(-319, 567), kBlue);
+  // A new cover starts it all again.
+  Graphics::SetHiddenByOverlay(true);
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  while (!Graphics::DrawsWholeViews()) RunFrames();
+  EXPECT_EQ(Graphics::Counts().draws, whole);
+  Graphics::SetHiddenByOverlay(false);
+}
+
 TEST_F(WidgetDrawing, MasksFillsGroupsAndOutlinesShow) {
   Show(R"(
 Image: {colour: black}
@@ -107,6 +139,25 @@ Image: {colour: "#204080"}
     }
   }
   EXPECT_GT(shown, 1000);
+}
+
+TEST_F(WidgetDrawing, ASlicedPictureLeavesOutOnlyAMiddleThatShowsNothing) {
+  constexpr Color kBackground = Color::FromHex(0x204080);
+  Show(R"(
+Image: {colour: "#204080"}
+/Frame: {rect: {at: [0, 200], size: [400, 300]}, Image: {sprite: frame}}
+)");
+  picture = Graphics::Capture();
+  // The background's quad and eight of the frame's nine.
+  EXPECT_EQ(Graphics::Counts().triangles, 2 + 16);
+  EXPECT_EQ(SeenAt(0, 200), kBackground);
+  EXPECT_EQ(SeenAt(-197, 200), kWhite);
+  EXPECT_EQ(SeenAt(0, 347), kWhite);
+
+  Show("/Panel: {rect: {at: [0, -250], size: [400, 300]}, Image: {sprite: panel}}");
+  picture = Graphics::Capture();
+  EXPECT_EQ(Graphics::Counts().triangles, 2 + 16 + 18);
+  EXPECT_NE(SeenAt(0, -250), kBackground);
 }
 
 TEST_F(WidgetDrawing, ASpritePageIsSentHalvedToASmallScreenAndWholeOnceTheScreenGrows) {
