@@ -14,6 +14,15 @@ constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 class WidgetDrawing : public WidgetFixture, protected EmptyScenes {
  protected:
   Color SeenAt(int x, int y) const { return picture->PixelAt(320 + x, 568 - y); }
+  /// A camera's view of a white box before a blue canvas, with a red dot over it on the overlay.
+  void ShowViewUnderADot() {
+    SpawnFromText(R"(
+/Eye: {Camera: {}}
+/Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
+/Model: {at: [0, 0, 10], model: {box: 2, colour: white}}
+)");
+    Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
+  }
 
   Window window{{.offscreen = true}};
   std::shared_ptr<Texture> picture;
@@ -33,12 +42,7 @@ TEST_F(WidgetDrawing, AModelShowsBetweenTwoCanvases) {
 }
 
 TEST_F(WidgetDrawing, WhileTheOverlayCoversTheScreenOnlyItIsDrawnAndThenTheViewReturnsAPartAFrame) {
-  SpawnFromText(R"(
-/Eye: {Camera: {}}
-/Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
-/Model: {at: [0, 0, 10], model: {box: 2, colour: white}}
-)");
-  Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
+  ShowViewUnderADot();
   EXPECT_TRUE(Graphics::DrawsWholeViews());
   Graphics::SetCoveredByOverlay(true);
   picture = Graphics::Capture();
@@ -64,12 +68,7 @@ TEST_F(WidgetDrawing, WhileTheOverlayCoversTheScreenOnlyItIsDrawnAndThenTheViewR
 }
 
 TEST_F(WidgetDrawing, AViewDrawnWholeUnderTheOverlayIsNotDrawnAgainUntilTheOverlayLetsItBeSeen) {
-  SpawnFromText(R"(
-/Eye: {Camera: {}}
-/Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
-/Model: {at: [0, 0, 10], model: {box: 2, colour: white}}
-)");
-  Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
+  ShowViewUnderADot();
   Graphics::SetHiddenByOverlay(true);
   Graphics::SetCoveredByOverlay(true);
   Graphics::SetCoveredByOverlay(false);
