@@ -155,24 +155,6 @@ void Graphics::Present(Rect area) {
 
 void Graphics::Finish() { glFinish(); }
 
-// The rasteriser bins each flush's drawing in a batch of its own, and lets go of the textures that a batch drew from
-// only when it takes that batch up again: always the first that is done. So a batch that it took up while the first
-// was still being drawn, in a busy frame, can hold the pages of a scene long gone (17 MB of the lobby's through a
-// battle). Quick flushes, each issued while the last is still being drawn, take up one batch after another. Clearing
-// the picture's stencil leaves what it shows as it is.
-void Graphics::LetGoOfDeleted() {
-  constexpr int kBatches = 16;
-  if (!state.software || !IsStarted()) return;
-  Picture().Bind();
-  glDisable(GL_SCISSOR_TEST);
-  glStencilMask(0xff);
-  for (int batch = 0; batch < kBatches; ++batch) {
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glFlush();
-  }
-  glFinish();
-}
-
 void Graphics::DrawReferenceFrame() {
   constexpr int kTextureSize = 256;
   static const auto texture = Texture::FromPixels(kTextureSize, kTextureSize);

@@ -47,9 +47,6 @@ class Graphics {
   static void Finish();
   /// A clear and one textured quad over the whole screen: the yardstick of a frame's cost.
   static void DrawReferenceFrame();
-  /// Has the device give up now what it holds of textures that were deleted: a software rasteriser keeps them as long
-  /// as a batch of its drawing that used them is not taken up again.
-  static void LetGoOfDeleted();
 
   /// Draws the present state, with smooth edges unless the quality is low. Throws when not started.
   static std::shared_ptr<Texture> Capture();

@@ -99,13 +99,11 @@ glm::ivec2 SizeOf(const fs::path& file) {
 }
 
 void ReleaseUnlessDrawn(std::vector<std::shared_ptr<SpritePage>>& candidates) {
-  const size_t before = candidates.size();
   std::erase_if(candidates, [](const std::shared_ptr<SpritePage>& page) {
     if (GpuTexture::WasDrawnLastFrame(*page)) return false;
     GpuTexture::Release(*page);
     return true;
   });
-  if (candidates.size() < before) Graphics::LetGoOfDeleted();
 }
 
 bool IsAwaited(const std::shared_ptr<SpritePage>& page) { return std::ranges::find(awaited, page) != awaited.end(); }
@@ -157,10 +155,9 @@ void ReleasePages(const std::string& scene, SceneMode mode) {
   }
   awaited.clear();
   awaitedScene.clear();
-  if (!keepsPagesInUse && !leaving.empty()) {
+  if (!keepsPagesInUse) {
     for (const std::shared_ptr<SpritePage>& page : leaving) GpuTexture::Release(*page);
     leaving.clear();
-    Graphics::LetGoOfDeleted();
   }
   ReleaseUnlessDrawn(leaving);
   // The allocator would otherwise keep what the last scene used.
