@@ -28,6 +28,9 @@ struct {
   bool software = false;
   bool drawsEveryFrame = true;
   bool covered = false;
+  bool hidden = false;
+  /// Whether the views have been drawn whole while the overlay hides them.
+  bool drawnWholeHidden = false;
   /// The frame in which the overlay last stopped hiding the screen.
   int uncoveredIn = std::numeric_limits<int>::min() / 2;
   int quality = Graphics::kQualityLevels - 1;
@@ -69,9 +72,11 @@ void Draw(bool smooth) {
   const Framebuffer& screen = smooth ? *state.samples : picture;
   screen.Bind();
   screen.Clear(kAllParts, kBlack);
+  const bool drawsViews = !state.covered && !state.drawnWholeHidden;
   for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera && !state.covered) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered()); });
+    if (camera && drawsViews) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered()); });
   }
+  state.drawnWholeHidden = state.hidden && Graphics::DrawsWholeViews();
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
   // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,
@@ -124,6 +129,12 @@ void Graphics::SetDrawsEveryFrame(bool draws) { state.drawsEveryFrame = draws; }
 void Graphics::SetCoveredByOverlay(bool covered) {
   if (state.covered && !covered) state.uncoveredIn = Time::Frame();
   state.covered = covered;
+  if (covered) state.drawnWholeHidden = false;
+}
+
+void Graphics::SetHiddenByOverlay(bool hidden) {
+  state.hidden = hidden;
+  if (!hidden) state.drawnWholeHidden = false;
 }
 
 bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }

@@ -37,6 +37,9 @@ class Graphics {
   /// False for a few frames after the overlay stops hiding the screen, while the views are drawn a part at a time: the
   /// overlay is to stay until they are whole.
   static bool DrawsWholeViews();
+  /// While the overlay still hides the whole screen once it stopped covering it: the views, once drawn whole under it,
+  /// are not drawn again until it lets them be seen, since the rasteriser has made its code for all of them.
+  static void SetHiddenByOverlay(bool hidden);
   static void DrawFrame();
   /// Copies the last picture into that part of the window, with bars round it.
   static void Present(Rect area);

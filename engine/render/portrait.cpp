@@ -1,5 +1,7 @@
 #include "engine/render/portrait.h"
 
+#include <mutex>
+
 #include "engine/base/background.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/texture.h"
@@ -49,7 +51,7 @@ void AddObject(const SceneObject& object, const Mat4& toView, std::vector<Corner
 /// A grid of samples, top row first, that keeps the nearest colour of each.
 class Film {
  public:
-  explicit Film(glm::ivec2 size) : size(size), colours(size.x * size.y), depths(size.x * size.y, kEmpty) {}
+  explicit Film(glm::ivec2 size) : size(size), colours(size.x * size.y, kClear), depths(size.x * size.y, kEmpty) {}
 
   /// Scales the triangles to fill the film but for a margin.
   void Expose(std::vector<Corner> corners, float margin) {
@@ -64,16 +66,17 @@ class Film {
     for (size_t i = 0; i + 2 < corners.size(); i += 3) Fill(corners[i], corners[i + 1], corners[i + 2]);
   }
 
-  /// Paints the empty samples that lie within `width` of a filled one.
+  /// Paints the empty samples that lie within `width` of a filled one. The depths become the distances, so that the
+  /// film holds no more than it did, and nothing can be exposed on it after this.
   void Outline(float width, Color colour) {
-    std::vector<float> distances(depths.size());
-    std::ranges::transform(depths, distances.begin(), [](float depth) { return depth == kEmpty ? kEmpty : 0; });
+    std::vector<float> distances = std::move(depths);
+    std::ranges::transform(distances, distances.begin(), [](float depth) { return depth == kEmpty ? kEmpty : 0; });
     for (int sweep = 0; sweep < 2; ++sweep) {
       SpreadDownwards(distances);
       std::ranges::reverse(distances);
     }
     for (size_t i = 0; i < colours.size(); ++i) {
-      if (distances[i] > 0) colours[i] = colour.WithAlpha(distances[i] <= width ? colour.a : 0).ToVec4();
+      if (distances[i] > 0) colours[i] = colour.WithAlpha(distances[i] <= width ? colour.a : 0);
     }
   }
 
@@ -107,7 +110,8 @@ class Film {
         const float depth = glm::dot(share, Vec3(a.position.z, b.position.z, c.position.z));
         if (share.x < 0 || share.y < 0 || share.z < 0 || depth >= depths[y * size.x + x]) continue;
         depths[y * size.x + x] = depth;
-        colours[y * size.x + x] = Vec4(a.colour * share.x + b.colour * share.y + c.colour * share.z, 1);
+        const Vec3 colour = a.colour * share.x + b.colour * share.y + c.colour * share.z;
+        colours[y * size.x + x] = Color{colour.r, colour.g, colour.b, 1};
       }
     }
   }
@@ -124,16 +128,19 @@ class Film {
   }
 
   Color PixelAt(int x, int y) const {
-    Vec4 sum;
-    for (int i = 0; i < kSamples * kSamples; ++i) {
-      sum += colours[(y * kSamples + i / kSamples) * size.x + x * kSamples + i % kSamples];
+    constexpr int kCount = kSamples * kSamples;
+    glm::ivec4 sum(0);
+    for (int i = 0; i < kCount; ++i) {
+      const PackedColor sample = colours[(y * kSamples + i / kSamples) * size.x + x * kSamples + i % kSamples];
+      sum += glm::ivec4(sample.r, sample.g, sample.b, sample.a);
     }
-    sum /= kSamples * kSamples;
-    return {sum.r, sum.g, sum.b, sum.a};
+    sum = (sum + kCount / 2) / kCount;
+    return Color::FromBytes(sum.r, sum.g, sum.b, sum.a);
   }
 
   glm::ivec2 size;
-  std::vector<Vec4> colours;
+  /// A byte a channel: a large portrait has a million samples.
+  std::vector<PackedColor> colours;
   std::vector<float> depths;
 };
 
@@ -193,7 +200,13 @@ Portrait Portrait::Read(const Data& document) {
 std::shared_ptr<Texture> Portrait::Draw() const { return Develop(Gather(*this)); }
 
 std::future<std::shared_ptr<Texture>> Portrait::DrawInBackground() const {
-  return Background::Run([exposure = Gather(*this)]() mutable { return Develop(std::move(exposure)); });
+  return Background::Run([exposure = Gather(*this)]() mutable {
+    // A film holds its samples while it is exposed, some MB for a head: the background threads develop one at a time,
+    // as they are asked for together under the loading screen, where a battle's memory peaks.
+    static std::mutex developing;
+    const std::scoped_lock lock(developing);
+    return Develop(std::move(exposure));
+  });
 }
 
 }  // namespace engine

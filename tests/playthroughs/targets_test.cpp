@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/graphics.h"
 #include "game/battle/records/player_info.h"
 #include "game/data/tables/data_manager.h"
 #include "game/targets/model/target_manager.h"
@@ -47,3 +48,10 @@ TEST_P(LevelTargets, AreAllAmongThoseReadUnderTheLoadingScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Played, LevelTargets, testing::Values(3, 58, 10009));
+
+// Left to the loading screen once drawn whole under it, the view is drawn again in the frame that the screen lifts.
+TEST_F(Playthrough, TheBattleIsDrawnOnceTheLoadingScreenLifts) {
+  game.options.drawEveryFrame = true;
+  playtest::EnterLevel(game, 3);
+  EXPECT_GT(engine::Graphics::Counts().triangles, 2000) << engine::Graphics::Counts().triangles;
+}

@@ -67,6 +67,7 @@ void LoadingView::OnFrame() {
   m_IsUpdate = false;
   goCanvas->SetActive(false);
   engine::Graphics::SetCoveredByOverlay(false);
+  engine::Graphics::SetHiddenByOverlay(false);
   engine::SpritePage::KeepPagesInUse(false);
   StaticObjectManager::CanAllowSceneActivation();
 }
@@ -98,6 +99,7 @@ void LoadingView::ReadyUnderCover() {
     glyphsReady |= left == kGlyphsPerFrame;
   }
   engine::Graphics::SetCoveredByOverlay(covers && (!m_CloseHide || !glyphsReady || engine::SpritePage::IsSending()));
+  engine::Graphics::SetHiddenByOverlay(covers);
 }
 
 float LoadingView::SecondsLeft() {

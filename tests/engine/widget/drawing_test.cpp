@@ -14,6 +14,15 @@ constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 class WidgetDrawing : public WidgetFixture, protected EmptyScenes {
  protected:
   Color SeenAt(int x, int y) const { return picture->PixelAt(320 + x, 568 - y); }
+  /// A camera's view of a white box before a blue canvas, with a red dot over it on the overlay.
+  void ShowViewUnderADot() {
+    SpawnFromText(R"(
+/Eye: {Camera: {}}
+/Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
+/Model: {at: [0, 0, 10], model: {box: 2, colour: white}}
+)");
+    Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
+  }
 
   Window window{{.offscreen = true}};
   std::shared_ptr<Texture> picture;
@@ -33,12 +42,7 @@ TEST_F(WidgetDrawing, AModelShowsBetweenTwoCanvases) {
 }
 
 TEST_F(WidgetDrawing, WhileTheOverlayCoversTheScreenOnlyItIsDrawnAndThenTheViewReturnsAPartAFrame) {
-  SpawnFromText(R"(
-/Eye: {Camera: {}}
-/Back: {Canvas: {camera: ../Eye, planeDistance: 20}, Image: {colour: "#0000ff"}}
-/Model: {at: [0, 0, 10], model: {box: 2, colour: white}}
-)");
-  Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
+  ShowViewUnderADot();
   EXPECT_TRUE(Graphics::DrawsWholeViews());
   Graphics::SetCoveredByOverlay(true);
   picture = Graphics::Capture();
@@ -61,6 +65,33 @@ TEST_F(WidgetDrawing, WhileTheOverlayCoversTheScreenOnlyItIsDrawnAndThenTheViewR
   // Only the end of a cover starts it again.
   Graphics::SetCoveredByOverlay(false);
   EXPECT_TRUE(Graphics::DrawsWholeViews());
+}
+
+TEST_F(WidgetDrawing, AViewDrawnWholeUnderTheOverlayIsNotDrawnAgainUntilTheOverlayLetsItBeSeen) {
+  ShowViewUnderADot();
+  Graphics::SetHiddenByOverlay(true);
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  while (!Graphics::DrawsWholeViews()) RunFrames();
+  // The frame drew the view whole once, for the rasteriser to make its code; after it, only the overlay is drawn.
+  const int whole = Graphics::Counts().draws;
+  picture = Graphics::Capture();
+  EXPECT_LT(Graphics::Counts().draws, whole);
+  EXPECT_EQ(SeenAt(0, 0), kRed);
+  EXPECT_EQ(SeenAt(-319, 567), kBlack);
+  EXPECT_TRUE(Graphics::DrawsWholeViews());
+
+  Graphics::SetHiddenByOverlay(false);
+  picture = Graphics::Capture();
+  EXPECT_EQ(Graphics::Counts().draws, whole);
+  EXPECT_EQ(SeenAt(-319, 567), kBlue);
+  // A new cover starts it all again.
+  Graphics::SetHiddenByOverlay(true);
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  while (!Graphics::DrawsWholeViews()) RunFrames();
+  EXPECT_EQ(Graphics::Counts().draws, whole);
+  Graphics::SetHiddenByOverlay(false);
 }
 
 TEST_F(WidgetDrawing, MasksFillsGroupsAndOutlinesShow) {
