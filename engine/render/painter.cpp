@@ -1,7 +1,5 @@
 #include "engine/render/painter.h"
 
-#include <array>
-
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,11 +16,6 @@ namespace {
 
 /// Keeps shadows above the ground and the markings on it.
 constexpr float kShadowLift = 0.04f;
-/// Below this steepness over the ground, a shadow would reach too far to be drawn.
-constexpr float kLowestSun = 0.05f;
-/// The corners of the view in clip space, in order round it, and the depth at which a sky finds its rays.
-constexpr std::array kViewCorners{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
-constexpr float kFarDepth = 0.99f;
 
 /// Turns normals as `matrix` turns surfaces. Unlike an inverse, it copes with an axis that is scaled to nothing.
 Mat4 NormalMatrix(const glm::mat3& matrix) {
@@ -181,14 +174,8 @@ GpuProgram& Painter::UseShadow(const Mat4& localToWorld, Color color) {
   return Use(*shadow, localToWorld, color);
 }
 
-std::optional<Mat4> Painter::ShadowFlattening(Vec3 light, Vec4 plane) {
-  const float steepness = glm::dot(Vec3(plane), Normalized(light));
-  if (std::abs(steepness) < kLowestSun) return std::nullopt;
-  const Vec4 fall(Normalized(light) / -steepness, 0);
-  return Mat4(1) + glm::outerProduct(fall, plane - Vec4(0, 0, 0, kShadowLift));
-}
-
 void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color) {
+  constexpr float kLowestSun = 0.05f;
   const float steepness = glm::dot(Vec3(plane), Normalized(light));
   if (std::abs(steepness) < kLowestSun) return;
   if (!Sees(ShadowBounds(mesh.LocalBounds().Transformed(localToWorld), light, plane))) return;
@@ -206,41 +193,12 @@ void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color c
   DrawSections(mesh, localToWorld, true, true);
 }
 
-void Painter::DrawFlatShadow(const DrawList& flattened, Color color) {
-  if (flattened.IsEmpty()) return;
-  Bounds bounds{flattened.vertices[0].position, flattened.vertices[0].position};
-  for (const Vertex& corner : flattened.vertices) bounds.Include(corner.position);
-  if (!Sees(bounds)) return;
-  UseShadow(Mat4(1), color).Set("fall", Vec4(0));
-  glDisable(GL_CULL_FACE);
-  GpuGeometry::Bind(flattened);
-  GpuDevice::DrawTriangles(0, flattened.indices.size());
-}
-
-void Painter::Fill(const Material& material) { Fill(material, kViewCorners); }
-
-void Painter::FillAboveHorizon(const Material& material) {
-  // How far a point of the far plane lies above the eye, times its clip w: linear across the view, as is that w.
-  const glm::mat4 rows = glm::transpose(glm::mat4(glm::inverse(glm::dmat4(worldToClip))));
-  const float ahead = glm::sign(glm::dot(rows[3], Vec4(0, 0, kFarDepth, 1)));
-  const Vec4 heightRow = (rows[1] - eye.y * rows[3]) * ahead;
-  const auto height = [&](Vec2 corner) { return glm::dot(heightRow, Vec4(corner, kFarDepth, 1)); };
-  std::vector<Vec2> above;
-  for (size_t i = 0; i < kViewCorners.size(); ++i) {
-    const Vec2 from = kViewCorners[i], to = kViewCorners[(i + 1) % kViewCorners.size()];
-    const float fromHeight = height(from), toHeight = height(to);
-    if (fromHeight >= 0) above.push_back(from);
-    if ((fromHeight >= 0) != (toHeight >= 0)) above.push_back(glm::mix(from, to, fromHeight / (fromHeight - toHeight)));
-  }
-  if (above.size() >= 3) Fill(material, above);
-}
-
-void Painter::Fill(const Material& material, std::span<const Vec2> corners) {
-  DrawList cover;
-  const auto corner = [](Vec2 place) { return Vertex{{place, 1}, place * 0.5f + 0.5f}; };
-  for (size_t i = 2; i < corners.size(); ++i) {
-    cover.AddTriangle(corner(corners[0]), corner(corners[i - 1]), corner(corners[i]));
-  }
+void Painter::Fill(const Material& material) {
+  static const DrawList cover = [] {
+    DrawList list;
+    list.AddQuad({{-1, -1, 1}, {0, 0}}, {{-1, 1, 1}, {0, 1}}, {{1, 1, 1}, {1, 1}}, {{1, -1, 1}, {1, 0}});
+    return list;
+  }();
   Use(material, Mat4(1), kWhite);
   glDisable(GL_CULL_FACE);
   GpuGeometry::Bind(cover);
