@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPlacementSuffix = "Placement";
+constexpr std::string_view kWithoutFog = "NO_FOG";
 
 struct Variants : GpuObject {
   std::map<std::vector<std::string>, GpuProgram> byKeywords;
@@ -75,12 +76,22 @@ void GpuProgram::ListUniforms() {
   }
 }
 
-GpuProgram& GpuProgram::Use(const Material& material) {
-  auto& variants = OnDevice<Variants>(material.shader->gpu).byKeywords;
-  GpuProgram& program = variants.try_emplace(material.Keywords(), *material.shader, material.Keywords()).first->second;
-  glUseProgram(program.id);
-  program.SetProperties(material);
-  return program;
+GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
+  const Shader& shader = *material.shader;
+  auto& variants = OnDevice<Variants>(shader.gpu).byKeywords;
+  GpuProgram* program = nullptr;
+  // Fog that reaches nothing still costs a software rasteriser a good part of each pixel to mix in.
+  if (withoutFog && shader.fragment.find(kWithoutFog) != std::string::npos &&
+      std::ranges::find(shader.defines, kWithoutFog) == shader.defines.end()) {
+    std::vector<std::string> keywords = material.Keywords();
+    keywords.emplace_back(kWithoutFog);
+    program = &variants.try_emplace(keywords, shader, keywords).first->second;
+  } else {
+    program = &variants.try_emplace(material.Keywords(), shader, material.Keywords()).first->second;
+  }
+  glUseProgram(program->id);
+  program->SetProperties(material);
+  return *program;
 }
 
 void GpuProgram::SetProperties(const Material& material) const {

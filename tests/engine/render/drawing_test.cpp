@@ -80,6 +80,18 @@ TEST_F(Drawing, TheScanLightsTheGroundOnlyOnceItsFrontHasArrived) {
   EXPECT_GT(SeenAt(0, 0).b, 0.5f);
 }
 
+TEST_F(Drawing, FogCoversWhatLiesBeyondItsStartThoughTheSameModelComesNearer) {
+  SpawnFromText("Environment: {fog: true, fogStart: 45, fogEnd: 55, fogColor: black}");
+  camera->orthographic = false;
+  floor->SetActive(false);
+  // The floor lies 50 away, and the boxes' tops 20.
+  SpawnFromText("model: [{plane: 100, glow: 1}, {box: 6, at: [5, 27, 0], glow: 1}]");
+  SpawnFromText("model: {box: 6, at: [-5, 27, 0], glow: 1}");
+  EXPECT_NEAR(SeenAt(0, 20).r, 0.5f, 0.02f);
+  EXPECT_EQ(SeenAt(14, 0), kWhite);
+  EXPECT_EQ(SeenAt(-14, 0), kWhite);
+}
+
 // Clears are carried out only once something is drawn on or shows what they wiped.
 TEST_F(Drawing, WhatACameraClearsIsClearWhenItIsDrawnOnOrShown) {
   // A second camera wipes the depth that the floor left, so what lies below the floor shows.
