@@ -1,5 +1,7 @@
 #include "engine/render/gpu/gpu_program.h"
 
+#include <array>
+#include <cctype>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 
@@ -12,9 +14,31 @@ namespace {
 
 constexpr std::string_view kPlacementSuffix = "Placement";
 
+/// A keyword that a shader's source never names compiles to the same program as without it, and each program holds
+/// about a megabyte of the rasteriser's: so a material's keywords lead to the program of those that its shader reads.
 struct Variants : GpuObject {
-  std::map<std::vector<std::string>, GpuProgram> byKeywords;
+  std::map<std::vector<std::string>, GpuProgram> byKeywordsRead;
+  std::map<std::vector<std::string>, GpuProgram*> byKeywords;
 };
+
+bool NamesWord(std::string_view source, std::string_view word) {
+  const auto isNamePart = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; };
+  for (size_t at = source.find(word); at != std::string_view::npos; at = source.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || !isNamePart(source[at - 1])) && (end == source.size() || !isNamePart(source[end]))) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> KeywordsRead(const Shader& shader, const std::vector<std::string>& keywords) {
+  const Asset<Shader> shared = Resources::Require<Shader>("Shared");
+  const std::array<const std::string*, 4> sources{&shared->vertex, &shared->fragment, &shader.vertex, &shader.fragment};
+  std::vector<std::string> read;
+  std::ranges::copy_if(keywords, std::back_inserter(read), [&](const std::string& keyword) {
+    return std::ranges::any_of(sources, [&](const std::string* source) { return NamesWord(*source, keyword); });
+  });
+  return read;
+}
 
 void AttachStage(GLuint program, GLenum stage, const std::string& source) {
   const GLuint id = glCreateShader(stage);
@@ -76,11 +100,15 @@ void GpuProgram::ListUniforms() {
 }
 
 GpuProgram& GpuProgram::Use(const Material& material) {
-  auto& variants = OnDevice<Variants>(material.shader->gpu).byKeywords;
-  GpuProgram& program = variants.try_emplace(material.Keywords(), *material.shader, material.Keywords()).first->second;
-  glUseProgram(program.id);
-  program.SetProperties(material);
-  return program;
+  Variants& variants = OnDevice<Variants>(material.shader->gpu);
+  GpuProgram*& program = variants.byKeywords[material.Keywords()];
+  if (!program) {
+    const std::vector<std::string> read = KeywordsRead(*material.shader, material.Keywords());
+    program = &variants.byKeywordsRead.try_emplace(read, *material.shader, read).first->second;
+  }
+  glUseProgram(program->id);
+  program->SetProperties(material);
+  return *program;
 }
 
 void GpuProgram::SetProperties(const Material& material) const {

@@ -1,6 +1,8 @@
 #include "engine/asset/resources.h"
+#include "engine/base/format.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/gpu_program.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
@@ -30,6 +32,30 @@ TEST_F(Drawing, EveryShaderCompilesAndDraws) {
     Graphics::DrawFrame();
     EXPECT_GT(Graphics::Counts().draws, 0) << shader;
   }
+}
+
+TEST_F(Drawing, OnlyKeywordsThatItsShaderReadsGiveAMaterialAProgramOfItsOwn) {
+  const auto plain = Material::Create("Lit");
+  const GpuProgram* plainProgram = &GpuProgram::Use(*plain);
+  const struct {
+    std::vector<std::string> keywords;
+    bool ownProgram;
+  } cases[] = {
+      {{"_FANCY_STUFF"}, false},            // named nowhere
+      {{"GRAY"}, false},                    // the start of a name that the shader reads
+      {{"GRAY_ON_TOP"}, false},             // a longer name
+      {{"GRAY_ON"}, true},                  // read
+      {{"GRAY_ON", "_FANCY_STUFF"}, true},  // the same program as the one before
+  };
+  std::vector<const GpuProgram*> ownPrograms;
+  for (const auto& [keywords, ownProgram] : cases) {
+    const auto material = Material::Create("Lit");
+    for (const std::string& keyword : keywords) material->SetKeyword(keyword, true);
+    const GpuProgram* program = &GpuProgram::Use(*material);
+    EXPECT_EQ(program != plainProgram, ownProgram) << Join(keywords, " ");
+    if (ownProgram) ownPrograms.push_back(program);
+  }
+  EXPECT_EQ(ownPrograms.front(), ownPrograms.back());
 }
 
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
