@@ -14,10 +14,19 @@ namespace {
 
 constexpr std::string_view kPlacementSuffix = "Placement";
 
-/// A keyword that a shader's source never names compiles to the same program as without it, and each program holds
-/// about a megabyte of the rasteriser's: so a material's keywords lead to the program of those that its shader reads.
+/// Each program holds 0.6-1 MB of the rasteriser's, so shaders whose stages come out the same share one: those that
+/// extend another only to meet the picture otherwise, and a material's keywords that its shader never names.
+struct Programs : GpuObject {
+  std::map<GpuProgram::Sources, GpuProgram> bySources;
+};
+
+// Never destroyed, as the shaders' own handles are not: the device may be gone by then.
+GpuHandle& ThePrograms() {
+  static GpuHandle& programs = *new GpuHandle;
+  return programs;
+}
+
 struct Variants : GpuObject {
-  std::map<std::vector<std::string>, GpuProgram> byKeywordsRead;
   std::map<std::vector<std::string>, GpuProgram*> byKeywords;
 };
 
@@ -30,14 +39,16 @@ bool NamesWord(std::string_view source, std::string_view word) {
   return false;
 }
 
-std::vector<std::string> KeywordsRead(const Shader& shader, const std::vector<std::string>& keywords) {
+GpuProgram::Sources SourcesOf(const Shader& shader, const std::vector<std::string>& keywords) {
   const Asset<Shader> shared = Resources::Require<Shader>("Shared");
   const std::array<const std::string*, 4> sources{&shared->vertex, &shared->fragment, &shader.vertex, &shader.fragment};
-  std::vector<std::string> read;
-  std::ranges::copy_if(keywords, std::back_inserter(read), [&](const std::string& keyword) {
-    return std::ranges::any_of(sources, [&](const std::string* source) { return NamesWord(*source, keyword); });
-  });
-  return read;
+  std::string header = "#version 300 es\nprecision highp float;\n";
+  for (const std::string& name : shader.defines) header += fmt::format("#define {}\n", name);
+  for (const std::string& name : keywords) {
+    const auto names = [&](const std::string* source) { return NamesWord(*source, name); };
+    if (std::ranges::any_of(sources, names)) header += fmt::format("#define {}\n", name);
+  }
+  return {header + shared->vertex + shader.vertex, header + shared->fragment + shader.fragment};
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& source) {
@@ -54,26 +65,21 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
   if (!compiled) throw ContentError(fmt::format("A shader does not compile: {}\n{}", log, source));
 }
 
-void Link(GLuint program, const Shader& shader) {
+void Link(GLuint program, std::string_view name) {
   glLinkProgram(program);
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   char log[1024] = {};
   glGetProgramInfoLog(program, sizeof log, nullptr, log);
-  if (!linked) throw ContentError(fmt::format("The shader {} does not link: {}", shader.path, log));
+  if (!linked) throw ContentError(fmt::format("The shader {} does not link: {}", name, log));
 }
 
 }  // namespace
 
-GpuProgram::GpuProgram(const Shader& shader, const std::vector<std::string>& keywords) : id(glCreateProgram()) {
-  std::string header = "#version 300 es\nprecision highp float;\n";
-  for (const auto* names : {&shader.defines, &keywords}) {
-    for (const std::string& name : *names) header += fmt::format("#define {}\n", name);
-  }
-  const Asset<Shader> shared = Resources::Require<Shader>("Shared");
-  AttachStage(id, GL_VERTEX_SHADER, header + shared->vertex + shader.vertex);
-  AttachStage(id, GL_FRAGMENT_SHADER, header + shared->fragment + shader.fragment);
-  Link(id, shader);
+GpuProgram::GpuProgram(std::string_view name, const Sources& sources) : id(glCreateProgram()) {
+  AttachStage(id, GL_VERTEX_SHADER, sources.vertex);
+  AttachStage(id, GL_FRAGMENT_SHADER, sources.fragment);
+  Link(id, name);
   ListUniforms();
 }
 
@@ -100,11 +106,11 @@ void GpuProgram::ListUniforms() {
 }
 
 GpuProgram& GpuProgram::Use(const Material& material) {
-  Variants& variants = OnDevice<Variants>(material.shader->gpu);
-  GpuProgram*& program = variants.byKeywords[material.Keywords()];
+  GpuProgram*& program = OnDevice<Variants>(material.shader->gpu).byKeywords[material.Keywords()];
   if (!program) {
-    const std::vector<std::string> read = KeywordsRead(*material.shader, material.Keywords());
-    program = &variants.byKeywordsRead.try_emplace(read, *material.shader, read).first->second;
+    const Sources sources = SourcesOf(*material.shader, material.Keywords());
+    program =
+        &OnDevice<Programs>(ThePrograms()).bySources.try_emplace(sources, material.shader->path, sources).first->second;
   }
   glUseProgram(program->id);
   program->SetProperties(material);

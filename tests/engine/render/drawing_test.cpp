@@ -34,28 +34,32 @@ TEST_F(Drawing, EveryShaderCompilesAndDraws) {
   }
 }
 
-TEST_F(Drawing, OnlyKeywordsThatItsShaderReadsGiveAMaterialAProgramOfItsOwn) {
-  const auto plain = Material::Create("Lit");
-  const GpuProgram* plainProgram = &GpuProgram::Use(*plain);
+TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) {
+  const GpuProgram* lit = &GpuProgram::Use(*Material::Create("Lit"));
   const struct {
+    std::string shader;
     std::vector<std::string> keywords;
     bool ownProgram;
   } cases[] = {
-      {{"_FANCY_STUFF"}, false},            // named nowhere
-      {{"GRAY"}, false},                    // the start of a name that the shader reads
-      {{"GRAY_ON_TOP"}, false},             // a longer name
-      {{"GRAY_ON"}, true},                  // read
-      {{"GRAY_ON", "_FANCY_STUFF"}, true},  // the same program as the one before
+      {"Lit", {"_FANCY_STUFF"}, false},            // named nowhere
+      {"Lit", {"GRAY"}, false},                    // the start of a name that the shader reads
+      {"Lit", {"GRAY_ON_TOP"}, false},             // a longer name
+      {"radio/TargetPlanarShadow", {}, false},     // extends it to cast a shadow
+      {"Transparent", {"_FANCY_STUFF"}, false},    // extends it to blend
+      {"Unlit", {}, true},                         // defines a name that it reads
+      {"Lit", {"GRAY_ON"}, true},                  // read
+      {"Lit", {"GRAY_ON", "_FANCY_STUFF"}, true},  // the same program as the one before
+      {"Transparent", {"GRAY_ON"}, true},          // and again
   };
-  std::vector<const GpuProgram*> ownPrograms;
-  for (const auto& [keywords, ownProgram] : cases) {
-    const auto material = Material::Create("Lit");
+  std::vector<const GpuProgram*> grayPrograms;
+  for (const auto& [shader, keywords, ownProgram] : cases) {
+    const auto material = Material::Create(shader);
     for (const std::string& keyword : keywords) material->SetKeyword(keyword, true);
     const GpuProgram* program = &GpuProgram::Use(*material);
-    EXPECT_EQ(program != plainProgram, ownProgram) << Join(keywords, " ");
-    if (ownProgram) ownPrograms.push_back(program);
+    EXPECT_EQ(program != lit, ownProgram) << shader << " " << Join(keywords, " ");
+    if (material->HasKeyword("GRAY_ON")) grayPrograms.push_back(program);
   }
-  EXPECT_EQ(ownPrograms.front(), ownPrograms.back());
+  EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
 }
 
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
