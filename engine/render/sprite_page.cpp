@@ -61,7 +61,8 @@ SpritePageFacts FactsOf(const fs::path& file) {
       for (const auto& [name, page] : index["pages"].items()) {
         folder->second[name] = {.density = page.value("density", 0.0f),
                                 .kept = page.value("kept", false),
-                                .mipmapped = page.value("mipmapped", true)};
+                                .mipmapped = page.value("mipmapped", true),
+                                .white = page.value("white", false)};
       }
     }
   }
@@ -216,6 +217,7 @@ void SpritePage::SetScreenDensity(float unitPixels) { screenDensity = unitPixels
 SpritePage::SpritePage(fs::path file, glm::ivec2 size, SpritePageFacts facts)
     : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)), facts(facts) {
   filter = facts.mipmapped ? TextureFilter::Mipmapped : TextureFilter::Smooth;
+  format = facts.white ? PixelFormat::Alpha : PixelFormat::Rgba;
 }
 
 int SpritePage::HalvingsFor(float unitPixels) const {
@@ -243,7 +245,7 @@ void SpritePage::ReadAhead() {
   ahead = Background::Run([this, halvings] {
     const glm::ivec2 size = SizeHalved(halvings);
     // Decoded straight into the picture, so that its pixels are never held twice.
-    const std::shared_ptr<Texture> picture = FromPixels(size.x, size.y);
+    const std::shared_ptr<Texture> picture = FromPixels(size.x, size.y, format);
     DecodeInStrips([&](int firstRow, int rows,
                        std::span<const uint8_t> strip) { picture->Update(0, firstRow, size.x, rows, strip); },
                    halvings);
@@ -294,9 +296,15 @@ bool SpritePage::Strips::Next(
     const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) {
   if (first >= page.Height()) return false;
   const auto takeShrunk = [&](int count, std::span<const uint8_t> pixels) {
-    if (factor == 1) return take(first, count, pixels);
+    const auto takeFormatted = [&](int firstRow, int rows, std::span<const uint8_t> rgba) {
+      if (page.Format() == PixelFormat::Rgba) return take(firstRow, rows, rgba);
+      alpha.resize(rgba.size() / 4);
+      for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
+      take(firstRow, rows, alpha);
+    };
+    if (factor == 1) return takeFormatted(first, count, pixels);
     Shrink(pixels, page.Width(), count, factor, shrunk);
-    take(first / factor, (count + factor - 1) / factor, shrunk);
+    takeFormatted(first / factor, (count + factor - 1) / factor, shrunk);
   };
   if (whole) {
     takeShrunk(whole->Height(), whole->Pixels());

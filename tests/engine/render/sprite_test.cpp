@@ -141,6 +141,38 @@ TEST(SpritePage, CountsTheMemoryOfTheHalvedCopyThatTheDeviceHolds) {
   SpritePage::SetScreenDensity(0);
 }
 
+TEST(SpritePage, AWhitePageGoesToTheDeviceAsItsAlphaAlone) {
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "kit" / "0.png");
+  ASSERT_EQ(page->Format(), PixelFormat::Alpha);
+  EXPECT_EQ(page->MemoryBytes(), int64_t{page->Width()} * page->Height());
+  const std::shared_ptr<Texture> file = page->Decode();
+  std::vector<uint8_t> sent;
+  page->DecodeInStrips([&](int firstRow, int rows, std::span<const uint8_t> pixels) {
+    ASSERT_EQ(firstRow * page->Width(), std::ssize(sent));
+    ASSERT_EQ(std::ssize(pixels), int64_t{rows} * page->Width());
+    sent.insert(sent.end(), pixels.begin(), pixels.end());
+  });
+  ASSERT_EQ(std::ssize(sent), int64_t{page->Width()} * page->Height());
+  int shown = 0;
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const auto* pixel = &file->Pixels()[i * 4];
+    ASSERT_EQ(sent[i], pixel[3]) << "at pixel " << i;
+    if (pixel[3] == 0) continue;
+    ++shown;
+    ASSERT_EQ(Color::FromBytes(pixel[0], pixel[1], pixel[2]), kWhite) << "at pixel " << i;
+  }
+  EXPECT_GT(shown, 1000);
+
+  SpritePage::SetScreenDensity(0.5f);
+  page->ReadAhead();
+  const std::shared_ptr<Texture> halved = page->TakeReadAhead();
+  SpritePage::SetScreenDensity(0);
+  ASSERT_TRUE(halved);
+  EXPECT_EQ(halved->Format(), PixelFormat::Alpha);
+  EXPECT_EQ(glm::ivec2(halved->Size()), page->SizeHalved(1));
+  EXPECT_EQ(std::ssize(halved->Pixels()), int64_t{halved->Width()} * halved->Height());
+}
+
 int64_t ResidentKilobytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {

@@ -33,7 +33,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 6;
+constexpr int kLayout = 7;
 
 /// How a topic's pages are held, as topics.yaml says.
 struct Holding {
@@ -110,6 +110,13 @@ std::vector<Picture> PicturesOf(const std::vector<Drawing>& drawings, const fs::
   return pictures;
 }
 
+/// Whether every pixel that shows anything is white, so that the page's alpha alone says all that it shows.
+bool IsWhite(const Picture& page) {
+  return std::ranges::all_of(page.pixels, [](const Picture::Pixel& pixel) {
+    return pixel[3] == 0 || (pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255);
+  });
+}
+
 /// Writes the pages and, last of all, "index.json" into the topic's folder, unless they are up to date.
 void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, const fs::path& folder,
                const fs::path& cache) {
@@ -143,7 +150,8 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
   for (size_t page = 0; page < packed.pages.size(); ++page) {
     index["pages"][pageName(page)] = {{"density", pageNeeds[page]},  // Nought for one always sent whole.
                                       {"kept", holding.kept},
-                                      {"mipmapped", !holding.screenSized}};
+                                      {"mipmapped", !holding.screenSized},
+                                      {"white", IsWhite(packed.pages[page])}};
   }
   for (size_t i = 0; i < drawings.size(); ++i) {
     const Place& place = packed.places[i];
