@@ -1,6 +1,5 @@
 #include "engine/render/sprite_page.h"
 
-#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -162,7 +161,7 @@ void ReleasePages(const std::string& scene, SceneMode mode) {
   }
   ReleaseUnlessDrawn(leaving);
   // The allocator would otherwise keep what the last scene used.
-  malloc_trim(0);
+  Application::ReturnFreedMemory();
 }
 
 std::vector<std::shared_ptr<SpritePage>> PagesOf(std::string_view topic) {
