@@ -24,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Half a megabyte for the widest page.
-constexpr int kStripRows = 64;
+/// Half a megabyte: 64 rows of the widest page, and more of a narrower one.
+constexpr int kStripBytes = 64 * 2048 * 4;
 
 /// Which topics' pages are kept and which go without smaller levels: read by the sprite packer, which marks them so
 /// in each topic's index.
@@ -60,7 +60,8 @@ SpritePageFacts FactsOf(const fs::path& file) {
       for (const auto& [name, page] : index["pages"].items()) {
         folder->second[name] = {.density = page.value("density", 0.0f),
                                 .kept = page.value("kept", false),
-                                .mipmapped = page.value("mipmapped", true)};
+                                .mipmapped = page.value("mipmapped", true),
+                                .white = page.value("white", false)};
       }
     }
   }
@@ -215,6 +216,7 @@ void SpritePage::SetScreenDensity(float unitPixels) { screenDensity = unitPixels
 SpritePage::SpritePage(fs::path file, glm::ivec2 size, SpritePageFacts facts)
     : Texture(*RenderTarget(size.x, size.y)), file(std::move(file)), facts(facts) {
   filter = facts.mipmapped ? TextureFilter::Mipmapped : TextureFilter::Smooth;
+  format = facts.white ? PixelFormat::Alpha : PixelFormat::Rgba;
 }
 
 int SpritePage::HalvingsFor(float unitPixels) const {
@@ -246,7 +248,7 @@ void SpritePage::ReadAhead() {
   ahead = Background::Run([this, halvings] {
     const glm::ivec2 size = SizeHalved(halvings);
     // Decoded straight into the picture, so that its pixels are never held twice.
-    const std::shared_ptr<Texture> picture = FromPixels(size.x, size.y);
+    const std::shared_ptr<Texture> picture = FromPixels(size.x, size.y, format);
     DecodeInStrips([&](int firstRow, int rows,
                        std::span<const uint8_t> strip) { picture->Update(0, firstRow, size.x, rows, strip); },
                    halvings);
@@ -287,8 +289,9 @@ SpritePage::Strips::Strips(const SpritePage& page, int halvings)
   }
   if (rows->Size() != glm::ivec2(page.Size())) throw ContentError(page.file.string() + ": not a picture");
   // Whole squares of pixels to a strip.
-  static_assert(kStripRows % (1 << kMostHalvings) == 0);
-  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(kStripRows, page.Height()));
+  constexpr int kSquare = 1 << kMostHalvings;
+  stripRows = std::max(kStripBytes / (page.Width() * 4) / kSquare, 1) * kSquare;
+  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(stripRows, page.Height()));
 }
 
 SpritePage::Strips::~Strips() = default;
@@ -297,16 +300,22 @@ bool SpritePage::Strips::Next(
     const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take) {
   if (first >= page.Height()) return false;
   const auto takeShrunk = [&](int count, std::span<const uint8_t> pixels) {
-    if (factor == 1) return take(first, count, pixels);
+    const auto takeFormatted = [&](int firstRow, int rows, std::span<const uint8_t> rgba) {
+      if (page.Format() == PixelFormat::Rgba) return take(firstRow, rows, rgba);
+      alpha.resize(rgba.size() / 4);
+      for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
+      take(firstRow, rows, alpha);
+    };
+    if (factor == 1) return takeFormatted(first, count, pixels);
     Shrink(pixels, page.Width(), count, factor, shrunk);
-    take(first / factor, (count + factor - 1) / factor, shrunk);
+    takeFormatted(first / factor, (count + factor - 1) / factor, shrunk);
   };
   if (whole) {
     takeShrunk(whole->Height(), whole->Pixels());
     first = page.Height();
     return true;
   }
-  const int count = std::min(kStripRows, page.Height() - first);
+  const int count = std::min(stripRows, page.Height() - first);
   if (!rows->Read(count, strip)) throw ContentError(page.file.string() + ": not a picture");
   takeShrunk(count, std::span(strip).first(static_cast<size_t>(page.Width()) * 4 * count));
   first += count;

@@ -19,6 +19,8 @@ struct SpritePageFacts {
   bool kept = false;
   /// It is drawn smaller than its own size, and so has smaller levels.
   bool mipmapped = true;
+  /// All that it shows is white, so that it goes to the device as its alpha alone, a quarter of the memory.
+  bool white = false;
 };
 
 /// A sheet of packed drawings. Its pixels stay in its file until it is drawn, and are then held by the device alone,
@@ -62,7 +64,8 @@ class SpritePage : public Texture {
   std::shared_ptr<Texture> Decode() const;
   /// Reads the file anew and hands its pixels to `take` a strip of rows at a time, from the top, so that the page is
   /// never decoded whole beside its copy on the device. When halved, each pixel is the average of the square of
-  /// pixels that it stands for, and the rows are `SizeHalved(halvings).x` wide.
+  /// pixels that it stands for, and the rows are `SizeHalved(halvings).x` wide. A white page's pixels are their alpha
+  /// alone.
   void DecodeInStrips(const std::function<void(int firstRow, int rows, std::span<const uint8_t> pixels)>& take,
                       int halvings = 0) const;
   /// The file's strips, read one a call, as `DecodeInStrips` hands them over, for a caller that spreads them over
@@ -80,8 +83,8 @@ class SpritePage : public Texture {
     std::string bytes;
     std::unique_ptr<PngRows> rows;
     std::shared_ptr<Texture> whole;
-    std::vector<uint8_t> strip, shrunk;
-    int first = 0;
+    std::vector<uint8_t> strip, shrunk, alpha;
+    int stripRows = 0, first = 0;
   };
 
   /// The picture that was read ahead on another thread, waiting for it if need be; null when none was.

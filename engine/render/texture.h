@@ -57,6 +57,7 @@ class Texture : public Resource {
 
  private:
   friend class GpuTexture;
+  friend class SpritePage;
 
   int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
 

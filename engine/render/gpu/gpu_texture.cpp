@@ -155,7 +155,8 @@ GpuTexture::GpuTexture(const Texture& texture, bool withPixels) {
   try {
     page->DecodeInStrips(
         [&](int firstRow, int rows, std::span<const uint8_t> pixels) {
-          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.x, rows, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                          pixels.data());
         },
         halvings);
   } catch (...) {
@@ -173,8 +174,9 @@ GpuTexture::InParts::InParts(const SpritePage& page)
 bool GpuTexture::InParts::Send(int most) {
   if (IsOnDevice(page) || !onDevice->IsCurrent()) return true;
   glBindTexture(GL_TEXTURE_2D, onDevice->id);
+  const GLenum format = page.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
   const auto send = [&](int firstRow, int rows, std::span<const uint8_t> pixels) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, onDevice->size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, onDevice->size.x, rows, format, GL_UNSIGNED_BYTE, pixels.data());
   };
   for (int sent = 0; sent < most; ++sent) {
     if (strips->Next(send)) continue;

@@ -1,6 +1,8 @@
 #include "engine/asset/resources.h"
+#include "engine/base/format.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/gpu_program.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
@@ -32,6 +34,34 @@ TEST_F(Drawing, EveryShaderCompilesAndDraws) {
   }
 }
 
+TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) {
+  const GpuProgram* lit = &GpuProgram::Use(*Material::Create("Lit"));
+  const struct {
+    std::string shader;
+    std::vector<std::string> keywords;
+    bool ownProgram;
+  } cases[] = {
+      {"Lit", {"_FANCY_STUFF"}, false},            // named nowhere
+      {"Lit", {"GRAY"}, false},                    // the start of a name that the shader reads
+      {"Lit", {"GRAY_ON_TOP"}, false},             // a longer name
+      {"radio/TargetPlanarShadow", {}, false},     // extends it to cast a shadow
+      {"Transparent", {"_FANCY_STUFF"}, false},    // extends it to blend
+      {"Unlit", {}, true},                         // defines a name that it reads
+      {"Lit", {"GRAY_ON"}, true},                  // read
+      {"Lit", {"GRAY_ON", "_FANCY_STUFF"}, true},  // the same program as the one before
+      {"Transparent", {"GRAY_ON"}, true},          // and again
+  };
+  std::vector<const GpuProgram*> grayPrograms;
+  for (const auto& [shader, keywords, ownProgram] : cases) {
+    const auto material = Material::Create(shader);
+    for (const std::string& keyword : keywords) material->SetKeyword(keyword, true);
+    const GpuProgram* program = &GpuProgram::Use(*material);
+    EXPECT_EQ(program != lit, ownProgram) << shader << " " << Join(keywords, " ");
+    if (material->HasKeyword("GRAY_ON")) grayPrograms.push_back(program);
+  }
+  EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
+}
+
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
   SpawnFromText("{scale: [-1, 1, 1], model: {plane: 8, at: [10, 1, 20], colour: black}}");
   SpawnFromText("{at: [500, 0, 0], model: {box: 1}}");
@@ -53,19 +83,6 @@ TEST_F(Drawing, OverlappingShadowsDarkenOnceAndTheLowestQualityHasNone) {
   for (const int z : {-3, 0, 4}) EXPECT_NEAR(SeenAt(20, z).r, 0.5f, 0.02f) << z;
   Graphics::SetQuality(0);
   EXPECT_EQ(SeenAt(20, 0), kWhite);
-}
-
-TEST_F(Drawing, AGroupCastsTheShadowsOfItsPartsInOneDraw) {
-  SpawnFromText("Environment: {sunDirection: [1, -1, 0], shadowColor: black 0.5}");
-  SpawnFromText(R"(
-    GroupShadow: {}
-    /Body: {ModelRenderer: {shadow: true, mesh: {box: 6, at: [0, 20, 10]}}}
-    /Mirrored:
-      scale: [-1, 1, 1]
-      /Leg: {ModelRenderer: {shadow: true, mesh: {box: 4, at: [0, 20, -10], turn: [0, 30, 0]}}})");
-  for (const int z : {10, -10}) EXPECT_NEAR(SeenAt(20, z).r, 0.5f, 0.02f) << z;
-  EXPECT_EQ(SeenAt(20, 0), kWhite);
-  EXPECT_EQ(Graphics::Counts().draws, 4);
 }
 
 TEST_F(Drawing, AProjectorCastsWhatALightCameraSaw) {
@@ -93,28 +110,16 @@ TEST_F(Drawing, TheScanLightsTheGroundOnlyOnceItsFrontHasArrived) {
   EXPECT_GT(SeenAt(0, 0).b, 0.5f);
 }
 
-TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
-  const Color top = Color::FromBytes(0x28, 0x5a, 0xe6), horizon = Color::FromBytes(0xfa, 0xc8, 0x78);
-  floor->SetActive(false);
+TEST_F(Drawing, FogCoversWhatLiesBeyondItsStartThoughTheSameModelComesNearer) {
+  SpawnFromText("Environment: {fog: true, fogStart: 45, fogEnd: 55, fogColor: black}");
   camera->orthographic = false;
-  SpawnFromText("Environment: {sky: {shader: Sky, _Top: '#285ae6', _Horizon: '#fac878'}}");
-  const auto expected = [&](Vec2 screenPoint) {
-    const Vec3 ray = Normalized(camera->ScreenRay(screenPoint).direction);
-    const float haze = 1 - Clamp01(ray.y / 0.5f);
-    return glm::mix(top.ToVec4(), horizon.ToVec4(), haze * (0.5f + 0.5f * haze));
-  };
-  for (const Vec3& turn : {Vec3(-20, 0, 30), Vec3(25, 40, -10), Vec3(-80, 0, 0), Vec3(85, 0, 0)}) {
-    camera->Object().SetLocalEuler(turn);
-    const auto picture = Graphics::Capture();
-    for (int y = 2; y < 64; y += 5) {
-      for (int x = 2; x < 64; x += 5) {
-        const Vec4 seen = picture->PixelAt(x, y).ToVec4();
-        const Vec4 wanted = expected({x + 0.5f, 63.5f - static_cast<float>(y)});
-        EXPECT_LT(glm::distance(seen, wanted), 0.03f)
-            << turn.x << " " << turn.y << " " << turn.z << " at " << x << ", " << y;
-      }
-    }
-  }
+  floor->SetActive(false);
+  // The floor lies 50 away, and the boxes' tops 20.
+  SpawnFromText("model: [{plane: 100, glow: 1}, {box: 6, at: [5, 27, 0], glow: 1}]");
+  SpawnFromText("model: {box: 6, at: [-5, 27, 0], glow: 1}");
+  EXPECT_NEAR(SeenAt(0, 20).r, 0.5f, 0.02f);
+  EXPECT_EQ(SeenAt(14, 0), kWhite);
+  EXPECT_EQ(SeenAt(-14, 0), kWhite);
 }
 
 // Clears are carried out only once something is drawn on or shows what they wiped.

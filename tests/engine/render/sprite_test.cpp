@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/asset/resources.h"
@@ -127,6 +128,23 @@ TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
   EXPECT_GT(drawings, 200);
 }
 
+TEST(SpritePage, ADrawingThatFillsTheScreenHasAPageToItself) {
+  int alone = 0;
+  for (const std::filesystem::path& file : ListFiles(AssetsFolder() / "sprites", Subfolders::Include)) {
+    if (file.filename() != "index.json") continue;
+    const auto index = nlohmann::json::parse(*ReadFile(file));
+    std::map<std::string, int> drawingsOn;
+    for (const auto& [name, entry] : index["sprites"].items()) ++drawingsOn[entry["page"].get<std::string>()];
+    for (const auto& [name, entry] : index["sprites"].items()) {
+      if (entry["size"][0].get<float>() < 640 || entry["size"][1].get<float>() <= 568) continue;
+      EXPECT_EQ(drawingsOn[entry["page"].get<std::string>()], 1) << name;
+      ++alone;
+    }
+  }
+  // The lobby's map has five, the dungeon's three.
+  EXPECT_GE(alone, 8);
+}
+
 TEST(SpritePage, CountsTheMemoryOfTheHalvedCopyThatTheDeviceHolds) {
   const Window window({.width = 64, .height = 64, .offscreen = true});
   const auto page = SpritePage::At(AssetsFolder() / "sprites" / "effects" / "0.png");
@@ -141,6 +159,38 @@ TEST(SpritePage, CountsTheMemoryOfTheHalvedCopyThatTheDeviceHolds) {
   SpritePage::SetScreenDensity(0.5f);
   EXPECT_EQ(page->MemoryBytes(), withSmallerLevels(page->SizeHalved(1))) << "as it was sent";
   SpritePage::SetScreenDensity(0);
+}
+
+TEST(SpritePage, AWhitePageGoesToTheDeviceAsItsAlphaAlone) {
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "kit" / "0.png");
+  ASSERT_EQ(page->Format(), PixelFormat::Alpha);
+  EXPECT_EQ(page->MemoryBytes(), int64_t{page->Width()} * page->Height());
+  const std::shared_ptr<Texture> file = page->Decode();
+  std::vector<uint8_t> sent;
+  page->DecodeInStrips([&](int firstRow, int rows, std::span<const uint8_t> pixels) {
+    ASSERT_EQ(firstRow * page->Width(), std::ssize(sent));
+    ASSERT_EQ(std::ssize(pixels), int64_t{rows} * page->Width());
+    sent.insert(sent.end(), pixels.begin(), pixels.end());
+  });
+  ASSERT_EQ(std::ssize(sent), int64_t{page->Width()} * page->Height());
+  int shown = 0;
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const auto* pixel = &file->Pixels()[i * 4];
+    ASSERT_EQ(sent[i], pixel[3]) << "at pixel " << i;
+    if (pixel[3] == 0) continue;
+    ++shown;
+    ASSERT_EQ(Color::FromBytes(pixel[0], pixel[1], pixel[2]), kWhite) << "at pixel " << i;
+  }
+  EXPECT_GT(shown, 1000);
+
+  SpritePage::SetScreenDensity(0.5f);
+  page->ReadAhead();
+  const std::shared_ptr<Texture> halved = page->TakeReadAhead();
+  SpritePage::SetScreenDensity(0);
+  ASSERT_TRUE(halved);
+  EXPECT_EQ(halved->Format(), PixelFormat::Alpha);
+  EXPECT_EQ(glm::ivec2(halved->Size()), page->SizeHalved(1));
+  EXPECT_EQ(std::ssize(halved->Pixels()), int64_t{halved->Width()} * halved->Height());
 }
 
 int64_t ResidentKilobytes() {
