@@ -226,8 +226,12 @@ SpritePage::SpritePage(fs::path file, glm::ivec2 size, SpritePageFacts facts)
 
 int SpritePage::HalvingsFor(float unitPixels) const {
   if (unitPixels <= 0) return 0;
+  // The sampler takes a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel, so a page with
+  // smaller levels need not keep a largest one that it would never read at its drawings' size. The scope's tube, shown
+  // at 0.56 of its pixels in a window 540 wide, goes to the device at a quarter of its memory.
+  const float shown = filter == TextureFilter::Mipmapped ? std::sqrt(0.5f) : 0.5f;
   int halvings = 0;
-  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density, -(halvings + 1))) ++halvings;
+  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density * shown, -halvings)) ++halvings;
   return halvings;
 }
 

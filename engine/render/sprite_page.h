@@ -57,7 +57,7 @@ class SpritePage : public Texture {
   bool IsKept() const { return facts.kept; }
 
   /// How often the page can be halved for a window that shows `unitPixels` pixels a design unit, so that it keeps at
-  /// least as much detail as the window shows: at most twice.
+  /// least as much detail as the window shows, or with smaller levels, as the sampler reads: at most twice.
   int HalvingsFor(float unitPixels) const;
   /// Its size when halved that often, counting a last odd row or column as a whole one.
   glm::ivec2 SizeHalved(int halvings) const;
