@@ -181,23 +181,28 @@ std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
   return page;
 }
 
-void SpritePage::Preload(std::string_view topic) {
+void SpritePage::Preload(std::string_view topic) { Preload(PagesOf(topic)); }
+
+void SpritePage::Preload(const std::vector<std::shared_ptr<SpritePage>>& pages) {
   if (!Graphics::IsStarted()) return;
-  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+  for (const std::shared_ptr<SpritePage>& page : pages) {
     if (GpuTexture::IsOnDevice(*page) || std::ranges::find(sending, page) != sending.end()) continue;
     sending.push_back(page);
   }
   ReadFrontAhead();
 }
 
-void SpritePage::PreloadFor(std::string_view scene, std::string_view topic) {
+void SpritePage::PreloadFor(std::string_view scene, std::string_view topic,
+                            const std::vector<std::shared_ptr<SpritePage>>& leftOut) {
   if (!Graphics::IsStarted()) return;
   if (scene != awaitedScene) awaited.clear();
   awaitedScene = scene;
-  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+  std::vector<std::shared_ptr<SpritePage>> drawn = PagesOf(topic);
+  std::erase_if(drawn, [&](const auto& page) { return std::ranges::find(leftOut, page) != leftOut.end(); });
+  for (const std::shared_ptr<SpritePage>& page : drawn) {
     if (!IsAwaited(page)) awaited.push_back(page);
   }
-  Preload(topic);
+  Preload(drawn);
 }
 
 void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }
@@ -221,8 +226,12 @@ SpritePage::SpritePage(fs::path file, glm::ivec2 size, SpritePageFacts facts)
 
 int SpritePage::HalvingsFor(float unitPixels) const {
   if (unitPixels <= 0) return 0;
+  // The sampler takes a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel, so a page with
+  // smaller levels need not keep a largest one that it would never read at its drawings' size. The scope's tube, shown
+  // at 0.56 of its pixels in a window 540 wide, goes to the device at a quarter of its memory.
+  const float shown = filter == TextureFilter::Mipmapped ? std::sqrt(0.5f) : 0.5f;
   int halvings = 0;
-  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density, -(halvings + 1))) ++halvings;
+  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density * shown, -halvings)) ++halvings;
   return halvings;
 }
 

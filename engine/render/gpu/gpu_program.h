@@ -19,7 +19,14 @@ class GpuProgram : public GpuObject {
   /// `withoutFog` takes the shader's variant that leaves the fog out, where it has one.
   static GpuProgram& Use(const Material& material, bool withoutFog = false);
 
-  GpuProgram(const Shader& shader, const std::vector<std::string>& keywords);
+  /// What each stage is compiled from.
+  struct Sources {
+    std::string vertex, fragment;
+    auto operator<=>(const Sources&) const = default;
+  };
+
+  /// `name` is the shader's, for the message when it does not link.
+  GpuProgram(std::string_view name, const Sources& sources);
   ~GpuProgram();
 
   /// Each does nothing when the program has no use for the value.

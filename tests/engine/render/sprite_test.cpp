@@ -114,12 +114,14 @@ TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
       const float density = std::min(entry["pixels"][2].get<float>() / entry["size"][0].get<float>(),
                                      entry["pixels"][3].get<float>() / entry["size"][1].get<float>());
       ++drawings;
-      for (const float screen : {0.3f, 0.5f, 0.85f, 1.7f}) {
+      // The sampler reads a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel.
+      const float read = page->filter == TextureFilter::Mipmapped ? std::sqrt(0.5f) : 1;
+      for (const float screen : {0.3f, 0.5f, 0.85f, 1.5f, 1.7f}) {
         const int halvings = page->HalvingsFor(screen);
         // A denser drawing is shown larger than its size.
         if (density > 2) EXPECT_EQ(halvings, 0) << name;
         // Allowing for sizes rounded to whole pixels.
-        EXPECT_GE(std::ldexp(density, -halvings) * 1.05f, std::min(screen, density)) << name << " at " << screen;
+        EXPECT_GE(std::ldexp(density, -halvings) * 1.05f, std::min(screen, density) * read) << name << " at " << screen;
       }
     }
   }
