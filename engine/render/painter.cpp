@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
@@ -68,9 +69,9 @@ bool Painter::Blends(const Material& material, Color tint) {
 
 bool Painter::Sees(const Bounds& worldBounds) const { return IsInView(worldBounds, worldToClip); }
 
-GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint) {
+GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged) {
   colourIsClear = false;
-  GpuProgram& program = GpuProgram::Use(material);
+  GpuProgram& program = GpuProgram::Use(material, !fogged);
   program.Set("localToWorld", localToWorld);
   program.Set("localToClip", worldToClip * localToWorld);
   program.Set("worldToClip", worldToClip);
@@ -94,6 +95,17 @@ GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Col
   GpuDevice::SetBlend(material.shader->blend);
   glDepthMask(GL_FALSE);
   return program;
+}
+
+bool Painter::FogReaches(const Bounds& localBounds, const Mat4& localToClip) const {
+  if (FogRamp(*atmosphere) == Vec4(0)) return false;
+  // The fog grows with the clip w, which is linear over the box: its farthest corner is the one to test.
+  const Vec4 distance = glm::row(localToClip, 3);
+  float farthest = distance.w;
+  for (int axis = 0; axis < 3; ++axis) {
+    farthest += std::max(distance[axis] * localBounds.min[axis], distance[axis] * localBounds.max[axis]);
+  }
+  return farthest > atmosphere->fogStart;
 }
 
 void Painter::WriteDepth(bool writes) {
@@ -140,7 +152,7 @@ void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& local
 
   const Material& used = replacement ? *replacement : material;
   const bool opaqueShader = used.shader->blend == Blend::Opaque;
-  Use(used, localToWorld, tint);
+  Use(used, localToWorld, tint, FogReaches(mesh.LocalBounds(), worldToClip * localToWorld));
   if (opaqueShader && !solidPass) GpuDevice::SetBlend(Blend::Alpha);
   // A fading model still hides its own far side.
   WriteDepth(opaqueShader && (solidPass || blends));

@@ -65,7 +65,10 @@ class Painter {
   const Framebuffer* target = nullptr;
 
  private:
-  GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint);
+  /// `fogged` false draws with no fog, as where none reaches.
+  GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged = true);
+  /// Whether the fog reaches any of the box, by the distance at which the shaders reckon it.
+  bool FogReaches(const Bounds& localBounds, const Mat4& localToClip) const;
   GpuProgram& UseShadow(const Mat4& localToWorld, Color color);
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
   /// A convex polygon of the view, in clip space.

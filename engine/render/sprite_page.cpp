@@ -1,6 +1,5 @@
 #include "engine/render/sprite_page.h"
 
-#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -25,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Half a megabyte for the widest page.
-constexpr int kStripRows = 64;
+/// Half a megabyte: 64 rows of the widest page, and more of a narrower one.
+constexpr int kStripBytes = 64 * 2048 * 4;
 
 /// Which topics' pages are kept and which go without smaller levels: read by the sprite packer, which marks them so
 /// in each topic's index.
@@ -162,7 +161,7 @@ void ReleasePages(const std::string& scene, SceneMode mode) {
   }
   ReleaseUnlessDrawn(leaving);
   // The allocator would otherwise keep what the last scene used.
-  malloc_trim(0);
+  Application::ReturnFreedMemory();
 }
 
 std::vector<std::shared_ptr<SpritePage>> PagesOf(std::string_view topic) {
@@ -182,23 +181,28 @@ std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
   return page;
 }
 
-void SpritePage::Preload(std::string_view topic) {
+void SpritePage::Preload(std::string_view topic) { Preload(PagesOf(topic)); }
+
+void SpritePage::Preload(const std::vector<std::shared_ptr<SpritePage>>& pages) {
   if (!Graphics::IsStarted()) return;
-  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+  for (const std::shared_ptr<SpritePage>& page : pages) {
     if (GpuTexture::IsOnDevice(*page) || std::ranges::find(sending, page) != sending.end()) continue;
     sending.push_back(page);
   }
   ReadFrontAhead();
 }
 
-void SpritePage::PreloadFor(std::string_view scene, std::string_view topic) {
+void SpritePage::PreloadFor(std::string_view scene, std::string_view topic,
+                            const std::vector<std::shared_ptr<SpritePage>>& leftOut) {
   if (!Graphics::IsStarted()) return;
   if (scene != awaitedScene) awaited.clear();
   awaitedScene = scene;
-  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+  std::vector<std::shared_ptr<SpritePage>> drawn = PagesOf(topic);
+  std::erase_if(drawn, [&](const auto& page) { return std::ranges::find(leftOut, page) != leftOut.end(); });
+  for (const std::shared_ptr<SpritePage>& page : drawn) {
     if (!IsAwaited(page)) awaited.push_back(page);
   }
-  Preload(topic);
+  Preload(drawn);
 }
 
 void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }
@@ -222,8 +226,12 @@ SpritePage::SpritePage(fs::path file, glm::ivec2 size, SpritePageFacts facts)
 
 int SpritePage::HalvingsFor(float unitPixels) const {
   if (unitPixels <= 0) return 0;
+  // The sampler takes a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel, so a page with
+  // smaller levels need not keep a largest one that it would never read at its drawings' size. The scope's tube, shown
+  // at 0.56 of its pixels in a window 540 wide, goes to the device at a quarter of its memory.
+  const float shown = filter == TextureFilter::Mipmapped ? std::sqrt(0.5f) : 0.5f;
   int halvings = 0;
-  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density, -(halvings + 1))) ++halvings;
+  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density * shown, -halvings)) ++halvings;
   return halvings;
 }
 
@@ -286,8 +294,9 @@ SpritePage::Strips::Strips(const SpritePage& page, int halvings)
   }
   if (rows->Size() != glm::ivec2(page.Size())) throw ContentError(page.file.string() + ": not a picture");
   // Whole squares of pixels to a strip.
-  static_assert(kStripRows % (1 << kMostHalvings) == 0);
-  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(kStripRows, page.Height()));
+  constexpr int kSquare = 1 << kMostHalvings;
+  stripRows = std::max(kStripBytes / (page.Width() * 4) / kSquare, 1) * kSquare;
+  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(stripRows, page.Height()));
 }
 
 SpritePage::Strips::~Strips() = default;
@@ -311,7 +320,7 @@ bool SpritePage::Strips::Next(
     first = page.Height();
     return true;
   }
-  const int count = std::min(kStripRows, page.Height() - first);
+  const int count = std::min(stripRows, page.Height() - first);
   if (!rows->Read(count, strip)) throw ContentError(page.file.string() + ": not a picture");
   takeShrunk(count, std::span(strip).first(static_cast<size_t>(page.Width()) * 4 * count));
   first += count;

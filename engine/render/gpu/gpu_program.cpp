@@ -1,5 +1,7 @@
 #include "engine/render/gpu/gpu_program.h"
 
+#include <array>
+#include <cctype>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 
@@ -11,10 +13,44 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPlacementSuffix = "Placement";
+constexpr std::string_view kWithoutFog = "NO_FOG";
+
+/// Each program holds 0.6-1 MB of the rasteriser's, so shaders whose stages come out the same share one: those that
+/// extend another only to meet the picture otherwise, and a material's keywords that its shader never names.
+struct Programs : GpuObject {
+  std::map<GpuProgram::Sources, GpuProgram> bySources;
+};
+
+// Never destroyed, as the shaders' own handles are not: the device may be gone by then.
+GpuHandle& ThePrograms() {
+  static GpuHandle& programs = *new GpuHandle;
+  return programs;
+}
 
 struct Variants : GpuObject {
-  std::map<std::vector<std::string>, GpuProgram> byKeywords;
+  std::map<std::vector<std::string>, GpuProgram*> byKeywords;
 };
+
+bool NamesWord(std::string_view source, std::string_view word) {
+  const auto isNamePart = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; };
+  for (size_t at = source.find(word); at != std::string_view::npos; at = source.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || !isNamePart(source[at - 1])) && (end == source.size() || !isNamePart(source[end]))) return true;
+  }
+  return false;
+}
+
+GpuProgram::Sources SourcesOf(const Shader& shader, const std::vector<std::string>& keywords) {
+  const Asset<Shader> shared = Resources::Require<Shader>("Shared");
+  const std::array<const std::string*, 4> sources{&shared->vertex, &shared->fragment, &shader.vertex, &shader.fragment};
+  std::string header = "#version 300 es\nprecision highp float;\n";
+  for (const std::string& name : shader.defines) header += fmt::format("#define {}\n", name);
+  for (const std::string& name : keywords) {
+    const auto names = [&](const std::string* source) { return NamesWord(*source, name); };
+    if (std::ranges::any_of(sources, names)) header += fmt::format("#define {}\n", name);
+  }
+  return {header + shared->vertex + shader.vertex, header + shared->fragment + shader.fragment};
+}
 
 void AttachStage(GLuint program, GLenum stage, const std::string& source) {
   const GLuint id = glCreateShader(stage);
@@ -30,26 +66,21 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
   if (!compiled) throw ContentError(fmt::format("A shader does not compile: {}\n{}", log, source));
 }
 
-void Link(GLuint program, const Shader& shader) {
+void Link(GLuint program, std::string_view name) {
   glLinkProgram(program);
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   char log[1024] = {};
   glGetProgramInfoLog(program, sizeof log, nullptr, log);
-  if (!linked) throw ContentError(fmt::format("The shader {} does not link: {}", shader.path, log));
+  if (!linked) throw ContentError(fmt::format("The shader {} does not link: {}", name, log));
 }
 
 }  // namespace
 
-GpuProgram::GpuProgram(const Shader& shader, const std::vector<std::string>& keywords) : id(glCreateProgram()) {
-  std::string header = "#version 300 es\nprecision highp float;\n";
-  for (const auto* names : {&shader.defines, &keywords}) {
-    for (const std::string& name : *names) header += fmt::format("#define {}\n", name);
-  }
-  const Asset<Shader> shared = Resources::Require<Shader>("Shared");
-  AttachStage(id, GL_VERTEX_SHADER, header + shared->vertex + shader.vertex);
-  AttachStage(id, GL_FRAGMENT_SHADER, header + shared->fragment + shader.fragment);
-  Link(id, shader);
+GpuProgram::GpuProgram(std::string_view name, const Sources& sources) : id(glCreateProgram()) {
+  AttachStage(id, GL_VERTEX_SHADER, sources.vertex);
+  AttachStage(id, GL_FRAGMENT_SHADER, sources.fragment);
+  Link(id, name);
   ListUniforms();
 }
 
@@ -75,12 +106,22 @@ void GpuProgram::ListUniforms() {
   }
 }
 
-GpuProgram& GpuProgram::Use(const Material& material) {
-  auto& variants = OnDevice<Variants>(material.shader->gpu).byKeywords;
-  GpuProgram& program = variants.try_emplace(material.Keywords(), *material.shader, material.Keywords()).first->second;
-  glUseProgram(program.id);
-  program.SetProperties(material);
-  return program;
+GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
+  const Shader& shader = *material.shader;
+  std::vector<std::string> keywords = material.Keywords();
+  // Fog that reaches nothing still costs a software rasteriser a good part of each pixel to mix in.
+  if (withoutFog && shader.fragment.find(kWithoutFog) != std::string::npos &&
+      std::ranges::find(shader.defines, kWithoutFog) == shader.defines.end()) {
+    keywords.emplace_back(kWithoutFog);
+  }
+  GpuProgram*& program = OnDevice<Variants>(shader.gpu).byKeywords[keywords];
+  if (!program) {
+    const Sources sources = SourcesOf(shader, keywords);
+    program = &OnDevice<Programs>(ThePrograms()).bySources.try_emplace(sources, shader.path, sources).first->second;
+  }
+  glUseProgram(program->id);
+  program->SetProperties(material);
+  return *program;
 }
 
 void GpuProgram::SetProperties(const Material& material) const {

@@ -16,9 +16,17 @@ class GpuProgram : public GpuObject {
   static constexpr int kDepthUnit = 7;
 
   /// Makes the material's program current and gives it the material's properties. Throws when it does not compile.
-  static GpuProgram& Use(const Material& material);
+  /// `withoutFog` takes the shader's variant that leaves the fog out, where it has one.
+  static GpuProgram& Use(const Material& material, bool withoutFog = false);
 
-  GpuProgram(const Shader& shader, const std::vector<std::string>& keywords);
+  /// What each stage is compiled from.
+  struct Sources {
+    std::string vertex, fragment;
+    auto operator<=>(const Sources&) const = default;
+  };
+
+  /// `name` is the shader's, for the message when it does not link.
+  GpuProgram(std::string_view name, const Sources& sources);
   ~GpuProgram();
 
   /// Each does nothing when the program has no use for the value.

@@ -1,6 +1,8 @@
 #include "engine/asset/resources.h"
+#include "engine/base/format.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/gpu_program.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
@@ -30,6 +32,34 @@ TEST_F(Drawing, EveryShaderCompilesAndDraws) {
     Graphics::DrawFrame();
     EXPECT_GT(Graphics::Counts().draws, 0) << shader;
   }
+}
+
+TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) {
+  const GpuProgram* lit = &GpuProgram::Use(*Material::Create("Lit"));
+  const struct {
+    std::string shader;
+    std::vector<std::string> keywords;
+    bool ownProgram;
+  } cases[] = {
+      {"Lit", {"_FANCY_STUFF"}, false},            // named nowhere
+      {"Lit", {"GRAY"}, false},                    // the start of a name that the shader reads
+      {"Lit", {"GRAY_ON_TOP"}, false},             // a longer name
+      {"radio/TargetPlanarShadow", {}, false},     // extends it to cast a shadow
+      {"Transparent", {"_FANCY_STUFF"}, false},    // extends it to blend
+      {"Unlit", {}, true},                         // defines a name that it reads
+      {"Lit", {"GRAY_ON"}, true},                  // read
+      {"Lit", {"GRAY_ON", "_FANCY_STUFF"}, true},  // the same program as the one before
+      {"Transparent", {"GRAY_ON"}, true},          // and again
+  };
+  std::vector<const GpuProgram*> grayPrograms;
+  for (const auto& [shader, keywords, ownProgram] : cases) {
+    const auto material = Material::Create(shader);
+    for (const std::string& keyword : keywords) material->SetKeyword(keyword, true);
+    const GpuProgram* program = &GpuProgram::Use(*material);
+    EXPECT_EQ(program != lit, ownProgram) << shader << " " << Join(keywords, " ");
+    if (material->HasKeyword("GRAY_ON")) grayPrograms.push_back(program);
+  }
+  EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
 }
 
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
@@ -102,6 +132,18 @@ TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
       }
     }
   }
+}
+
+TEST_F(Drawing, FogCoversWhatLiesBeyondItsStartThoughTheSameModelComesNearer) {
+  SpawnFromText("Environment: {fog: true, fogStart: 45, fogEnd: 55, fogColor: black}");
+  camera->orthographic = false;
+  floor->SetActive(false);
+  // The floor lies 50 away, and the boxes' tops 20.
+  SpawnFromText("model: [{plane: 100, glow: 1}, {box: 6, at: [5, 27, 0], glow: 1}]");
+  SpawnFromText("model: {box: 6, at: [-5, 27, 0], glow: 1}");
+  EXPECT_NEAR(SeenAt(0, 20).r, 0.5f, 0.02f);
+  EXPECT_EQ(SeenAt(14, 0), kWhite);
+  EXPECT_EQ(SeenAt(-14, 0), kWhite);
 }
 
 // Clears are carried out only once something is drawn on or shows what they wiped.
