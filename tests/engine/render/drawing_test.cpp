@@ -110,6 +110,30 @@ TEST_F(Drawing, TheScanLightsTheGroundOnlyOnceItsFrontHasArrived) {
   EXPECT_GT(SeenAt(0, 0).b, 0.5f);
 }
 
+TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
+  const Color top = Color::FromBytes(0x28, 0x5a, 0xe6), horizon = Color::FromBytes(0xfa, 0xc8, 0x78);
+  floor->SetActive(false);
+  camera->orthographic = false;
+  SpawnFromText("Environment: {sky: {shader: Sky, _Top: '#285ae6', _Horizon: '#fac878'}}");
+  const auto expected = [&](Vec2 screenPoint) {
+    const Vec3 ray = Normalized(camera->ScreenRay(screenPoint).direction);
+    const float haze = 1 - Clamp01(ray.y / 0.5f);
+    return glm::mix(top.ToVec4(), horizon.ToVec4(), haze * (0.5f + 0.5f * haze));
+  };
+  for (const Vec3& turn : {Vec3(-20, 0, 30), Vec3(25, 40, -10), Vec3(-80, 0, 0), Vec3(85, 0, 0)}) {
+    camera->Object().SetLocalEuler(turn);
+    const auto picture = Graphics::Capture();
+    for (int y = 2; y < 64; y += 5) {
+      for (int x = 2; x < 64; x += 5) {
+        const Vec4 seen = picture->PixelAt(x, y).ToVec4();
+        const Vec4 wanted = expected({x + 0.5f, 63.5f - static_cast<float>(y)});
+        EXPECT_LT(glm::distance(seen, wanted), 0.03f)
+            << turn.x << " " << turn.y << " " << turn.z << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, FogCoversWhatLiesBeyondItsStartThoughTheSameModelComesNearer) {
   SpawnFromText("Environment: {fog: true, fogStart: 45, fogEnd: 55, fogColor: black}");
   camera->orthographic = false;
