@@ -183,23 +183,28 @@ std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
   return page;
 }
 
-void SpritePage::Preload(std::string_view topic) {
+void SpritePage::Preload(std::string_view topic) { Preload(PagesOf(topic)); }
+
+void SpritePage::Preload(const std::vector<std::shared_ptr<SpritePage>>& pages) {
   if (!Graphics::IsStarted()) return;
-  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+  for (const std::shared_ptr<SpritePage>& page : pages) {
     if (GpuTexture::IsOnDevice(*page) || std::ranges::find(sending, page) != sending.end()) continue;
     sending.push_back(page);
   }
   ReadFrontAhead();
 }
 
-void SpritePage::PreloadFor(std::string_view scene, std::string_view topic) {
+void SpritePage::PreloadFor(std::string_view scene, std::string_view topic,
+                            const std::vector<std::shared_ptr<SpritePage>>& leftOut) {
   if (!Graphics::IsStarted()) return;
   if (scene != awaitedScene) awaited.clear();
   awaitedScene = scene;
-  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+  std::vector<std::shared_ptr<SpritePage>> drawn = PagesOf(topic);
+  std::erase_if(drawn, [&](const auto& page) { return std::ranges::find(leftOut, page) != leftOut.end(); });
+  for (const std::shared_ptr<SpritePage>& page : drawn) {
     if (!IsAwaited(page)) awaited.push_back(page);
   }
-  Preload(topic);
+  Preload(drawn);
 }
 
 void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }
