@@ -36,6 +36,8 @@ const ResourceKind kTopicsKind("sprite_topics", [](const Data& document) {
 
 /// Pages are never halved more often than this.
 constexpr int kMostHalvings = 2;
+/// The pixels a design unit at which drawings are packed unless they ask for fewer or more.
+constexpr float kUsualDensity = 2;
 
 std::map<fs::path, std::shared_ptr<SpritePage>> pages;
 /// Pages to be read ahead and sent, one at a time, so that no more than one page's pixels are held at once.
@@ -226,10 +228,12 @@ SpritePage::SpritePage(fs::path file, glm::ivec2 size, SpritePageFacts facts)
 
 int SpritePage::HalvingsFor(float unitPixels) const {
   if (unitPixels <= 0) return 0;
-  // The sampler takes a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel, so a page with
-  // smaller levels need not keep a largest one that it would never read at its drawings' size. The scope's tube, shown
-  // at 0.56 of its pixels in a window 540 wide, goes to the device at a quarter of its memory.
-  const float shown = filter == TextureFilter::Mipmapped ? std::sqrt(0.5f) : 0.5f;
+  // The sampler takes a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel. So a page of
+  // large pictures packed less dense than most, shown at their size or smaller, need not keep a largest level that it
+  // would never read: the scope's tube, shown at 0.56 of its pixels in a window 540 wide, goes at a quarter of its
+  // memory. Pages at the usual density, such as the effects', may be drawn in the world larger than their size.
+  const bool readsSmaller = filter == TextureFilter::Mipmapped && facts.density < kUsualDensity;
+  const float shown = readsSmaller ? std::sqrt(0.5f) : 0.5f;
   int halvings = 0;
   while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density * shown, -halvings)) ++halvings;
   return halvings;

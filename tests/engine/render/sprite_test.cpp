@@ -114,9 +114,10 @@ TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
       const float density = std::min(entry["pixels"][2].get<float>() / entry["size"][0].get<float>(),
                                      entry["pixels"][3].get<float>() / entry["size"][1].get<float>());
       ++drawings;
-      // The sampler reads a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel.
-      const float read = page->filter == TextureFilter::Mipmapped ? std::sqrt(0.5f) : 1;
-      for (const float screen : {0.3f, 0.5f, 0.85f, 1.5f, 1.7f}) {
+      // The sampler reads a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel, and large
+      // pictures packed less dense than most are shown at their size or smaller.
+      const float read = page->filter == TextureFilter::Mipmapped && density < 2 ? std::sqrt(0.5f) : 1;
+      for (const float screen : {0.3f, 0.5f, 0.85f, 1.2f, 1.7f}) {
         const int halvings = page->HalvingsFor(screen);
         // A denser drawing is shown larger than its size.
         if (density > 2) EXPECT_EQ(halvings, 0) << name;
