@@ -64,6 +64,9 @@ class Camera : public Component {
   Asset<Material> replacementMaterial;
   /// The picture so far passes through each of these, as "_MainTex" with its depth as "_DepthTex".
   std::vector<Asset<Material>> effects;
+  /// In screen pixels, for a camera that draws onto the screen: it draws only there, with the projection of the whole
+  /// screen, though its clear still wipes the rest. For a view of which the rest is hidden by what is drawn over it.
+  std::optional<Rect> screenArea;
 
   /// Raised only in frames that are drawn.
   Signal<> beforeDraw;

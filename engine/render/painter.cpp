@@ -63,11 +63,27 @@ Painter::Painter(const Camera* camera, Vec2 targetSize)
   worldToClip = glm::scale(Mat4(1), {1, flipped ? -1 : 1, 1}) * camera->Projection() * camera->WorldToView();
 }
 
+void Painter::LimitTo(const Rect& limit) {
+  // Widened to whole pixels, so that none that it touches is left out.
+  const Vec2 low = glm::floor(limit.Min()), high = glm::ceil(limit.Max());
+  area = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+  SetScissor(nullptr);
+  // What lies wholly outside the area is not drawn at all: the view volume that is seen narrows to it.
+  const Vec2 lowClip = low / targetSize * 2.0f - 1.0f, highClip = high / targetSize * 2.0f - 1.0f;
+  const Vec2 half = (highClip - lowClip) / 2.0f, middle = (highClip + lowClip) / 2.0f;
+  Mat4 narrowing(1);
+  narrowing[0][0] = 1 / half.x;
+  narrowing[1][1] = 1 / half.y;
+  narrowing[3][0] = -middle.x / half.x;
+  narrowing[3][1] = (flipped ? middle.y : -middle.y) / half.y;
+  seenToClip = narrowing * worldToClip;
+}
+
 bool Painter::Blends(const Material& material, Color tint) {
   return material.shader->blend != Blend::Opaque || tint.a < 1;
 }
 
-bool Painter::Sees(const Bounds& worldBounds) const { return IsInView(worldBounds, worldToClip); }
+bool Painter::Sees(const Bounds& worldBounds) const { return IsInView(worldBounds, area ? seenToClip : worldToClip); }
 
 GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged) {
   colourIsClear = false;
@@ -113,11 +129,20 @@ void Painter::WriteDepth(bool writes) {
   depthIsClear &= !writes;
 }
 
-void Painter::SetScissor(const Rect* area) const {
-  GpuDevice::Switch(GL_SCISSOR_TEST, area != nullptr);
-  if (!area) return;
-  const glm::ivec2 low = glm::round(glm::clamp(area->Min(), Vec2(0), targetSize));
-  const glm::ivec2 high = glm::round(glm::clamp(area->Max(), Vec2(low), targetSize));
+void Painter::SetScissor(const Rect* scissor) const {
+  GpuDevice::Switch(GL_SCISSOR_TEST, scissor || area);
+  if (!scissor && !area) return;
+  Vec2 min(0), max(targetSize);
+  if (scissor) {
+    min = glm::round(scissor->Min());
+    max = glm::round(scissor->Max());
+  }
+  if (area) {
+    min = glm::max(min, area->Min());
+    max = glm::min(max, area->Max());
+  }
+  const glm::ivec2 low = glm::clamp(min, Vec2(0), targetSize);
+  const glm::ivec2 high = glm::clamp(max, Vec2(low), targetSize);
   glScissor(low.x, flipped ? static_cast<int>(targetSize.y) - high.y : low.y, high.x - low.x, high.y - low.y);
 }
 

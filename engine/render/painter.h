@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/math.h"
@@ -24,6 +25,8 @@ class Painter {
  public:
   /// Without a camera, world units are pixels from the lower left corner and there is no depth.
   Painter(const Camera* camera, Vec2 targetSize);
+  /// From now on nothing is drawn outside this part of the target, in its pixels, until the scissor is switched off.
+  void LimitTo(const Rect& area);
 
   /// Whether a mesh drawn like this belongs wholly to the blended pass.
   static bool Blends(const Material& material, Color tint);
@@ -73,7 +76,8 @@ class Painter {
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
   /// A convex polygon of the view, in clip space.
   void Fill(const Material& material, std::span<const Vec2> corners);
-  void SetScissor(const Rect* area) const;
+  /// Within `area`, when there is one.
+  void SetScissor(const Rect* scissor) const;
   void WriteDepth(bool writes);
 
   const Camera* camera;
@@ -81,6 +85,9 @@ class Painter {
   Vec2 targetSize;
   Mat4 worldToClip{1};
   Vec3 eye;
+  std::optional<Rect> area;
+  /// The view volume within the area.
+  Mat4 seenToClip{1};
   /// Textures are drawn upside down, since their rows run from the top.
   bool flipped = false;
 };

@@ -103,6 +103,11 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
   if (texture) GpuTexture::NoteChange();
   target.Bind();
   Painter painter(&camera, target.size);
+  // However the drawing ends, the cameras after this one draw the whole screen again.
+  const struct Unlimited {
+    ~Unlimited() { GpuDevice::Switch(GL_SCISSOR_TEST, false); }
+  } unlimited;
+  if (camera.screenArea && !texture) painter.LimitTo(*camera.screenArea);
   painter.replacement = camera.replacementMaterial.Get();
   const bool hasSky = camera.clear == ClearMode::Sky && painter.Air().sky;
 

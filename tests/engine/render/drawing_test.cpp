@@ -169,6 +169,33 @@ TEST_F(Drawing, WhatACameraClearsIsClearWhenItIsDrawnOnOrShown) {
   EXPECT_EQ(SeenAt(0, 0), Color::FromHex(0x00ff00));
 }
 
+TEST_F(Drawing, ACameraLimitedToAnAreaOfTheScreenDrawsAndCostsOnlyThereAndTheNextDrawsWhole) {
+  camera->clear = ClearMode::Color;
+  camera->background = Color::FromHex(0xff0000);
+  camera->layers = ~LayerMask::Only(LayerNamed("UI"));
+  // From the lower left, in pixels: world x from -0.5 to 16, z from 1 to 17. The half pixel is drawn whole, and no
+  // smoothing blurs the edges.
+  Graphics::SetQuality(2);
+  camera->screenArea = Rect{31.5f, 32, 16.5f, 16};
+  SpawnFromText("{layer: UI, model: {box: 4, at: [-20, 0, -20], colour: black}}");
+  for (const int z : {12, -12}) SpawnFromText(fmt::format("model: {{box: 4, at: [8, 0, {}], colour: black}}", z));
+  SpawnFromText(R"(
+    at: [0, 50, 0]
+    turn: [90, 0, 0]
+    Camera: {depth: 1, clear: depth, layers: UI, orthographic: true, orthographicSize: 32})");
+  for (const auto [x, z] : {std::pair{8, 8}, {-1, 8}, {15, 16}}) EXPECT_EQ(SeenAt(x, z), kWhite) << x << ", " << z;
+  for (const auto [x, z] : {std::pair{-2, 8}, {16, 8}, {8, 0}, {8, 17}, {20, -20}}) {
+    EXPECT_EQ(SeenAt(x, z), Color::FromHex(0xff0000)) << x << ", " << z;
+  }
+  EXPECT_EQ(SeenAt(-20, -20), kBlack);
+  EXPECT_EQ(SeenAt(8, 12), kBlack);
+  EXPECT_EQ(Graphics::Counts().draws, 3) << "the box outside the area costs nothing";
+
+  camera->screenArea.reset();
+  EXPECT_EQ(SeenAt(20, -20), kWhite);
+  EXPECT_EQ(SeenAt(8, -12), kBlack);
+}
+
 TEST_F(Drawing, ChangingAnOwnMaterialLeavesItsSharersAlone) {
   const auto other = floor->Instantiate()->Get<Renderer>();
   other->SetSharedMaterial(floor->Get<Renderer>()->SharedMaterial());
