@@ -17,6 +17,8 @@ class GpuProgram : public GpuObject {
 
   /// Makes the material's program current and gives it the material's properties. Throws when it does not compile.
   static GpuProgram& Use(const Material& material);
+  /// Lets the compiler's own memory go once a whole frame was drawn without compiling a program.
+  static void AfterFrame();
 
   /// What each stage is compiled from.
   struct Sources {
