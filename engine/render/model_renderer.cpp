@@ -2,7 +2,6 @@
 
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
-#include "engine/render/group_shadow.h"
 #include "engine/render/model/scenery_shadows.h"
 #include "engine/scene/registration.h"
 
@@ -30,8 +29,7 @@ bool ModelRenderer::DrawsIn(RenderPass pass) const {
   switch (pass) {
     case RenderPass::Solid: return !Painter::Blends(Surface(), tint);
     case RenderPass::Shadow:
-      return !mesh->shadowCasters.empty() ||
-             ((shadow || Surface().shader->shadow != PlanarShadow::None) && !CastsInGroup());
+      return shadow || !mesh->shadowCasters.empty() || Surface().shader->shadow != PlanarShadow::None;
     case RenderPass::Blended:
       return Painter::Blends(Surface(), tint) || mesh->Sections().back().translucent || !extraMaterials.empty();
   }
@@ -40,9 +38,7 @@ bool ModelRenderer::DrawsIn(RenderPass pass) const {
 void ModelRenderer::Draw(Painter& painter) {
   if (painter.pass == RenderPass::Shadow) {
     if (Graphics::Quality() >= kSceneryShadowQuality && !mesh->shadowCasters.empty()) DrawSceneryShadows(painter);
-    if (const std::optional<Cast> cast = MovingShadow(painter); cast && !CastsInGroup()) {
-      painter.DrawShadow(*mesh, Object().LocalToWorld(), cast->light, cast->plane, cast->color);
-    }
+    if (Graphics::Quality() >= kMovingShadowQuality) DrawMovingShadow(painter);
     return;
   }
   painter.Draw(*mesh, Surface(), Object().LocalToWorld(), tint);
@@ -51,25 +47,20 @@ void ModelRenderer::Draw(Painter& painter) {
   }
 }
 
-std::optional<ModelRenderer::Cast> ModelRenderer::MovingShadow(const Painter& painter) const {
-  if (!mesh || mesh->indices.empty() || tint.a <= 0 || Graphics::Quality() < kMovingShadowQuality) return std::nullopt;
+void ModelRenderer::DrawMovingShadow(Painter& painter) const {
   const Material& surface = Surface();
   const PlanarShadow kind = surface.shader->shadow;
-  if (kind == PlanarShadow::None && !shadow) return std::nullopt;
+  if (kind == PlanarShadow::None && !shadow) return;
 
-  Cast cast{painter.Air().sunDirection, Environment::GroundPlaneAt(WorldBounds().Center()), painter.Air().shadowColor};
+  Vec3 light = painter.Air().sunDirection;
+  Vec4 plane = Environment::GroundPlaneAt(WorldBounds().Center());
+  Color color = painter.Air().shadowColor;
   if (const Vec4 given = surface.GetVector("_LightDir"); kind == PlanarShadow::OnPlane && given.y != 0) {
-    cast.light = Vec3(given);
-    cast.plane = {kUp, -given.w};
-    if (surface.Has("_ShadowColor")) cast.color = surface.GetColor("_ShadowColor");
+    light = Vec3(given);
+    plane = {kUp, -given.w};
+    if (surface.Has("_ShadowColor")) color = surface.GetColor("_ShadowColor");
   }
-  cast.color = cast.color.WithAlpha(cast.color.a * tint.a);
-  return cast;
-}
-
-bool ModelRenderer::CastsInGroup() const {
-  const Ref<GroupShadow>& found = group.Get([this] { return Object().GetInParents<GroupShadow>(); });
-  return found && found->IsRunning();
+  painter.DrawShadow(*mesh, Object().LocalToWorld(), light, plane, color.WithAlpha(color.a * tint.a));
 }
 
 void ModelRenderer::DrawSceneryShadows(Painter& painter) {

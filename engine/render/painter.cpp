@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
@@ -17,8 +18,6 @@ namespace {
 
 /// Keeps shadows above the ground and the markings on it.
 constexpr float kShadowLift = 0.04f;
-/// Below this steepness over the ground, a shadow would reach too far to be drawn.
-constexpr float kLowestSun = 0.05f;
 /// The corners of the view in clip space, in order round it, and the depth at which a sky finds its rays.
 constexpr std::array kViewCorners{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
 constexpr float kFarDepth = 0.99f;
@@ -70,9 +69,9 @@ bool Painter::Blends(const Material& material, Color tint) {
 
 bool Painter::Sees(const Bounds& worldBounds) const { return IsInView(worldBounds, worldToClip); }
 
-GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint) {
+GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged) {
   colourIsClear = false;
-  GpuProgram& program = GpuProgram::Use(material);
+  GpuProgram& program = GpuProgram::Use(material, !fogged);
   program.Set("localToWorld", localToWorld);
   program.Set("localToClip", worldToClip * localToWorld);
   program.Set("worldToClip", worldToClip);
@@ -96,6 +95,17 @@ GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Col
   GpuDevice::SetBlend(material.shader->blend);
   glDepthMask(GL_FALSE);
   return program;
+}
+
+bool Painter::FogReaches(const Bounds& localBounds, const Mat4& localToClip) const {
+  if (FogRamp(*atmosphere) == Vec4(0)) return false;
+  // The fog grows with the clip w, which is linear over the box: its farthest corner is the one to test.
+  const Vec4 distance = glm::row(localToClip, 3);
+  float farthest = distance.w;
+  for (int axis = 0; axis < 3; ++axis) {
+    farthest += std::max(distance[axis] * localBounds.min[axis], distance[axis] * localBounds.max[axis]);
+  }
+  return farthest > atmosphere->fogStart;
 }
 
 void Painter::WriteDepth(bool writes) {
@@ -142,7 +152,7 @@ void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& local
 
   const Material& used = replacement ? *replacement : material;
   const bool opaqueShader = used.shader->blend == Blend::Opaque;
-  Use(used, localToWorld, tint);
+  Use(used, localToWorld, tint, FogReaches(mesh.LocalBounds(), worldToClip * localToWorld));
   if (opaqueShader && !solidPass) GpuDevice::SetBlend(Blend::Alpha);
   // A fading model still hides its own far side.
   WriteDepth(opaqueShader && (solidPass || blends));
@@ -169,14 +179,8 @@ GpuProgram& Painter::UseShadow(const Mat4& localToWorld, Color color) {
   return Use(*shadow, localToWorld, color);
 }
 
-std::optional<Mat4> Painter::ShadowFlattening(Vec3 light, Vec4 plane) {
-  const float steepness = glm::dot(Vec3(plane), Normalized(light));
-  if (std::abs(steepness) < kLowestSun) return std::nullopt;
-  const Vec4 fall(Normalized(light) / -steepness, 0);
-  return Mat4(1) + glm::outerProduct(fall, plane - Vec4(0, 0, 0, kShadowLift));
-}
-
 void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color) {
+  constexpr float kLowestSun = 0.05f;
   const float steepness = glm::dot(Vec3(plane), Normalized(light));
   if (std::abs(steepness) < kLowestSun) return;
   if (!Sees(ShadowBounds(mesh.LocalBounds().Transformed(localToWorld), light, plane))) return;
@@ -192,17 +196,6 @@ void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color c
   UseShadow(glm::translate(Mat4(1), kUp * kShadowLift) * localToWorld, color).Set("fall", Vec4(0));
   glDisable(GL_CULL_FACE);
   DrawSections(mesh, localToWorld, true, true);
-}
-
-void Painter::DrawFlatShadow(const DrawList& flattened, Color color) {
-  if (flattened.IsEmpty()) return;
-  Bounds bounds{flattened.vertices[0].position, flattened.vertices[0].position};
-  for (const Vertex& corner : flattened.vertices) bounds.Include(corner.position);
-  if (!Sees(bounds)) return;
-  UseShadow(Mat4(1), color).Set("fall", Vec4(0));
-  glDisable(GL_CULL_FACE);
-  GpuGeometry::Bind(flattened);
-  GpuDevice::DrawTriangles(0, flattened.indices.size());
 }
 
 void Painter::Fill(const Material& material) { Fill(material, kViewCorners); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "engine/base/math.h"
@@ -41,10 +40,6 @@ class Painter {
   void DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color);
   /// The same for a mesh that already lies on the ground.
   void DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color color);
-  /// The same for triangles in the world that `ShadowFlattening` laid on their ground.
-  void DrawFlatShadow(const DrawList& flattened, Color color);
-  /// What moves a point of the world along `light` onto the shadows' place over `plane`; none for a light too low.
-  static std::optional<Mat4> ShadowFlattening(Vec3 light, Vec4 plane);
   /// Covers the view, at the far plane, with a material whose shader places its own corners.
   void Fill(const Material& material);
   /// The same over the part of the view that looks above the horizon, for a sky that is flat below it.
@@ -70,7 +65,10 @@ class Painter {
   const Framebuffer* target = nullptr;
 
  private:
-  GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint);
+  /// `fogged` false draws with no fog, as where none reaches.
+  GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged = true);
+  /// Whether the fog reaches any of the box, by the distance at which the shaders reckon it.
+  bool FogReaches(const Bounds& localBounds, const Mat4& localToClip) const;
   GpuProgram& UseShadow(const Mat4& localToWorld, Color color);
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
   /// A convex polygon of the view, in clip space.

@@ -1,6 +1,5 @@
 #include "engine/render/sprite_page.h"
 
-#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -25,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Half a megabyte for the widest page.
-constexpr int kStripRows = 64;
+/// Half a megabyte: 64 rows of the widest page, and more of a narrower one.
+constexpr int kStripBytes = 64 * 2048 * 4;
 
 /// Which topics' pages are kept and which go without smaller levels: read by the sprite packer, which marks them so
 /// in each topic's index.
@@ -37,6 +36,8 @@ const ResourceKind kTopicsKind("sprite_topics", [](const Data& document) {
 
 /// Pages are never halved more often than this.
 constexpr int kMostHalvings = 2;
+/// The pixels a design unit at which drawings are packed unless they ask for fewer or more.
+constexpr float kUsualDensity = 2;
 
 std::map<fs::path, std::shared_ptr<SpritePage>> pages;
 /// Pages to be read ahead and sent, one at a time, so that no more than one page's pixels are held at once.
@@ -162,7 +163,7 @@ void ReleasePages(const std::string& scene, SceneMode mode) {
   }
   ReleaseUnlessDrawn(leaving);
   // The allocator would otherwise keep what the last scene used.
-  malloc_trim(0);
+  Application::ReturnFreedMemory();
 }
 
 std::vector<std::shared_ptr<SpritePage>> PagesOf(std::string_view topic) {
@@ -182,23 +183,28 @@ std::shared_ptr<SpritePage> SpritePage::At(const fs::path& file) {
   return page;
 }
 
-void SpritePage::Preload(std::string_view topic) {
+void SpritePage::Preload(std::string_view topic) { Preload(PagesOf(topic)); }
+
+void SpritePage::Preload(const std::vector<std::shared_ptr<SpritePage>>& pages) {
   if (!Graphics::IsStarted()) return;
-  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+  for (const std::shared_ptr<SpritePage>& page : pages) {
     if (GpuTexture::IsOnDevice(*page) || std::ranges::find(sending, page) != sending.end()) continue;
     sending.push_back(page);
   }
   ReadFrontAhead();
 }
 
-void SpritePage::PreloadFor(std::string_view scene, std::string_view topic) {
+void SpritePage::PreloadFor(std::string_view scene, std::string_view topic,
+                            const std::vector<std::shared_ptr<SpritePage>>& leftOut) {
   if (!Graphics::IsStarted()) return;
   if (scene != awaitedScene) awaited.clear();
   awaitedScene = scene;
-  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+  std::vector<std::shared_ptr<SpritePage>> drawn = PagesOf(topic);
+  std::erase_if(drawn, [&](const auto& page) { return std::ranges::find(leftOut, page) != leftOut.end(); });
+  for (const std::shared_ptr<SpritePage>& page : drawn) {
     if (!IsAwaited(page)) awaited.push_back(page);
   }
-  Preload(topic);
+  Preload(drawn);
 }
 
 void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }
@@ -222,8 +228,14 @@ SpritePage::SpritePage(fs::path file, glm::ivec2 size, SpritePageFacts facts)
 
 int SpritePage::HalvingsFor(float unitPixels) const {
   if (unitPixels <= 0) return 0;
+  // The sampler takes a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel. So a page of
+  // large pictures packed less dense than most, shown at their size or smaller, need not keep a largest level that it
+  // would never read: the scope's tube, shown at 0.56 of its pixels in a window 540 wide, goes at a quarter of its
+  // memory. Pages at the usual density, such as the effects', may be drawn in the world larger than their size.
+  const bool readsSmaller = filter == TextureFilter::Mipmapped && facts.density < kUsualDensity;
+  const float shown = readsSmaller ? std::sqrt(0.5f) : 0.5f;
   int halvings = 0;
-  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density, -(halvings + 1))) ++halvings;
+  while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density * shown, -halvings)) ++halvings;
   return halvings;
 }
 
@@ -286,8 +298,9 @@ SpritePage::Strips::Strips(const SpritePage& page, int halvings)
   }
   if (rows->Size() != glm::ivec2(page.Size())) throw ContentError(page.file.string() + ": not a picture");
   // Whole squares of pixels to a strip.
-  static_assert(kStripRows % (1 << kMostHalvings) == 0);
-  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(kStripRows, page.Height()));
+  constexpr int kSquare = 1 << kMostHalvings;
+  stripRows = std::max(kStripBytes / (page.Width() * 4) / kSquare, 1) * kSquare;
+  strip.resize(static_cast<size_t>(page.Width()) * 4 * std::min(stripRows, page.Height()));
 }
 
 SpritePage::Strips::~Strips() = default;
@@ -311,7 +324,7 @@ bool SpritePage::Strips::Next(
     first = page.Height();
     return true;
   }
-  const int count = std::min(kStripRows, page.Height() - first);
+  const int count = std::min(stripRows, page.Height() - first);
   if (!rows->Read(count, strip)) throw ContentError(page.file.string() + ": not a picture");
   takeShrunk(count, std::span(strip).first(static_cast<size_t>(page.Width()) * 4 * count));
   first += count;

@@ -32,10 +32,14 @@ class SpritePage : public Texture {
   /// Reads the pages of a topic on other threads and sends them to the device one a frame, so that neither their
   /// reading nor their first use holds up a frame for long.
   static void Preload(std::string_view topic);
+  /// The same for those pages, from any topics.
+  static void Preload(const std::vector<std::shared_ptr<SpritePage>>& pages);
   /// The same for the scene of that name, but decoded here a few strips a frame, so that no decoded copy lies beside
   /// the pages of the scene that shows. If that scene is the next to replace the one that shows, it keeps those that
-  /// were sent before it came; if another comes first, they are let go and no more are sent.
-  static void PreloadFor(std::string_view scene, std::string_view topic);
+  /// were sent before it came; if another comes first, they are let go and no more are sent. Pages `leftOut`, which
+  /// the scene does not draw at first, go when they are preloaded for it or when it first draws them.
+  static void PreloadFor(std::string_view scene, std::string_view topic,
+                         const std::vector<std::shared_ptr<SpritePage>>& leftOut = {});
   /// While set, replacing a scene keeps those of its pages that were drawn in the last frame, such as those of a
   /// loading screen over it, until a frame passes without them.
   static void KeepPagesInUse(bool keep);
@@ -53,7 +57,7 @@ class SpritePage : public Texture {
   bool IsKept() const { return facts.kept; }
 
   /// How often the page can be halved for a window that shows `unitPixels` pixels a design unit, so that it keeps at
-  /// least as much detail as the window shows: at most twice.
+  /// least as much detail as the window shows, or with smaller levels, as the sampler reads: at most twice.
   int HalvingsFor(float unitPixels) const;
   /// Its size when halved that often, counting a last odd row or column as a whole one.
   glm::ivec2 SizeHalved(int halvings) const;
@@ -84,7 +88,7 @@ class SpritePage : public Texture {
     std::unique_ptr<PngRows> rows;
     std::shared_ptr<Texture> whole;
     std::vector<uint8_t> strip, shrunk, alpha;
-    int first = 0;
+    int stripRows = 0, first = 0;
   };
 
   /// The picture that was read ahead on another thread, waiting for it if need be; null when none was.

@@ -1,5 +1,7 @@
 #include "engine/scene/application.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <vector>
 
@@ -99,6 +101,8 @@ void Application::SetPaused(bool value) {
 bool Application::IsPaused() { return paused; }
 void Application::Quit() { quitting = true; }
 bool Application::IsQuitting() { return quitting; }
+
+void Application::ReturnFreedMemory() { malloc_trim(0); }
 
 void Application::Shutdown() {
   quitting = true;

@@ -46,6 +46,10 @@ class Application {
   static int FrameRateLimit();
   static void SetFrameRateLimit(int framesPerSecond);
 
+  /// Gives the system back the free pages amid the heap, which the allocator would otherwise keep resident: for the
+  /// moments after much was freed, and before much is made.
+  static void ReturnFreedMemory();
+
   /// While this object lives, it covers the game as another program would: all clocks stand still, `Input` shows the
   /// game nothing, and only components within it get `OnFrame`, where they can count `ModalSeconds`. Widgets still get
   /// touches, so it should block those beneath it.

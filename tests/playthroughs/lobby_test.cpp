@@ -1,9 +1,11 @@
 #include "tools/playtest/lobby.h"
 
+#include "engine/asset/resources.h"
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_page.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/image.h"
@@ -85,6 +87,26 @@ TEST_F(Lobby, AWinRevealsItsStarsWhichThenSurviveScrolling) {
   ASSERT_FALSE(CellOf(2));
   TapLevel(game, 2);
   EXPECT_EQ(LitStars(2), 2);
+}
+
+TEST_F(Lobby, TheMapOpensWithThePicturesOfItsPagesInViewAndReadsTheNextAheadAsItIsScrolled) {
+  const auto onDevice = [](std::string_view picture) {
+    return engine::Resources::Require<engine::Sprite>(picture)->GetTexture()->IsOnDevice();
+  };
+  game.options.drawEveryFrame = true;
+  Open(1);
+  // The level to play is on the first page: the second shows above it, the next chapter's first and the last page
+  // past the map's ends.
+  for (const char* picture : {"map_page1", "map_page2", "map_page5"}) EXPECT_TRUE(onDevice(picture)) << picture;
+  for (const char* picture : {"map_page3", "map_page4"}) EXPECT_FALSE(onDevice(picture)) << picture;
+
+  game.Drag(game.At(0.5f, 0.5f), game.At(0.5f, 0.3f), 1);
+  engine::SpritePage::FinishReading();
+  game.RunFrames(2);
+  EXPECT_TRUE(onDevice("map_page3"));
+  EXPECT_FALSE(onDevice("map_page4"));
+  TapLevel(game, 30);
+  EXPECT_TRUE(onDevice("map_page4"));
 }
 
 // The bar of counters at the top hides the map behind it, and the map opens with the level to play and the next one

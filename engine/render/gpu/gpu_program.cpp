@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPlacementSuffix = "Placement";
+constexpr std::string_view kWithoutFog = "NO_FOG";
 
 /// Each program holds 0.6-1 MB of the rasteriser's, so shaders whose stages come out the same share one: those that
 /// extend another only to meet the picture otherwise, and a material's keywords that its shader never names.
@@ -115,15 +116,22 @@ void GpuProgram::ListUniforms() {
   }
 }
 
-GpuProgram& GpuProgram::Use(const Material& material) {
-  GpuProgram*& program = OnDevice<Variants>(material.shader->gpu).byKeywords[material.Keywords()];
+GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
+  const Shader& shader = *material.shader;
+  std::vector<std::string> keywords = material.Keywords();
+  // Fog that reaches nothing still costs a software rasteriser a good part of each pixel to mix in.
+  if (withoutFog && shader.fragment.find(kWithoutFog) != std::string::npos &&
+      std::ranges::find(shader.defines, kWithoutFog) == shader.defines.end()) {
+    keywords.emplace_back(kWithoutFog);
+  }
+  GpuProgram*& program = OnDevice<Variants>(shader.gpu).byKeywords[keywords];
   if (!program) {
-    const Sources sources = SourcesOf(*material.shader, material.Keywords());
+    const Sources sources = SourcesOf(shader, keywords);
     auto& bySources = OnDevice<Programs>(ThePrograms()).bySources;
     auto found = bySources.find(sources);
     if (found == bySources.end()) {
       compiler = {.held = true, .usedThisFrame = true};
-      found = bySources.try_emplace(sources, material.shader->path, sources).first;
+      found = bySources.try_emplace(sources, shader.path, sources).first;
     }
     program = &found->second;
   }

@@ -16,7 +16,8 @@ class GpuProgram : public GpuObject {
   static constexpr int kDepthUnit = 7;
 
   /// Makes the material's program current and gives it the material's properties. Throws when it does not compile.
-  static GpuProgram& Use(const Material& material);
+  /// `withoutFog` takes the shader's variant that leaves the fog out, where it has one.
+  static GpuProgram& Use(const Material& material, bool withoutFog = false);
   /// Lets the compiler's own memory go once a whole frame was drawn without compiling a program.
   static void AfterFrame();
 

@@ -122,7 +122,7 @@ engine::Routine SplashView::PrepareLobby() {
 }
 
 engine::Routine SplashView::EnterLobby() {
-  engine::SpritePage::PreloadFor(SceneName::GameScene, "map");
+  engine::SpritePage::PreloadFor(SceneName::GameScene, "map", GameView::MapPagesNotDrawnOnOpening());
   while (engine::SpritePage::IsSending()) co_await engine::NextFrame();
   login();
 }

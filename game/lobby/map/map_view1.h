@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/asset/resource.h"
@@ -21,6 +22,11 @@ class MapView1 : public LevelMap {
  public:
   void showChallenge(const StageList& challenge, StartWorker worker) override;
 
+  /// Of `BgImages`, the pictures that the map does not draw as it opens on the player's progress, for a map that is
+  /// the template's original: it draws those of the page of the level to play and of the pages next to it, and of
+  /// those that show past its ends.
+  std::vector<engine::Asset<engine::Sprite>> PicturesNotDrawnOnOpening(const StageList& challenge) const;
+
   /// Set by the hunt's popup when it sends the player off to upgrade, so that the map reopens it.
   static inline bool hsa = false;
 
@@ -31,6 +37,9 @@ class MapView1 : public LevelMap {
   void OnFrame() override;
   void Glide(bool& running, float& timer, engine::Vec2 place);
   void InitItemsPos();
+  ChapterPlan PlanOf() const;
+  /// Reads the pictures of the pages next to those in view ahead, while the player scrolls.
+  void ReadPicturesAhead();
   void CreateAnimalCell();
   void ShowTotals();
   void PlaceSign();
@@ -75,6 +84,10 @@ class MapView1 : public LevelMap {
   bool normalstartjump = false, animalstartjump = false;
 
   float timer1 = 0, timer2 = 0;
+  /// Where the content was in the last frame, and the page at the bottom of the view when pictures were last read
+  /// ahead.
+  std::optional<float> lastBottom;
+  int readAround = -1;
   OneTimer startTimer;
   ChapterPlan plan;
   ChapterLayout layout;

@@ -34,15 +34,18 @@ void GameMediator::ShowLevels() {
   Bus::Broadcast("UI_OPEN", corvane::UIEnum::Level);
 }
 
-void GameMediator::InitLevel() {
-  allChallenges.clear();
+StageList GameMediator::Challenges() {
+  StageList challenges;
   for (const corvane::ChallengeDataDefine& challenge : Tables().ChallengeData) {
     const corvane::LevelDefine* level = Tables().GetLevelByID(challenge.ID);
     if (level && GlobalTypes::GameType{level->gameType} != GlobalTypes::GameType::DungeonExpedition) {
-      allChallenges.push_back(std::make_shared<StageWrapperData>(&challenge));
+      challenges.push_back(std::make_shared<StageWrapperData>(&challenge));
     }
   }
+  return challenges;
 }
+
+void GameMediator::InitLevel() { allChallenges = Challenges(); }
 
 void GameMediator::DoJobPractice(int stageId) {
   LevelStart::Begin(stageId, GameType::ActualCombat, PlayerProxy::Instance().curHand());

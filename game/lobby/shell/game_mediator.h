@@ -18,6 +18,8 @@ class GameMediator : public engine::Mediator {
   static MuteType SwitchSound() { return checkMuteFlag(MuteType::SoundEff); }
 
   void DoJobPractice(int stageId);
+  /// Every level but those of the dungeon, as the map shows them.
+  static StageList Challenges();
   /// Stores the last match's result and, if it was won, shows it inside the lobby.
   void showWinOrLose();
 

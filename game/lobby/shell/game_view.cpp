@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/asset/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_page.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +18,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/hud/currency/currency_ani_ctrl.h"
 #include "game/hud/settlement/lobby_result.h"
+#include "game/lobby/map/map_view1.h"
 #include "game/lobby/shell/game_bg_view.h"
 #include "game/lobby/shell/game_mediator.h"
 #include "game/lobby/shell/level_start.h"
@@ -27,6 +31,12 @@ using corvane::ContrastTest;
 using corvane::Player;
 using engine::Vec3;
 using Qel::Data::PlayerProxy;
+
+namespace {
+
+constexpr std::string_view kChapterMap = "NEW_Prefabs/Challenge_Map1";
+
+}  // namespace
 
 ENGINE_REGISTER(GameView, DoJobPractice, showOrHideFullSettins, GetAllWeapon);
 
@@ -64,9 +74,21 @@ void GameView::BindSwitches(MuteSwitches& switches) {
   switches.SwitchSound = &GameMediator::SwitchSound;
 }
 
+std::vector<std::shared_ptr<engine::SpritePage>> GameView::MapPagesNotDrawnOnOpening() {
+  // The older map has no chapters, and its pages show every picture.
+  if (!ContrastTest::IsOriginalMap()) return {};
+  const auto map = engine::Resources::Load<engine::ObjectTemplate>(kChapterMap)->Original()->Get<MapView1>();
+  if (!map) return {};
+  std::vector<std::shared_ptr<engine::SpritePage>> pages;
+  for (const auto& picture : map->PicturesNotDrawnOnOpening(GameMediator::Challenges())) {
+    if (auto page = std::dynamic_pointer_cast<engine::SpritePage>(picture->GetTexture())) pages.push_back(page);
+  }
+  return pages;
+}
+
 void GameView::showLevels(const StageList& records) {
   if (challengeView) return challengeView->showChallenge(records, worker);
-  const auto path = ContrastTest::IsOriginalMap() ? "NEW_Prefabs/Challenge_Map1" : "UnPack/Challenge_Map";
+  const auto path = ContrastTest::IsOriginalMap() ? kChapterMap : "UnPack/Challenge_Map";
   challengeView = engine::Spawn(path, Plugin)->Get<LevelMap>();
   challengeView->currencyAniCtrl = currencyAniCtrl;
   challengeView->showChallenge(records, worker);

@@ -6,6 +6,7 @@
 
 namespace engine {
 class RectTransform;
+class SpritePage;
 }  // namespace engine
 
 namespace Qel::Data {
@@ -25,6 +26,9 @@ class GameView : public engine::Component {
 
   /// The lobby root that fits the player's A/B group.
   static std::string_view RootTemplate();
+  /// The pages of the map that it does not draw as it opens on the player's progress, so that they need not be sent
+  /// before the lobby opens.
+  static std::vector<std::shared_ptr<engine::SpritePage>> MapPagesNotDrawnOnOpening();
 
   /// Hands the mediator's mute switches to the settings strip and to the quit dialog.
   void registerMediator();

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
+#include "engine/scene/application.h"
 #include "engine/scene/registration.h"
 #include "engine/scene/scenes.h"
 #include "engine/widget/graphic.h"
@@ -51,6 +52,8 @@ void LoadingView::GetProgress(bool show) {
   OrrinAnimUtility::SafePlay(Get<engine::ClipPlayer>(), "LoadingFadeIn");
   // The cover outlives the scene that it hides, and would otherwise read its pages again.
   engine::SpritePage::KeepPagesInUse(true);
+  // What the scene under it freed would stay resident beside its page and all that the next scene reads.
+  engine::Application::ReturnFreedMemory();
   m_LastUpdateTime = engine::Time::Real();
   m_IsUpdate = true;
   OnShowBanner();

@@ -106,19 +106,6 @@ TEST_F(Drawing, OverlappingShadowsDarkenOnceAndTheLowestQualityHasNone) {
   EXPECT_EQ(SeenAt(20, 0), kWhite);
 }
 
-TEST_F(Drawing, AGroupCastsTheShadowsOfItsPartsInOneDraw) {
-  SpawnFromText("Environment: {sunDirection: [1, -1, 0], shadowColor: black 0.5}");
-  SpawnFromText(R"(
-    GroupShadow: {}
-    /Body: {ModelRenderer: {shadow: true, mesh: {box: 6, at: [0, 20, 10]}}}
-    /Mirrored:
-      scale: [-1, 1, 1]
-      /Leg: {ModelRenderer: {shadow: true, mesh: {box: 4, at: [0, 20, -10], turn: [0, 30, 0]}}})");
-  for (const int z : {10, -10}) EXPECT_NEAR(SeenAt(20, z).r, 0.5f, 0.02f) << z;
-  EXPECT_EQ(SeenAt(20, 0), kWhite);
-  EXPECT_EQ(Graphics::Counts().draws, 4);
-}
-
 TEST_F(Drawing, AProjectorCastsWhatALightCameraSaw) {
   SpawnFromText("{layer: UI, model: {box: 6, at: [10, 5, 20]}}");
   camera->layers = LayerMask::Only(0);
@@ -166,6 +153,18 @@ TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
       }
     }
   }
+}
+
+TEST_F(Drawing, FogCoversWhatLiesBeyondItsStartThoughTheSameModelComesNearer) {
+  SpawnFromText("Environment: {fog: true, fogStart: 45, fogEnd: 55, fogColor: black}");
+  camera->orthographic = false;
+  floor->SetActive(false);
+  // The floor lies 50 away, and the boxes' tops 20.
+  SpawnFromText("model: [{plane: 100, glow: 1}, {box: 6, at: [5, 27, 0], glow: 1}]");
+  SpawnFromText("model: {box: 6, at: [-5, 27, 0], glow: 1}");
+  EXPECT_NEAR(SeenAt(0, 20).r, 0.5f, 0.02f);
+  EXPECT_EQ(SeenAt(14, 0), kWhite);
+  EXPECT_EQ(SeenAt(-14, 0), kWhite);
 }
 
 // Clears are carried out only once something is drawn on or shows what they wiped.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/asset/resources.h"
@@ -114,16 +115,36 @@ TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
       const float density = std::min(entry["pixels"][2].get<float>() / entry["size"][0].get<float>(),
                                      entry["pixels"][3].get<float>() / entry["size"][1].get<float>());
       ++drawings;
-      for (const float screen : {0.3f, 0.5f, 0.85f, 1.7f}) {
+      // The sampler reads a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel, and large
+      // pictures packed less dense than most are shown at their size or smaller.
+      const float read = page->filter == TextureFilter::Mipmapped && density < 2 ? std::sqrt(0.5f) : 1;
+      for (const float screen : {0.3f, 0.5f, 0.85f, 1.2f, 1.7f}) {
         const int halvings = page->HalvingsFor(screen);
         // A denser drawing is shown larger than its size.
         if (density > 2) EXPECT_EQ(halvings, 0) << name;
         // Allowing for sizes rounded to whole pixels.
-        EXPECT_GE(std::ldexp(density, -halvings) * 1.05f, std::min(screen, density)) << name << " at " << screen;
+        EXPECT_GE(std::ldexp(density, -halvings) * 1.05f, std::min(screen, density) * read) << name << " at " << screen;
       }
     }
   }
   EXPECT_GT(drawings, 200);
+}
+
+TEST(SpritePage, ADrawingThatFillsTheScreenHasAPageToItself) {
+  int alone = 0;
+  for (const std::filesystem::path& file : ListFiles(AssetsFolder() / "sprites", Subfolders::Include)) {
+    if (file.filename() != "index.json") continue;
+    const auto index = nlohmann::json::parse(*ReadFile(file));
+    std::map<std::string, int> drawingsOn;
+    for (const auto& [name, entry] : index["sprites"].items()) ++drawingsOn[entry["page"].get<std::string>()];
+    for (const auto& [name, entry] : index["sprites"].items()) {
+      if (entry["size"][0].get<float>() < 640 || entry["size"][1].get<float>() <= 568) continue;
+      EXPECT_EQ(drawingsOn[entry["page"].get<std::string>()], 1) << name;
+      ++alone;
+    }
+  }
+  // The lobby's map has five, the dungeon's three.
+  EXPECT_GE(alone, 8);
 }
 
 TEST(SpritePage, CountsTheMemoryOfTheHalvedCopyThatTheDeviceHolds) {

@@ -33,7 +33,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 7;
+constexpr int kLayout = 8;
 
 /// How a topic's pages are held, as topics.yaml says.
 struct Holding {
@@ -129,13 +129,19 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
   // show: the least that any of its drawings needs to look as sharp as the others. A drawing that is denser than the
   // default is shown larger, by however much its screen says, so its page is always sent whole. Drawings whose needs
   // are far apart are kept on different pages.
-  constexpr int kWholeGroup = 100;
+  // A drawing as wide as the screen and more than half as tall, such as a page of the lobby's map, has a page to
+  // itself: sharing pages, such drawings left much of them empty, and a scene that draws some of them need not hold
+  // the others. It follows the others of its group, which keep the order of their pages.
+  constexpr int kWholeGroup = 100, kApart = 10000;
+  constexpr std::array<float, 2> kDesignScreen{640, 1136};
   std::vector<float> needs;
   std::vector<int> groups;
   for (const Drawing& drawing : drawings) {
     const bool whole = drawing.density > kDefaultDensity;
+    const bool fillsScreen = drawing.size[0] >= kDesignScreen[0] && drawing.size[1] > kDesignScreen[1] / 2;
     needs.push_back(whole ? 0 : drawing.density);
-    groups.push_back(whole ? kWholeGroup : static_cast<int>(std::floor(std::log2(drawing.density))));
+    const int group = whole ? kWholeGroup : static_cast<int>(std::floor(std::log2(drawing.density)));
+    groups.push_back(group * kApart + (fillsScreen ? 1 + static_cast<int>(groups.size()) : 0));
   }
   const Pages packed = PackPages(pictures, groups);
   const auto pageName = [](size_t page) { return fmt::format("{}.png", page); };
