@@ -74,8 +74,8 @@ TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceAFrameIsDrawnWithoutCompiling) {
     return heapInUse();
   };
   const int64_t compiling = drawWith("Unlit");
-  const int64_t compilingAgain = drawWith("Additive");
-  const int64_t compiled = drawWith("Additive");
+  const int64_t compilingAgain = drawWith("GraySprite");
+  const int64_t compiled = drawWith("GraySprite");
   // Some 7 MB, kept while each frame compiles.
   EXPECT_GT(compiling - compiled, 5'000'000);
   EXPECT_GT(compilingAgain - compiled, 5'000'000);
