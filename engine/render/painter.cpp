@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <array>
+
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,6 +18,9 @@ namespace {
 
 /// Keeps shadows above the ground and the markings on it.
 constexpr float kShadowLift = 0.04f;
+/// The corners of the view in clip space, in order round it, and the depth at which a sky finds its rays.
+constexpr std::array kViewCorners{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
+constexpr float kFarDepth = 0.99f;
 
 /// Turns normals as `matrix` turns surfaces. Unlike an inverse, it copes with an axis that is scaled to nothing.
 Mat4 NormalMatrix(const glm::mat3& matrix) {
@@ -193,12 +198,30 @@ void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color c
   DrawSections(mesh, localToWorld, true, true);
 }
 
-void Painter::Fill(const Material& material) {
-  static const DrawList cover = [] {
-    DrawList list;
-    list.AddQuad({{-1, -1, 1}, {0, 0}}, {{-1, 1, 1}, {0, 1}}, {{1, 1, 1}, {1, 1}}, {{1, -1, 1}, {1, 0}});
-    return list;
-  }();
+void Painter::Fill(const Material& material) { Fill(material, kViewCorners); }
+
+void Painter::FillAboveHorizon(const Material& material) {
+  // How far a point of the far plane lies above the eye, times its clip w: linear across the view, as is that w.
+  const glm::mat4 rows = glm::transpose(glm::mat4(glm::inverse(glm::dmat4(worldToClip))));
+  const float ahead = glm::sign(glm::dot(rows[3], Vec4(0, 0, kFarDepth, 1)));
+  const Vec4 heightRow = (rows[1] - eye.y * rows[3]) * ahead;
+  const auto height = [&](Vec2 corner) { return glm::dot(heightRow, Vec4(corner, kFarDepth, 1)); };
+  std::vector<Vec2> above;
+  for (size_t i = 0; i < kViewCorners.size(); ++i) {
+    const Vec2 from = kViewCorners[i], to = kViewCorners[(i + 1) % kViewCorners.size()];
+    const float fromHeight = height(from), toHeight = height(to);
+    if (fromHeight >= 0) above.push_back(from);
+    if ((fromHeight >= 0) != (toHeight >= 0)) above.push_back(glm::mix(from, to, fromHeight / (fromHeight - toHeight)));
+  }
+  if (above.size() >= 3) Fill(material, above);
+}
+
+void Painter::Fill(const Material& material, std::span<const Vec2> corners) {
+  DrawList cover;
+  const auto corner = [](Vec2 place) { return Vertex{{place, 1}, place * 0.5f + 0.5f}; };
+  for (size_t i = 2; i < corners.size(); ++i) {
+    cover.AddTriangle(corner(corners[0]), corner(corners[i - 1]), corner(corners[i]));
+  }
   Use(material, Mat4(1), kWhite);
   glDisable(GL_CULL_FACE);
   GpuGeometry::Bind(cover);

@@ -40,13 +40,18 @@ std::vector<Renderer*> DrawPass(Painter& painter, RenderPass pass) {
   return renderers;
 }
 
-/// The sky, when there is one, is drawn over the colour.
-void Clear(const Camera& camera, const Framebuffer& target, bool hasSky, bool drawsSky) {
+/// A sky whose material has this colour shows it wherever the view looks level or down.
+constexpr std::string_view kHorizonColour = "_Horizon";
+
+/// The sky, when there is one, is drawn over the colour; but what a flat one shows below its horizon is cleared to.
+void Clear(const Camera& camera, const Framebuffer& target, const Material* sky, bool drawsSky) {
   if (camera.clear == ClearMode::Nothing) return;
-  const bool wipesColor = camera.clear != ClearMode::Depth && !hasSky;
-  target.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipesColor ? GL_COLOR_BUFFER_BIT : 0), camera.background);
-  // The sky covers every pixel that the solid things leave.
-  if (drawsSky) target.Discard(GL_COLOR_BUFFER_BIT);
+  const bool flatBelow = sky && sky->Has(kHorizonColour);
+  const bool wipesColor = camera.clear != ClearMode::Depth && (!sky || flatBelow);
+  const Color background = flatBelow ? sky->GetColor(kHorizonColour) : camera.background;
+  target.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipesColor ? GL_COLOR_BUFFER_BIT : 0), background);
+  // Any other sky covers every pixel that the solid things leave.
+  if (drawsSky && !flatBelow) target.Discard(GL_COLOR_BUFFER_BIT);
 }
 
 /// After the solid things, so that only the pixels they leave are shaded.
@@ -61,6 +66,7 @@ void DrawSky(Painter& painter, const Camera& camera) {
     painter.Draw(*air.clouds, *cloudMaterial,
                  glm::scale(aroundViewer * glm::mat4_cast(AngleAxis(air.skyAngle, kUp)), Vec3(fit)));
   }
+  if (air.sky->Has(kHorizonColour)) return painter.FillAboveHorizon(*air.sky);
   painter.Fill(*air.sky);
 }
 
@@ -100,7 +106,7 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
   painter.replacement = camera.replacementMaterial.Get();
   const bool hasSky = camera.clear == ClearMode::Sky && painter.Air().sky;
 
-  Clear(camera, target, hasSky, hasSky && last != ViewPart::Solids);
+  Clear(camera, target, hasSky ? painter.Air().sky.Get() : nullptr, hasSky && last != ViewPart::Solids);
   painter.depthIsClear = camera.clear != ClearMode::Nothing;
   painter.colourIsClear = camera.clear == ClearMode::Color || (camera.clear == ClearMode::Sky && !hasSky);
   painter.target = &target;

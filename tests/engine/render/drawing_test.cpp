@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/asset/resources.h"
 #include "engine/base/format.h"
 #include "engine/platform/window.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/widget/image.h"
 #include "tests/support/frames.h"
+#include "tests/support/held_memory.h"
 
 namespace engine {
 namespace {
@@ -62,6 +65,24 @@ TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) 
   EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
 }
 
+TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceAFrameIsDrawnWithoutCompiling) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+  const auto drawWith = [&](std::string_view shader) {
+    floor->Get<Renderer>()->SharedMaterial()->SetShader(shader);
+    Graphics::DrawFrame();
+    return heapInUse();
+  };
+  const int64_t compiling = drawWith("Unlit");
+  const int64_t compilingAgain = drawWith("GraySprite");
+  const int64_t compiled = drawWith("GraySprite");
+  // Some 7 MB, kept while each frame compiles.
+  EXPECT_GT(compiling - compiled, 5'000'000);
+  EXPECT_GT(compilingAgain - compiled, 5'000'000);
+  drawWith("Lit");
+  EXPECT_EQ(SeenAt(0, 0), kWhite) << "and made again for the next program";
+}
+
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
   SpawnFromText("{scale: [-1, 1, 1], model: {plane: 8, at: [10, 1, 20], colour: black}}");
   SpawnFromText("{at: [500, 0, 0], model: {box: 1}}");
@@ -108,6 +129,30 @@ TEST_F(Drawing, TheScanLightsTheGroundOnlyOnceItsFrontHasArrived) {
   EXPECT_EQ(SeenAt(0, 0), kBlack);
   camera->effects[0]->SetFloat("_ScanDistance", 1.1f);
   EXPECT_GT(SeenAt(0, 0).b, 0.5f);
+}
+
+TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
+  const Color top = Color::FromBytes(0x28, 0x5a, 0xe6), horizon = Color::FromBytes(0xfa, 0xc8, 0x78);
+  floor->SetActive(false);
+  camera->orthographic = false;
+  SpawnFromText("Environment: {sky: {shader: Sky, _Top: '#285ae6', _Horizon: '#fac878'}}");
+  const auto expected = [&](Vec2 screenPoint) {
+    const Vec3 ray = Normalized(camera->ScreenRay(screenPoint).direction);
+    const float haze = 1 - Clamp01(ray.y / 0.5f);
+    return glm::mix(top.ToVec4(), horizon.ToVec4(), haze * (0.5f + 0.5f * haze));
+  };
+  for (const Vec3& turn : {Vec3(-20, 0, 30), Vec3(25, 40, -10), Vec3(-80, 0, 0), Vec3(85, 0, 0)}) {
+    camera->Object().SetLocalEuler(turn);
+    const auto picture = Graphics::Capture();
+    for (int y = 2; y < 64; y += 5) {
+      for (int x = 2; x < 64; x += 5) {
+        const Vec4 seen = picture->PixelAt(x, y).ToVec4();
+        const Vec4 wanted = expected({x + 0.5f, 63.5f - static_cast<float>(y)});
+        EXPECT_LT(glm::distance(seen, wanted), 0.03f)
+            << turn.x << " " << turn.y << " " << turn.z << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(Drawing, FogCoversWhatLiesBeyondItsStartThoughTheSameModelComesNearer) {
