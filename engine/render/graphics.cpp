@@ -10,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/gpu_program.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/gpu/view_drawing.h"
 #include "engine/render/painter.h"
@@ -82,6 +83,7 @@ void Draw(bool smooth) {
   // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,
   // until it draws the next: so many frames drawn but not shown would hold many of them. Showing a frame waits too.
   if (state.software) glFinish();
+  GpuProgram::AfterFrame();
 }
 
 /// Left to itself, the allocator comes to put whole pictures in the heap, where they leave holes that stay resident.

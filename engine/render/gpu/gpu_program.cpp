@@ -1,9 +1,11 @@
 #include "engine/render/gpu/gpu_program.h"
 
+#include <malloc.h>
 #include <array>
 #include <cctype>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <utility>
 
 #include "engine/asset/resources.h"
 #include "engine/render/gpu/gpu_texture.h"
@@ -26,6 +28,14 @@ GpuHandle& ThePrograms() {
   static GpuHandle& programs = *new GpuHandle;
   return programs;
 }
+
+/// The compiler makes some 7 MB of its own with the first program and keeps them until it is told to let them go. Made
+/// again, they cost the next program 3-10 ms: so they go once a frame has been drawn without compiling, and programs
+/// compiled in frames one after another share them.
+struct Compiler {
+  bool held = false;
+  bool usedThisFrame = false;
+} compiler;
 
 struct Variants : GpuObject {
   std::map<std::vector<std::string>, GpuProgram*> byKeywords;
@@ -117,11 +127,25 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
   GpuProgram*& program = OnDevice<Variants>(shader.gpu).byKeywords[keywords];
   if (!program) {
     const Sources sources = SourcesOf(shader, keywords);
-    program = &OnDevice<Programs>(ThePrograms()).bySources.try_emplace(sources, shader.path, sources).first->second;
+    auto& bySources = OnDevice<Programs>(ThePrograms()).bySources;
+    auto found = bySources.find(sources);
+    if (found == bySources.end()) {
+      compiler = {.held = true, .usedThisFrame = true};
+      found = bySources.try_emplace(sources, shader.path, sources).first;
+    }
+    program = &found->second;
   }
   glUseProgram(program->id);
   program->SetProperties(material);
   return *program;
+}
+
+void GpuProgram::AfterFrame() {
+  if (std::exchange(compiler.usedThisFrame, false) || !compiler.held) return;
+  glReleaseShaderCompiler();
+  compiler.held = false;
+  // What it let go lies among what was made since, where the allocator would keep it.
+  malloc_trim(0);
 }
 
 void GpuProgram::SetProperties(const Material& material) const {

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/asset/resources.h"
 #include "engine/base/format.h"
 #include "engine/platform/window.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/widget/image.h"
 #include "tests/support/frames.h"
+#include "tests/support/held_memory.h"
 
 namespace engine {
 namespace {
@@ -60,6 +63,24 @@ TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) 
     if (material->HasKeyword("GRAY_ON")) grayPrograms.push_back(program);
   }
   EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
+}
+
+TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceAFrameIsDrawnWithoutCompiling) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+  const auto drawWith = [&](std::string_view shader) {
+    floor->Get<Renderer>()->SharedMaterial()->SetShader(shader);
+    Graphics::DrawFrame();
+    return heapInUse();
+  };
+  const int64_t compiling = drawWith("Unlit");
+  const int64_t compilingAgain = drawWith("GraySprite");
+  const int64_t compiled = drawWith("GraySprite");
+  // Some 7 MB, kept while each frame compiles.
+  EXPECT_GT(compiling - compiled, 5'000'000);
+  EXPECT_GT(compilingAgain - compiled, 5'000'000);
+  drawWith("Lit");
+  EXPECT_EQ(SeenAt(0, 0), kWhite) << "and made again for the next program";
 }
 
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {

@@ -14,6 +14,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/frames.h"
+#include "tests/support/held_memory.h"
 
 namespace engine {
 namespace {
@@ -202,16 +203,7 @@ int64_t ResidentKilobytes() {
   return 0;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryIsHeldBack = true;
-#elif defined(__has_feature)
-constexpr bool kMemoryIsHeldBack = __has_feature(address_sanitizer);
-#else
-constexpr bool kMemoryIsHeldBack = false;
-#endif
-
 TEST(SpritePage, PagesWithSmallerLevelsGiveTheirMemoryBackWhenTheSceneIsReplaced) {
-  // The address sanitizer keeps freed memory aside for a while, so what is given back cannot be seen there.
   if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
   const Window window({.width = 64, .height = 64, .offscreen = true});
   Resources::Define("{path: Test/Empty, kind: scene}");
