@@ -54,10 +54,7 @@ class SpritePage : public Texture {
   static void SetScreenDensity(float unitPixels);
 
   SpritePage(std::filesystem::path file, glm::ivec2 size, SpritePageFacts facts = {});
-  /// Whether it stays on the device when a scene is replaced: always for the topics that every scene draws from, and
-  /// while `Hold` is set for one that something outside the scenes may draw.
-  bool IsKept() const { return facts.kept || held; }
-  void Hold(bool hold) { held = hold; }
+  bool IsKept() const { return facts.kept; }
 
   /// How often the page can be halved for a window that shows `unitPixels` pixels a design unit, so that it keeps at
   /// least as much detail as the window shows, or with smaller levels, as the sampler reads: at most twice.
@@ -106,7 +103,6 @@ class SpritePage : public Texture {
  private:
   std::filesystem::path file;
   SpritePageFacts facts;
-  bool held = false;
   mutable std::future<std::shared_ptr<Texture>> ahead;
 };
 

@@ -24,7 +24,6 @@
 #include "game/lobby/shell/ui_book_mark_panel.h"
 #include "proto/PlayerInfo.pb.h"
 #include "tests/support/playthrough.h"
-#include "tools/playtest/battle.h"
 
 namespace playtest {
 namespace {
@@ -88,18 +87,6 @@ TEST_F(Lobby, AWinRevealsItsStarsWhichThenSurviveScrolling) {
   ASSERT_FALSE(CellOf(2));
   TapLevel(game, 2);
   EXPECT_EQ(LitStars(2), 2);
-}
-
-TEST_F(Lobby, TheLoadingScreensPageStaysFromTheSplashUntilABattleIsLoadedUnderIt) {
-  const auto page = engine::Resources::Require<engine::Sprite>("splash_valley")->GetTexture();
-  game.options.drawEveryFrame = true;
-  Open(1);
-  game.RunFrames(2);
-  EXPECT_TRUE(page->IsOnDevice()) << "in the lobby";
-
-  EnterLevel(game, 1);
-  game.RunFrames(2);
-  EXPECT_FALSE(page->IsOnDevice()) << "in the battle";
 }
 
 TEST_F(Lobby, TheMapOpensWithThePicturesOfItsPagesInViewAndReadsTheNextAheadAsItIsScrolled) {

@@ -50,9 +50,8 @@ void LoadingView::GetProgress(bool show) {
   m_CloseHide = !show;
   if (!show) return;
   OrrinAnimUtility::SafePlay(Get<engine::ClipPlayer>(), "LoadingFadeIn");
-  // The cover outlives the scene that it hides, and would otherwise read its pages again. They go once it has lifted.
+  // The cover outlives the scene that it hides, and would otherwise read its pages again.
   engine::SpritePage::KeepPagesInUse(true);
-  for (const auto& page : Pages()) page->Hold(false);
   // What the scene under it freed would stay resident beside its page and all that the next scene reads.
   engine::Application::ReturnFreedMemory();
   m_LastUpdateTime = engine::Time::Real();
@@ -76,24 +75,13 @@ void LoadingView::OnFrame() {
   StaticObjectManager::CanAllowSceneActivation();
 }
 
-std::vector<std::shared_ptr<engine::SpritePage>> LoadingView::Pages() const {
-  std::vector<std::shared_ptr<engine::SpritePage>> pages;
+// Putting the cover up then only sends its pages to the device. They are read while it is hidden between battles: a
+// battle, which takes the most memory, would hold them all the while.
+void LoadingView::ReadPagesAhead() {
   for (const auto& image : goCanvas->GetAllInChildren<engine::Image>(engine::Inactive::Include)) {
     const auto page =
         image->sprite ? std::dynamic_pointer_cast<engine::SpritePage>(image->sprite->GetTexture()) : nullptr;
-    if (page) pages.push_back(page);
-  }
-  return pages;
-}
-
-// Putting the cover up then sends nothing to the device, or only its pages that were read: those on the device, such
-// as the splash's, stay there while it is hidden between battles, and the others are read then. Sending one beside
-// its copy as read held both at once over the lobby. A battle, which takes the most memory, would hold them all the
-// while.
-void LoadingView::ReadPagesAhead() {
-  for (const auto& page : Pages()) {
-    page->Hold(true);
-    if (!page->IsOnDevice() && !page->IsReading()) page->ReadAhead();
+    if (page && !page->IsOnDevice() && !page->IsReading()) page->ReadAhead();
   }
 }
 

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/scene/component.h"
-
-namespace engine {
-class SpritePage;
-}
 
 /// Covers the screen while a battle loads, and for a few seconds at the least. It outlasts scene changes.
 class LoadingView : public engine::Component {
@@ -27,7 +20,6 @@ class LoadingView : public engine::Component {
 
   void OnCreate() override;
   void OnFrame() override;
-  std::vector<std::shared_ptr<engine::SpritePage>> Pages() const;
   void ReadPagesAhead();
   /// Readies, behind the whole cover, what the battle shows first.
   void ReadyUnderCover();
