@@ -1,5 +1,6 @@
 #include "game/hud/panels/lens_window.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/canvas.h"
 #include "engine/widget/graphic.h"
@@ -23,8 +24,10 @@ float GroupOpacity(const engine::SceneObject& object) {
 void LensWindow::OnLateFrame() {
   const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(Object());
   const engine::Ref<engine::Camera> lensCamera = canvas ? canvas->ViewCamera() : nullptr;
-  // While the surround fades, the views show through it.
-  if (!lensCamera || GroupOpacity(Object()) < 1) return Release();
+  // While the surround fades, the views show through it. In the frame in which the screen changes size, the lens is
+  // yet to be laid out again.
+  const bool resized = std::exchange(screenSize, engine::Screen::Size()) != engine::Screen::Size();
+  if (!lensCamera || GroupOpacity(Object()) < 1 || resized) return Release();
   const engine::Rect area = engine::ScreenAreaThrough(lensCamera.Get(), Object());
   Release();
   for (const engine::Ref<engine::Camera>& camera : engine::Camera::All()) {

@@ -15,4 +15,5 @@ class LensWindow : public engine::Component {
   void Release();
 
   std::vector<engine::Ref<engine::Camera>> limited;
+  engine::Vec2 screenSize{0};
 };

@@ -29,7 +29,7 @@ TEST_F(LensWindowTest, TheViewsBeneathAnOpaqueScopeDrawOnlyWithinItsLens) {
   canvas->Get<engine::Canvas>()->SetCamera(hud);
   const auto scope = engine::Spawn("NEW_Prefabs/Quasi-mirror", canvas);
   scope->Get<engine::ClipPlayer>()->Restart("Quasi-mirror-Enter");
-  RunFrames();
+  RunFrames(2);
   EXPECT_FALSE(world->screenArea) << "while the surround fades in";
 
   // The lens is as wide as a 540 x 960 screen once it has shrunk to its size, and stands in its middle.
@@ -48,6 +48,13 @@ TEST_F(LensWindowTest, TheViewsBeneathAnOpaqueScopeDrawOnlyWithinItsLens) {
   scope->Get<engine::GroupAlpha>()->alpha = 1;
   RunFrames();
   EXPECT_TRUE(world->screenArea);
+  // Twice as tall, the screen shows the lens as wide as before, in its new middle, once it has been laid out again.
+  engine::Screen::SetSize(540, 1920);
+  RunFrames();
+  EXPECT_FALSE(world->screenArea) << "while the lens is yet to be laid out";
+  RunFrames();
+  ASSERT_TRUE(world->screenArea);
+  EXPECT_NEAR(world->screenArea->y, 690, 0.5f);
   scope->SetActive(false);
   EXPECT_FALSE(world->screenArea) << "once it is gone";
 }
