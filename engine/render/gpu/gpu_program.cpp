@@ -1,6 +1,5 @@
 #include "engine/render/gpu/gpu_program.h"
 
-#include <malloc.h>
 #include <array>
 #include <cctype>
 #include <glm/gtc/type_ptr.hpp>
@@ -10,6 +9,7 @@
 #include "engine/asset/resources.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/material.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -145,7 +145,7 @@ void GpuProgram::AfterFrame() {
   glReleaseShaderCompiler();
   compiler.held = false;
   // What it let go lies among what was made since, where the allocator would keep it.
-  malloc_trim(0);
+  Application::ReturnFreedMemory();
 }
 
 void GpuProgram::SetProperties(const Material& material) const {
