@@ -41,10 +41,11 @@ Bounds ShadowBounds(const Bounds& caster, Vec3 light, Vec4 plane) {
   return {glm::min(caster.min, caster.min + reach), glm::max(caster.max, caster.max + reach)};
 }
 
+/// An untextured piece samples the white texel that stands for no texture: the same pixels, and no program of its own
+/// to compile in the middle of a battle and to hold after it.
 const Material& MaterialFor(const DrawStyle& style) {
-  static const auto textured = Material::Create("Sprite");
-  static const auto plain = Material::Create("PlainSprite");
-  return style.material ? *style.material : style.texture ? *textured : *plain;
+  static const auto sprite = Material::Create("Sprite");
+  return style.material ? *style.material : *sprite;
 }
 
 }  // namespace

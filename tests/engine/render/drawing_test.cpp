@@ -65,7 +65,7 @@ TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) 
   EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
 }
 
-TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceAFrameIsDrawnWithoutCompiling) {
+TEST_F(Drawing, TheCompilerLetsItsMemoryGoAsSoonAsAProgramIsLinked) {
   if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
   const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
   const auto drawWith = [&](std::string_view shader) {
@@ -76,9 +76,9 @@ TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceAFrameIsDrawnWithoutCompiling) {
   const int64_t compiling = drawWith("Unlit");
   const int64_t compilingAgain = drawWith("GraySprite");
   const int64_t compiled = drawWith("GraySprite");
-  // Some 7 MB, kept while each frame compiles.
-  EXPECT_GT(compiling - compiled, 5'000'000);
-  EXPECT_GT(compilingAgain - compiled, 5'000'000);
+  // Some 7 MB were the compiler's; what stays is the programs, which the frame after holds as well.
+  EXPECT_LT(compiling - compiled, 1'000'000);
+  EXPECT_LT(compilingAgain - compiled, 1'000'000);
   drawWith("Lit");
   EXPECT_EQ(SeenAt(0, 0), kWhite) << "and made again for the next program";
 }
