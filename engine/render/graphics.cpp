@@ -86,11 +86,14 @@ void Draw(bool smooth) {
   GpuProgram::AfterFrame();
 }
 
-/// Left to itself, the allocator comes to put whole pictures in the heap, where they leave holes that stay resident.
+/// Left to itself, the allocator comes to put whole pictures in the heap, where they leave holes that stay resident and
+/// that the commands of the frames after spread over. So every block of a quarter of a megabyte or more, such as a
+/// page or the rows that are sent of one, has a map of its own that goes whole when it is freed, and the top of the
+/// heap keeps up to the room of a frame's commands.
 void KeepPicturesOutOfHeap() {
-  constexpr int kPictureBytes = 4 << 20;
-  mallopt(M_MMAP_THRESHOLD, kPictureBytes);
-  mallopt(M_TRIM_THRESHOLD, 2 * kPictureBytes);
+  constexpr int kOwnMapBytes = 256 << 10, kKeptFreeBytes = 8 << 20;
+  mallopt(M_MMAP_THRESHOLD, kOwnMapBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
 }  // namespace

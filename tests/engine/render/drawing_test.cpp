@@ -5,6 +5,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/gpu_program.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
@@ -81,6 +82,20 @@ TEST_F(Drawing, TheCompilerLetsItsMemoryGoAsSoonAsAProgramIsLinked) {
   EXPECT_LT(compilingAgain - compiled, 1'000'000);
   drawWith("Lit");
   EXPECT_EQ(SeenAt(0, 0), kWhite) << "and made again for the next program";
+}
+
+TEST_F(Drawing, APictureOnTheDeviceHasAMapOfItsOwnThatGoesWithIt) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  const auto mapped = [] { return static_cast<int64_t>(mallinfo2().hblkhd); };
+  constexpr int64_t kPictureBytes = 512 * 512 * 4;
+  const auto picture = Texture::FromPixels(512, 512);
+  const int64_t before = mapped();
+  GpuTexture::Bind(picture.get());
+  Graphics::Finish();
+  EXPECT_GE(mapped() - before, kPictureBytes);
+  GpuTexture::Release(*picture);
+  Graphics::Finish();
+  EXPECT_LT(mapped() - before, kPictureBytes);
 }
 
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
