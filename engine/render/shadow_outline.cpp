@@ -38,16 +38,20 @@ ShadowOutline::ShadowOutline(const Mesh& mesh) {
 }
 
 void ShadowOutline::AddFan(Vec3 light, bool mirrored, DrawList& fan) const {
+  // Kept from call to call, since every moving shadow of every frame makes a fan.
+  thread_local std::vector<int> along;
+  thread_local std::vector<uint32_t> fanCornerOf, order;
+  thread_local std::vector<Vertex> fanCorners;
   // How many of the lit faces run along each edge from its lower corner, less those that run back: zero inside.
-  std::vector<int> along(edges.size(), 0);
+  along.assign(edges.size(), 0);
   for (size_t triangle = 0; triangle < fronts.size(); ++triangle) {
     if (glm::dot(fronts[triangle], light) >= 0) continue;
     for (size_t k = triangle * 3; k < triangle * 3 + 3; ++k) along[edgeOf[k]] += turnOf[k];
   }
   // The fan's corners: its middle first, then each corner of the outline once.
-  std::vector<Vertex> fanCorners{{middle, {}, {}}};
-  std::vector<uint32_t> order;
-  std::vector<uint32_t> fanCornerOf(corners.size(), 0);
+  fanCorners.assign(1, {middle, {}, {}});
+  fanCornerOf.assign(corners.size(), 0);
+  order.clear();
   const auto fanCorner = [&](uint32_t corner) {
     if (fanCornerOf[corner] == 0) {
       fanCornerOf[corner] = static_cast<uint32_t>(fanCorners.size());
