@@ -26,6 +26,9 @@ struct Atmosphere {
   /// Drawn round the viewer, behind everything else and without fog.
   Asset<Mesh> clouds;
   float skyAngle = 0;
+  /// In world space, what the sky of a roofed place shows through, such as a skylight or an open gate: while the eye
+  /// is within the box that bounds them, a sky that is flat below its horizon is drawn over them alone.
+  Asset<Mesh> openings;
 };
 
 /// Gives a scene its atmosphere and its ground. The one that was enabled last counts.
@@ -49,7 +52,7 @@ class Environment : public Component, public Atmosphere {
 
  private:
   ENGINE_COMPONENT(Environment, sunDirection, sunColor, skyLight, groundLight, shadowColor, fog, fogColor, fogStart,
-                   fogEnd, sky, clouds, skyAngle, terrain, groundHeight);
+                   fogEnd, sky, clouds, skyAngle, openings, terrain, groundHeight);
 };
 
 }  // namespace engine

@@ -25,6 +25,23 @@ constexpr GLuint kShadowed = 0x80, kCoveringFaces = 0x7f;
 /// The corners of the view in clip space, in order round it, and the depth at which a sky finds its rays.
 constexpr std::array kViewCorners{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
 constexpr float kFarDepth = 0.99f;
+/// The least clip w of a corner of the sky, which lies at the far plane whatever the depth of what it is seen through.
+constexpr float kNearestSky = 1e-3f;
+
+/// A convex polygon in clip space, by the x, y and w of its corners: what lies at the far plane needs no other depth.
+using ClipPolygon = std::vector<Vec3>;
+
+/// What lies of a polygon where `keep`, over x, y, w and 1, is not negative.
+ClipPolygon Cut(const ClipPolygon& polygon, Vec4 keep) {
+  ClipPolygon kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec3 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+    const float fromSide = glm::dot(keep, Vec4(from, 1)), toSide = glm::dot(keep, Vec4(to, 1));
+    if (fromSide >= 0) kept.push_back(from);
+    if ((fromSide >= 0) != (toSide >= 0)) kept.push_back(glm::mix(from, to, fromSide / (fromSide - toSide)));
+  }
+  return kept;
+}
 
 /// Turns normals as `matrix` turns surfaces. Unlike an inverse, it copes with an axis that is scaled to nothing.
 Mat4 NormalMatrix(const glm::mat3& matrix) {
@@ -45,10 +62,11 @@ Bounds ShadowBounds(const Bounds& caster, Vec3 light, Vec4 plane) {
   return {glm::min(caster.min, caster.min + reach), glm::max(caster.max, caster.max + reach)};
 }
 
+/// An untextured piece samples the white texel that stands for no texture: the same pixels, and no program of its own
+/// to compile in the middle of a battle and to hold after it.
 const Material& MaterialFor(const DrawStyle& style) {
-  static const auto textured = Material::Create("Sprite");
-  static const auto plain = Material::Create("PlainSprite");
-  return style.material ? *style.material : style.texture ? *textured : *plain;
+  static const auto sprite = Material::Create("Sprite");
+  return style.material ? *style.material : *sprite;
 }
 
 }  // namespace
@@ -284,30 +302,53 @@ void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color c
   DrawSections(mesh, localToWorld, true, true);
 }
 
-void Painter::Fill(const Material& material) { Fill(material, kViewCorners); }
+void Painter::Fill(const Material& material) { Fill(material, {{kViewCorners.begin(), kViewCorners.end()}}); }
 
-void Painter::FillAboveHorizon(const Material& material) {
-  // How far a point of the far plane lies above the eye, times its clip w: linear across the view, as is that w.
+void Painter::FillAboveHorizon(const Material& material, const Mesh* openings) {
+  // How far a point of the far plane lies above the eye, times its clip w: linear in the clip x, y and w.
   const glm::mat4 rows = glm::transpose(glm::mat4(glm::inverse(glm::dmat4(worldToClip))));
   const float ahead = glm::sign(glm::dot(rows[3], Vec4(0, 0, kFarDepth, 1)));
   const Vec4 heightRow = (rows[1] - eye.y * rows[3]) * ahead;
-  const auto height = [&](Vec2 corner) { return glm::dot(heightRow, Vec4(corner, kFarDepth, 1)); };
-  std::vector<Vec2> above;
-  for (size_t i = 0; i < kViewCorners.size(); ++i) {
-    const Vec2 from = kViewCorners[i], to = kViewCorners[(i + 1) % kViewCorners.size()];
-    const float fromHeight = height(from), toHeight = height(to);
-    if (fromHeight >= 0) above.push_back(from);
-    if ((fromHeight >= 0) != (toHeight >= 0)) above.push_back(glm::mix(from, to, fromHeight / (fromHeight - toHeight)));
+  // What is kept of each part: above the horizon, within the sides of the view and ahead of the eye.
+  const std::array<Vec4, 6> keeps{Vec4(heightRow.x, heightRow.y, heightRow.z * kFarDepth + heightRow.w, 0),
+                                  Vec4(1, 0, 1, 0),
+                                  Vec4(-1, 0, 1, 0),
+                                  Vec4(0, 1, 1, 0),
+                                  Vec4(0, -1, 1, 0),
+                                  Vec4(0, 0, 1, -kNearestSky)};
+  std::vector<ClipPolygon> parts;
+  if (openings && openings->LocalBounds().Contains(eye)) {
+    const std::vector<uint32_t>& indices = openings->indices;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      ClipPolygon& part = parts.emplace_back();
+      for (size_t corner = i; corner < i + 3; ++corner) {
+        const Vec4 clip = worldToClip * Vec4(openings->vertices[indices[corner]].position, 1);
+        part.push_back({clip.x, clip.y, clip.w});
+      }
+    }
+  } else {
+    ClipPolygon& whole = parts.emplace_back();
+    for (const Vec2& corner : kViewCorners) whole.push_back({corner, 1});
   }
-  if (above.size() >= 3) Fill(material, above);
+  std::vector<std::vector<Vec2>> shown;
+  for (ClipPolygon part : parts) {
+    for (const Vec4& keep : keeps) part = Cut(part, keep);
+    if (part.size() < 3) continue;
+    std::vector<Vec2>& corners = shown.emplace_back();
+    for (const Vec3& corner : part) corners.push_back(Vec2(corner) / corner.z);
+  }
+  Fill(material, shown);
 }
 
-void Painter::Fill(const Material& material, std::span<const Vec2> corners) {
+void Painter::Fill(const Material& material, const std::vector<std::vector<Vec2>>& polygons) {
   DrawList cover;
   const auto corner = [](Vec2 place) { return Vertex{{place, 1}, place * 0.5f + 0.5f}; };
-  for (size_t i = 2; i < corners.size(); ++i) {
-    cover.AddTriangle(corner(corners[0]), corner(corners[i - 1]), corner(corners[i]));
+  for (const std::vector<Vec2>& corners : polygons) {
+    for (size_t i = 2; i < corners.size(); ++i) {
+      cover.AddTriangle(corner(corners[0]), corner(corners[i - 1]), corner(corners[i]));
+    }
   }
+  if (cover.IsEmpty()) return;
   Use(material, Mat4(1), kWhite);
   glDisable(GL_CULL_FACE);
   GpuGeometry::Bind(cover);

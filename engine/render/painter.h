@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "engine/base/math.h"
 #include "engine/render/draw_list.h"
@@ -48,8 +47,9 @@ class Painter {
   void DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color color);
   /// Covers the view, at the far plane, with a material whose shader places its own corners.
   void Fill(const Material& material);
-  /// The same over the part of the view that looks above the horizon, for a sky that is flat below it.
-  void FillAboveHorizon(const Material& material);
+  /// The same over the part of the view that looks above the horizon, for a sky that is flat below it. While the eye is
+  /// within the box that bounds `openings`, a mesh in world space, only over what of them is in view.
+  void FillAboveHorizon(const Material& material, const Mesh* openings = nullptr);
   /// Copies the whole of what has been drawn into a texture of the target's size, made when missing, or back from it.
   void Keep(std::shared_ptr<Texture>& picture);
   void BringBack(const Texture& picture);
@@ -85,8 +85,8 @@ class Painter {
   };
   void DrawFan(const ShadowFan& fan);
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
-  /// A convex polygon of the view, in clip space.
-  void Fill(const Material& material, std::span<const Vec2> corners);
+  /// Convex polygons of the view, in clip space, in one draw.
+  void Fill(const Material& material, const std::vector<std::vector<Vec2>>& polygons);
   /// Within `area`, when there is one.
   void SetScissor(const Rect* scissor) const;
   void WriteDepth(bool writes);

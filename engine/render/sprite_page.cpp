@@ -214,7 +214,9 @@ bool SpritePage::IsSending() {
 }
 
 void SpritePage::FinishReading() {
-  if (!sending.empty() && sending.front()->ahead.valid()) sending.front()->ahead.wait();
+  for (const auto& [file, page] : pages) {
+    if (page->ahead.valid()) page->ahead.wait();
+  }
 }
 
 float SpritePage::ScreenDensity() { return screenDensity; }

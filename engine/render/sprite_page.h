@@ -45,7 +45,7 @@ class SpritePage : public Texture {
   static void KeepPagesInUse(bool keep);
   /// Whether pages that were preloaded are still to be sent.
   static bool IsSending();
-  /// Waits for the page that is being read, for runs that must not depend on the speed of other threads.
+  /// Waits for the pages that are being read ahead, for runs that must not depend on the speed of other threads.
   static void FinishReading();
 
   /// Pixels a design unit that the window shows, as its outermost canvas is scaled. Until a canvas has been fitted

@@ -35,6 +35,17 @@ Rect FittedInto(const Rect& area, Vec2 size) {
   return Between(area.Center() - half, area.Center() + half);
 }
 
+/// The share of a rectangle next to one of its sides across an axis. The side's own corners stay where they were.
+Rect ShownSide(const Rect& rect, int axis, bool lowSide, float share) {
+  Vec2 min = rect.Min(), max = rect.Min() + rect.Size();
+  if (lowSide) {
+    max[axis] = min[axis] + (max[axis] - min[axis]) * share;
+  } else {
+    min[axis] = max[axis] - (max[axis] - min[axis]) * share;
+  }
+  return Between(min, max);
+}
+
 void PaintSliced(Brush& brush, const Rect& area, const Sprite& sprite, float borderScale, Color colour) {
   const Vec2 low(sprite.border.x, sprite.border.y), high(sprite.border.z, sprite.border.w);
   // Borders that do not fit shrink on both axes alike, so that round corners stay round.
@@ -55,7 +66,20 @@ void PaintSliced(Brush& brush, const Rect& area, const Sprite& sprite, float bor
       const auto cell = [&](const Vec2* lines) {
         return Between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
       };
-      brush.AddRect(cell(points), cell(uvs), colour);
+      Rect place = cell(points), uv = cell(uvs);
+      if ((row == 1) != (column == 1)) {
+        // Of a frame's edge, the inner part of the border is often as clear as its middle: only the outer part shows.
+        const int across = row == 1 ? 0 : 1;
+        const bool lowSide = (across == 0 ? column : row) == 0;
+        const float depth = 2 * (lowSide ? low : high)[across] / sprite.size[across];
+        const float along = middleReach[1 - across];
+        const float clear = sprite.reach.x > along ? std::sqrt(sprite.reach.x * sprite.reach.x - along * along) : 0;
+        const float shown = std::min(1.0f, (1 - clear) / depth);
+        if (shown <= 0) continue;
+        place = ShownSide(place, across, lowSide, shown);
+        uv = ShownSide(uv, across, lowSide, shown);
+      }
+      brush.AddRect(place, uv, colour);
     }
   }
 }

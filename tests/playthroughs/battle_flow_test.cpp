@@ -323,13 +323,13 @@ TEST_F(BattleFlow, ABattleThatCannotLoadGivesTheLobbyBack) {
     const ExpectedError reason("could not be loaded, so the lobby is shown again");
     const ExpectedError missing("NoSuchModel", ExpectedError::Needed::Never);
     GlobalDataSource::Instance().EnterLevel(level);
-    game.WaitUntil(
-        "the loading screen to go",
-        [] {
-          const auto loading = engine::Scenes::FindFirst<LoadingView>();
-          return loading && !loading->IsShowing() && IsLobbyIdle();
-        },
-        15);
+    const auto showing = [] {
+      const auto loading = engine::Scenes::FindFirst<LoadingView>();
+      return loading && loading->IsShowing();
+    };
+    // With a window, the screen goes up once its pages are read.
+    game.WaitUntil("the loading screen", showing);
+    game.WaitUntil("the loading screen to go", [&] { return !showing() && IsLobbyIdle(); }, 15);
   }
   game.Shot("load_failed");
   EXPECT_TRUE(told);

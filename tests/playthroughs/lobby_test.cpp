@@ -22,6 +22,7 @@
 #include "game/lobby/shell/game_view.h"
 #include "game/lobby/shell/stab_close.h"
 #include "game/lobby/shell/ui_book_mark_panel.h"
+#include "game/ui/system/loading_view.h"
 #include "proto/PlayerInfo.pb.h"
 #include "tests/support/playthrough.h"
 
@@ -107,6 +108,29 @@ TEST_F(Lobby, TheMapOpensWithThePicturesOfItsPagesInViewAndReadsTheNextAheadAsIt
   EXPECT_FALSE(onDevice("map_page4"));
   TapLevel(game, 30);
   EXPECT_TRUE(onDevice("map_page4"));
+}
+
+// The loading screen's own page is read only once a battle is asked for, and the screen goes up once it is read: the
+// lobby never holds a copy of it, and the screen sends the copy that was read.
+TEST_F(Lobby, TheLoadingScreensPageIsReadOnceABattleIsAskedFor) {
+  const auto page = std::dynamic_pointer_cast<engine::SpritePage>(
+      engine::Resources::Require<engine::Sprite>("splash_valley")->GetTexture());
+  ASSERT_TRUE(page);
+  game.options.drawEveryFrame = true;
+  Open(1);
+  game.RunSeconds(1);
+  EXPECT_FALSE(page->IsReading());
+  EXPECT_FALSE(page->IsOnDevice());
+
+  GlobalDataSource::Instance().EnterLevel(2);
+  EXPECT_TRUE(page->IsReading());
+  game.WaitUntil("the loading screen", [] {
+    const auto loading = engine::Scenes::FindFirst<LoadingView>();
+    return loading && loading->IsShowing();
+  });
+  game.RunSeconds(0.2f);
+  EXPECT_TRUE(page->IsOnDevice());
+  EXPECT_FALSE(page->IsReading());
 }
 
 // The bar of counters at the top hides the map behind it, and the map opens with the level to play and the next one

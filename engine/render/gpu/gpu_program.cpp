@@ -29,13 +29,10 @@ GpuHandle& ThePrograms() {
   return programs;
 }
 
-/// The compiler makes some 7 MB of its own with the first program and keeps them until it is told to let them go. Made
-/// again, they cost the next program 3-10 ms: so they go once a frame has been drawn without compiling, and programs
-/// compiled in frames one after another share them.
-struct Compiler {
-  bool held = false;
-  bool usedThisFrame = false;
-} compiler;
+/// The compiler makes some 7 MB of its own for a program and keeps them until it is told to let them go. Kept, they
+/// would lie beside all that the rest of the frame draws, and a frame's commands take 2-5 MB: so they go as soon as the
+/// program is linked, though made again they cost the next program 3-10 ms.
+bool compiledThisFrame = false;
 
 struct Variants : GpuObject {
   std::map<std::vector<std::string>, GpuProgram*> byKeywords;
@@ -130,8 +127,9 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
     auto& bySources = OnDevice<Programs>(ThePrograms()).bySources;
     auto found = bySources.find(sources);
     if (found == bySources.end()) {
-      compiler = {.held = true, .usedThisFrame = true};
       found = bySources.try_emplace(sources, shader.path, sources).first;
+      glReleaseShaderCompiler();
+      compiledThisFrame = true;
     }
     program = &found->second;
   }
@@ -141,11 +139,8 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
 }
 
 void GpuProgram::AfterFrame() {
-  if (std::exchange(compiler.usedThisFrame, false) || !compiler.held) return;
-  glReleaseShaderCompiler();
-  compiler.held = false;
-  // What it let go lies among what was made since, where the allocator would keep it.
-  Application::ReturnFreedMemory();
+  // What the compiler let go lies among what the frame made since, where the allocator would keep it.
+  if (std::exchange(compiledThisFrame, false)) Application::ReturnFreedMemory();
 }
 
 void GpuProgram::SetProperties(const Material& material) const {

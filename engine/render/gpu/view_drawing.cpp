@@ -66,7 +66,7 @@ void DrawSky(Painter& painter, const Camera& camera) {
     painter.Draw(*air.clouds, *cloudMaterial,
                  glm::scale(aroundViewer * glm::mat4_cast(AngleAxis(air.skyAngle, kUp)), Vec3(fit)));
   }
-  if (air.sky->Has(kHorizonColour)) return painter.FillAboveHorizon(*air.sky);
+  if (air.sky->Has(kHorizonColour)) return painter.FillAboveHorizon(*air.sky, air.openings.Get());
   painter.Fill(*air.sky);
 }
 

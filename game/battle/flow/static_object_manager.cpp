@@ -362,6 +362,8 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpSceneForEditor(int loadM
 
 engine::Routine StaticObjectManager::PreLoadField(int method, std::string shootSceneName) {
   preSceneName = engine::Scenes::ActiveName();
+  // The cover goes up a few frames later, once its pages are read, while the lobby goes on moving.
+  if (!LoadingView::ReadPagesAhead()) co_await engine::Until(LoadingView::ReadPagesAhead);
   ShowLoadingScreen(true);
   co_await engine::Seconds(kFieldLoadDelay);
   co_await LoadField(method, shootSceneName);

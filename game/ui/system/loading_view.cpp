@@ -33,6 +33,20 @@ namespace {
 
 const auto kPlugged = Qel::Entity::MediatorType::Of<LoadingMediator>(Qel::Entity::MediatorEnum::Loading);
 
+/// Starts reading those of the cover's pages that are not on the device, or of those only the ones that every scene
+/// keeps; true once they are read.
+bool ReadCoverPages(const engine::SceneObject& cover, bool keptOnly) {
+  bool read = true;
+  for (const auto& image : cover.GetAllInChildren<engine::Image>(engine::Inactive::Include)) {
+    const auto page =
+        image->sprite ? std::dynamic_pointer_cast<engine::SpritePage>(image->sprite->GetTexture()) : nullptr;
+    if (!page || page->IsOnDevice() || (keptOnly && !page->IsKept())) continue;
+    page->ReadAhead();
+    read &= page->IsReadAhead();
+  }
+  return read;
+}
+
 }  // namespace
 
 ENGINE_REGISTER(LoadingView);
@@ -60,7 +74,9 @@ void LoadingView::GetProgress(bool show) {
 }
 
 void LoadingView::OnFrame() {
-  if (!m_IsUpdate && !StaticObjectManager::goField) ReadPagesAhead();
+  // The kit's pages, which stay once sent, are read while the cover is hidden, so that the first frame to draw one,
+  // the lobby's among them, only sends it.
+  if (!m_IsUpdate && engine::Graphics::IsStarted()) ReadCoverPages(*goCanvas, true);
   ReadyUnderCover();
   if (!m_IsUpdate || !m_CloseHide) return;
   if (engine::Time::Real() - m_LastUpdateTime <= Ludra::GlobalConstans::LoadingDuring) return;
@@ -75,14 +91,13 @@ void LoadingView::OnFrame() {
   StaticObjectManager::CanAllowSceneActivation();
 }
 
-// Putting the cover up then only sends its pages to the device. They are read while it is hidden between battles: a
-// battle, which takes the most memory, would hold them all the while.
-void LoadingView::ReadPagesAhead() {
-  for (const auto& image : goCanvas->GetAllInChildren<engine::Image>(engine::Inactive::Include)) {
-    const auto page =
-        image->sprite ? std::dynamic_pointer_cast<engine::SpritePage>(image->sprite->GetTexture()) : nullptr;
-    if (page && !page->IsOnDevice() && !page->IsReading()) page->ReadAhead();
-  }
+// The others are read only once a battle is asked for, so that the lobby does not hold a copy of them all the while. A
+// battle that is left holds its own pages until its field is replaced: the cover's are then read as it goes up, so
+// that no copy of them lies beside those.
+bool LoadingView::ReadPagesAhead() {
+  const auto overlay = engine::Scenes::FindFirst<LoadingView>();
+  if (!overlay || overlay->m_IsUpdate || StaticObjectManager::goField || !engine::Graphics::IsStarted()) return true;
+  return ReadCoverPages(*overlay->goCanvas, false);
 }
 
 // The battle is drawn under the cover once its pages are on the device, so that drawing it never waits for one, and

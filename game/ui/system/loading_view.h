@@ -14,13 +14,15 @@ class LoadingView : public engine::Component {
   bool IsWaitingForLoad() const { return m_IsUpdate && !m_CloseHide; }
   /// The real seconds for which the overlay will still cover a battle that has loaded.
   static float SecondsLeft();
+  /// Starts reading the cover's pages on other threads; true once they are read, or need not be, so that the frame
+  /// that puts the cover up only sends them to the device.
+  static bool ReadPagesAhead();
 
  private:
   ENGINE_COMPONENT(LoadingView, goCanvas);
 
   void OnCreate() override;
   void OnFrame() override;
-  void ReadPagesAhead();
   /// Readies, behind the whole cover, what the battle shows first.
   void ReadyUnderCover();
 

@@ -65,7 +65,7 @@ TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) 
   EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
 }
 
-TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceAFrameIsDrawnWithoutCompiling) {
+TEST_F(Drawing, TheCompilerLetsItsMemoryGoAsSoonAsAProgramIsLinked) {
   if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
   const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
   const auto drawWith = [&](std::string_view shader) {
@@ -76,9 +76,9 @@ TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceAFrameIsDrawnWithoutCompiling) {
   const int64_t compiling = drawWith("Unlit");
   const int64_t compilingAgain = drawWith("GraySprite");
   const int64_t compiled = drawWith("GraySprite");
-  // Some 7 MB, kept while each frame compiles.
-  EXPECT_GT(compiling - compiled, 5'000'000);
-  EXPECT_GT(compilingAgain - compiled, 5'000'000);
+  // Some 7 MB were the compiler's; what stays is the programs, which the frame after holds as well.
+  EXPECT_LT(compiling - compiled, 1'000'000);
+  EXPECT_LT(compilingAgain - compiled, 1'000'000);
   drawWith("Lit");
   EXPECT_EQ(SeenAt(0, 0), kWhite) << "and made again for the next program";
 }
@@ -153,6 +153,73 @@ TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
         EXPECT_LT(glm::distance(seen, wanted), 0.03f)
             << turn.x << " " << turn.y << " " << turn.z << " at " << x << ", " << y;
       }
+    }
+  }
+}
+
+// A roofless skylight that reaches behind the eye and a gate ahead: from within their box the sky shows through them
+// alone, and from outside it wherever it is.
+TEST_F(Drawing, ASkyWithOpeningsShowsThroughThemOnlyWhileTheEyeIsAmongThem) {
+  const Color top = Color::FromBytes(0x28, 0x5a, 0xe6), horizon = Color::FromBytes(0xfa, 0xc8, 0x78);
+  floor->SetActive(false);
+  camera->orthographic = false;
+  // No smoothing blurs the openings' edges.
+  Graphics::SetQuality(2);
+  SpawnFromText(R"(
+    Environment:
+      sky: {shader: Sky, _Top: '#285ae6', _Horizon: '#fac878'}
+      openings:
+        shapes:
+          - {patch: [[-1, -20], [1, -20], [1, 40], [-1, 40]], at: [0, 10, 0]}
+          - {plane: [4, 4], axis: -z, at: [0, 0, 30]})");
+  // Empty for a ray too near an opening's edge to say.
+  const auto throughOpening = [](const Ray& ray) -> std::optional<bool> {
+    const auto within = [](float value, float low, float high) -> std::optional<bool> {
+      constexpr float kDoubt = 0.1f;
+      if (value > low + kDoubt && value < high - kDoubt) return true;
+      if (value < low - kDoubt || value > high + kDoubt) return false;
+      return std::nullopt;
+    };
+    const auto both = [](std::optional<bool> a, std::optional<bool> b) -> std::optional<bool> {
+      if (a == false || b == false) return false;
+      if (a && b) return true;
+      return std::nullopt;
+    };
+    std::optional<bool> skylight = false, gate = false;
+    if (ray.direction.y > 0) {
+      const Vec3 at = ray.At((10 - ray.origin.y) / ray.direction.y);
+      skylight = both(within(at.x, -1, 1), within(at.z, -20, 40));
+    }
+    if (ray.direction.z > 0) {
+      const Vec3 at = ray.At((30 - ray.origin.z) / ray.direction.z);
+      gate = both(within(at.x, -2, 2), within(at.y, -2, 2));
+    }
+    if (skylight == true || gate == true) return true;
+    if (skylight == false && gate == false) return false;
+    return std::nullopt;
+  };
+  const auto sky = [&](const Ray& ray) {
+    const float haze = 1 - Clamp01(Normalized(ray.direction).y / 0.5f);
+    return glm::mix(top.ToVec4(), horizon.ToVec4(), haze * (0.5f + 0.5f * haze));
+  };
+  for (const Vec3& eye : {Vec3(0), Vec3(0, 20, 0)}) {
+    camera->Object().SetPosition(eye);
+    for (const Vec3& turn : {Vec3(-60, 0, 0), Vec3(-89, 0, 0), Vec3(-10, 5, 0), Vec3(-30, 170, 20)}) {
+      camera->Object().SetLocalEuler(turn);
+      const auto picture = Graphics::Capture();
+      int seenThrough = 0;
+      for (int y = 1; y < 64; y += 3) {
+        for (int x = 1; x < 64; x += 3) {
+          const Ray ray = camera->ScreenRay({x + 0.5f, 63.5f - static_cast<float>(y)});
+          const std::optional<bool> through = eye.y > 10 ? true : throughOpening(ray);
+          if (!through) continue;
+          seenThrough += *through;
+          const Vec4 wanted = *through ? sky(ray) : horizon.ToVec4();
+          EXPECT_LT(glm::distance(picture->PixelAt(x, y).ToVec4(), wanted), 0.03f)
+              << eye.y << " " << turn.x << " " << turn.y << " " << turn.z << " at " << x << ", " << y;
+        }
+      }
+      EXPECT_GT(seenThrough, 0) << turn.x << " " << turn.y;
     }
   }
 }

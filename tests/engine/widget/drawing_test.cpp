@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/widget/image.h"
 #include "tests/engine/widget/widget_fixture.h"
 
 namespace engine {
@@ -157,6 +158,29 @@ Image: {colour: "#204080"}
   picture = Graphics::Capture();
   EXPECT_EQ(Graphics::Counts().triangles, 2 + 16 + 18);
   EXPECT_NE(SeenAt(0, -250), kBackground);
+}
+
+TEST_F(WidgetDrawing, AFrameWithAClearInnerBorderLooksAsIfItsEdgesWereDrawnWhole) {
+  // The same picture, claiming nothing of where it shows, is drawn cell by whole cell.
+  Show(R"(
+Image: {colour: "#204080"}
+/Cut: {rect: {at: [0, 250], size: [500, 300]}, Image: {sprite: frame, borderScale: 1.5}}
+/Whole: {rect: {at: [0, -250], size: [500, 300]}, Image: {sprite: frame, borderScale: 1.5}}
+)");
+  Sprite claimsNothing = *Resources::Require<Sprite>("frame");
+  claimsNothing.reach = Sprite().reach;
+  The<Image>("Whole").sprite = Asset<Sprite>(std::make_shared<Sprite>(claimsNothing));
+  RunFrames();
+  picture = Graphics::Capture();
+  int shown = 0;
+  for (int y = -150; y < 150; ++y) {
+    for (int x = -250; x < 250; ++x) {
+      const Color cut = SeenAt(x, y + 250), whole = SeenAt(x, y - 250);
+      ASSERT_LT(glm::distance(cut.ToVec4(), whole.ToVec4()), 2.5f / 255) << x << ", " << y;
+      shown += cut != Color::FromHex(0x204080);
+    }
+  }
+  EXPECT_GT(shown, 2000);
 }
 
 TEST_F(WidgetDrawing, ASpritePageIsSentHalvedToASmallScreenAndWholeOnceTheScreenGrows) {
