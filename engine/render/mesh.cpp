@@ -4,6 +4,7 @@
 
 #include "engine/asset/resources.h"
 #include "engine/render/model/model_builder.h"
+#include "engine/render/shadow_outline.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,12 @@ void Mesh::Finish() {
     sections.push_back(section);
   }
   gpu = nullptr;
+  outline = nullptr;
+}
+
+const ShadowOutline& Mesh::Outline() const {
+  if (!outline) outline = std::make_shared<const ShadowOutline>(*this);
+  return *outline;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 class HeightField;
+class ShadowOutline;
 
 /// Coloured triangles, usually built from the shapes of a model (see content/README.md). A triangle's front is the side
 /// from which its corners run clockwise.
@@ -34,6 +35,8 @@ class Mesh : public Resource {
   const Bounds& LocalBounds() const { return bounds; }
   const std::vector<Section>& Sections() const { return sections; }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  /// Made when first asked for, and again after `Finish`.
+  const ShadowOutline& Outline() const;
 
   std::vector<MeshVertex> vertices;
   /// Three for each triangle.
@@ -47,6 +50,7 @@ class Mesh : public Resource {
  private:
   Bounds bounds;
   std::vector<Section> sections;
+  mutable std::shared_ptr<const ShadowOutline> outline;
 };
 
 }  // namespace engine

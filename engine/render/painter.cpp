@@ -11,6 +11,7 @@
 #include "engine/render/gpu/gpu_geometry.h"
 #include "engine/render/gpu/gpu_program.h"
 #include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/shadow_outline.h"
 #include "engine/routine/time.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ namespace {
 
 /// Keeps shadows above the ground and the markings on it.
 constexpr float kShadowLift = 0.04f;
+/// The stencil bit of a pixel that a shadow has darkened, and below it the count of the faces of the moving shadows
+/// being drawn that cover the pixel, as many as 127.
+constexpr GLuint kShadowed = 0x80, kCoveringFaces = 0x7f;
 /// The corners of the view in clip space, in order round it, and the depth at which a sky finds its rays.
 constexpr std::array kViewCorners{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
 constexpr float kFarDepth = 0.99f;
@@ -227,12 +231,69 @@ void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light,
   const float steepness = glm::dot(Vec3(plane), Normalized(light));
   if (std::abs(steepness) < kLowestSun) return;
   if (!Sees(ShadowBounds(mesh.LocalBounds().Transformed(localToWorld), light, plane))) return;
+  auto fan = std::ranges::find(shadowFans, color, &ShadowFan::color);
+  if (fan == shadowFans.end()) fan = shadowFans.insert(fan, {color, {}, {}});
+  const size_t first = fan->triangles.vertices.size();
+  const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
+  mesh.Outline().AddFan(glm::transpose(glm::mat3(NormalMatrix(localToWorld))) * light, mirrored, fan->triangles);
+  if (fan->triangles.vertices.size() == first) return;
+  // Flattened here, since the fans of all the shadows are drawn at once.
+  const Vec4 lifted = plane - Vec4(0, 0, 0, kShadowLift);
+  const Vec3 fall = Normalized(light) / -steepness;
+  // What the fan covers lies in its rectangle on the plane, which darkens it in two triangles.
+  const Vec3 normal = Normalized(Vec3(lifted));
+  const Vec3 across = Normalized(glm::cross(normal, std::abs(normal.z) < 0.9f ? kForward : kRight));
+  const Vec3 along = glm::cross(normal, across);
+  Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  for (size_t i = first; i < fan->triangles.vertices.size(); ++i) {
+    Vec3& corner = fan->triangles.vertices[i].position;
+    const Vec4 world = localToWorld * Vec4(corner, 1);
+    corner = Vec3(world) + fall * glm::dot(lifted, world);
+    const Vec2 onPlane(glm::dot(corner, across), glm::dot(corner, along));
+    low = glm::min(low, onPlane);
+    high = glm::max(high, onPlane);
+  }
+  const Vec3 origin = normal * (-lifted.w / glm::length(Vec3(lifted)));
+  const auto corner = [&](float x, float y) { return Vertex{origin + across * x + along * y, {}, {}}; };
+  fan->covers.AddQuad(corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y));
+}
 
-  const GpuProgram& program = UseShadow(localToWorld, color);
-  program.Set("plane", plane - Vec4(0, 0, 0, kShadowLift));
-  program.Set("fall", Vec4(Normalized(light) / -steepness, 0));
-  GpuGeometry::Bind(mesh);
-  GpuDevice::DrawTriangles(0, mesh.indices.size());
+void Painter::BeginShadows() {
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_NOTEQUAL, kShadowed, kShadowed);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void Painter::EndShadows() {
+  for (const ShadowFan& fan : shadowFans) DrawFan(fan);
+  shadowFans.clear();
+  glDisable(GL_STENCIL_TEST);
+}
+
+void Painter::DrawFan(const ShadowFan& fan) {
+  // The faces that look at the light cover a shadow, some pixels several times: the fans to the edges round them
+  // cover the same in far fewer triangles. Each pixel's count of them goes into the stencil, front ones up and back
+  // ones down, where no shadow has darkened it yet.
+  UseShadow(Mat4(1), fan.color).Set("fall", Vec4(0));
+  const bool depthTest = glIsEnabled(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  GpuDevice::Switch(GL_DEPTH_TEST, false);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glStencilFunc(GL_EQUAL, 0, kShadowed);
+  glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR_WRAP);
+  glStencilOpSeparate(GL_BACK, GL_KEEP, GL_KEEP, GL_DECR_WRAP);
+  glStencilMask(kCoveringFaces);
+  GpuGeometry::Bind(fan.triangles);
+  GpuDevice::DrawTriangles(0, fan.triangles.indices.size());
+
+  // Then darkens what the count says is covered, unless something stands on the ground there, and clears the count.
+  GpuDevice::Switch(GL_DEPTH_TEST, depthTest);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_NOTEQUAL, kShadowed, kCoveringFaces);
+  glStencilOp(GL_KEEP, GL_ZERO, GL_REPLACE);
+  glStencilMask(0xff);
+  GpuGeometry::Bind(fan.covers);
+  GpuDevice::DrawTriangles(0, fan.covers.indices.size());
 }
 
 void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color color) {

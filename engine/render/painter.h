@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "engine/base/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/shader.h"
 
 namespace engine {
 
 class Camera;
-class DrawList;
 class Framebuffer;
 class GpuProgram;
 class Material;
@@ -38,7 +38,10 @@ class Painter {
   void Draw(const DrawList& list, const Mat4& localToWorld = Mat4(1));
   /// Draws those parts of the mesh that are in view and belong to the current pass.
   void Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld, Color tint = kWhite);
-  /// Flattens the mesh along `light` onto `plane` (a normal and an offset). No pixel is darkened twice.
+  /// Between these, no pixel is darkened twice by the shadows drawn.
+  void BeginShadows();
+  void EndShadows();
+  /// Flattens the mesh along `light` onto `plane` (a normal and an offset). Drawn as the shadows end.
   void DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color);
   /// The same for a mesh that already lies on the ground.
   void DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color color);
@@ -73,6 +76,14 @@ class Painter {
   /// Whether the fog reaches any of the box, by the distance at which the shaders reckon it.
   bool FogReaches(const Bounds& localBounds, const Mat4& localToClip) const;
   GpuProgram& UseShadow(const Mat4& localToWorld, Color color);
+  /// The flattened fans of the moving shadows of one colour.
+  struct ShadowFan {
+    Color color;
+    DrawList triangles;
+    /// A rectangle on the ground round each fan.
+    DrawList covers;
+  };
+  void DrawFan(const ShadowFan& fan);
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
   /// Convex polygons of the view, in clip space, in one draw.
   void Fill(const Material& material, const std::vector<std::vector<Vec2>>& polygons);
@@ -90,6 +101,8 @@ class Painter {
   Mat4 seenToClip{1};
   /// Textures are drawn upside down, since their rows run from the top.
   bool flipped = false;
+  /// Drawn as the shadows end, each colour's at once.
+  std::vector<ShadowFan> shadowFans;
 };
 
 }  // namespace engine

@@ -28,6 +28,10 @@ std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::pa
   sprite->border = {pair("border"), pair("border", 2)};
   sprite->pivot = pair("pivot");
   if (entry.contains("reach")) sprite->reach = pair("reach");
+  for (const auto& part : entry.value("parts", nlohmann::json::array())) {
+    const Vec2 min(part[0].get<float>(), part[1].get<float>()), max(part[2].get<float>(), part[3].get<float>());
+    sprite->parts.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
+  }
   sprite->makeTexture = [file = folder / entry["page"].get<std::string>()] { return SpritePage::At(file); };
   return sprite;
 }

@@ -39,6 +39,9 @@ class Sprite : public Resource {
   /// How near to and how far from its middle the picture shows anything, in halves of its width and height. Outside
   /// that band it is wholly transparent, whatever the size at which it is drawn. The default claims nothing.
   Vec2 reach{0, 2};
+  /// For a sparse picture, such as a reticle's lines: rectangles, in fractions of it from its lower left corner,
+  /// outside which it is wholly transparent. Empty when it claims none.
+  std::vector<Rect> parts;
   std::function<std::shared_ptr<Texture>()> makeTexture;
   /// Does the work of `makeTexture` on another thread, for a picture that can be made there.
   std::function<std::future<std::shared_ptr<Texture>>()> startTexture;

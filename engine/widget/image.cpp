@@ -117,12 +117,30 @@ void PaintSector(Brush& brush, const Rect& area, const Rect& uv, float from, flo
   }
 }
 
-/// Only the band of the picture that shows anything, when the picture is drawn large enough for the pixels left out
-/// to outweigh the extra corners. False when it is drawn whole.
+/// The share of its quad that a band covers.
+float ShareOfQuad(const SpriteBand& band) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < band.order.size(); i += 3) {
+    const Vec2 a = band.corners[band.order[i]], b = band.corners[band.order[i + 1]],
+               c = band.corners[band.order[i + 2]];
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  // The quad spans 2 x 2 halves.
+  return area / 4;
+}
+
+/// Only the band or the parts of the picture that show anything, whichever covers less, when the picture is drawn
+/// large enough for the pixels left out to outweigh the extra corners. False when it is drawn whole.
 bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour) {
   constexpr float kLeastArea = 200 * 200;
   if (area.width * area.height < kLeastArea) return false;
   const std::optional<SpriteBand> band = BandOf(&sprite);
+  float partsShare = 0;
+  for (const Rect& part : sprite.parts) partsShare += part.width * part.height;
+  if (!sprite.parts.empty() && (!band || partsShare < ShareOfQuad(*band))) {
+    for (const Rect& part : sprite.parts) brush.AddRect(PartOf(area, part), PartOf(sprite.uv, part), colour);
+    return true;
+  }
   if (!band) return false;
   std::vector<Vec2> points, uvs;
   for (const Vec2& corner : band->corners) {

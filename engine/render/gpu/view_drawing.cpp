@@ -71,11 +71,9 @@ void DrawSky(Painter& painter, const Camera& camera) {
 }
 
 void DrawShadows(Painter& painter) {
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, 0, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  painter.BeginShadows();
   DrawPass(painter, RenderPass::Shadow);
-  glDisable(GL_STENCIL_TEST);
+  painter.EndShadows();
 }
 
 void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) {

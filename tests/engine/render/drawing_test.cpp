@@ -116,7 +116,9 @@ TEST_F(Drawing, OverlappingShadowsDarkenOnceAndTheLowestQualityHasNone) {
   SpawnFromText("Environment: {sunDirection: [1, -1, 0], shadowColor: black 0.5}");
   SpawnFromText("model: {box: 6, at: [0, 20, 2], shadow: true}");
   SpawnFromText("ModelRenderer: {shadow: true, mesh: {box: 6, at: [0, 20, -2]}}");
-  for (const int z : {-3, 0, 4}) EXPECT_NEAR(SeenAt(20, z).r, 0.5f, 0.02f) << z;
+  SpawnFromText("{scale: [-1, 1, 1], ModelRenderer: {shadow: true, mesh: {box: 6, at: [0, 20, -5]}}}");
+  for (const int z : {-7, -3, 0, 4}) EXPECT_NEAR(SeenAt(20, z).r, 0.5f, 0.02f) << z;
+  EXPECT_EQ(SeenAt(20, 8), kWhite);
   Graphics::SetQuality(0);
   EXPECT_EQ(SeenAt(20, 0), kWhite);
 }

@@ -120,25 +120,29 @@ Image: {colour: black}
 namespace engine {
 namespace {
 
-TEST_F(WidgetDrawing, ALargePictureWithAClearMiddleLooksAsIfItWereDrawnWhole) {
-  // A fill that uncovers everything draws the whole quad, as every picture once was.
-  Show(R"(
-Image: {colour: "#204080"}
-/Band: {rect: {at: [-160, 0], size: 300}, Image: {sprite: fx_ring}}
-/Whole: {rect: {at: [160, 0], size: 300}, Image: {sprite: fx_ring, fill: from_left}}
-)");
-  picture = Graphics::Capture();
-  int shown = 0;
-  for (int y = -150; y < 150; ++y) {
-    for (int x = -150; x < 150; ++x) {
-      const Color band = SeenAt(x - 160, y), whole = SeenAt(x + 160, y);
-      ASSERT_LT(glm::distance(glm::vec4(band.r, band.g, band.b, band.a), glm::vec4(whole.r, whole.g, whole.b, whole.a)),
-                2.5f / 255)
-          << x << ", " << y;
-      shown += band != Color::FromHex(0x204080);
+TEST_F(WidgetDrawing, ALargePictureWithAClearMiddleOrSparseLinesLooksAsIfItWereDrawnWhole) {
+  // A fill that uncovers everything draws the whole quad, as every picture once was. The ring is drawn as its band or
+  // its parts, the reticle's lines and the lopsided sight as their parts.
+  for (const auto& [sprite, least] :
+       {std::pair{"fx_ring", 1000}, std::pair{"scope_reticle", 500}, std::pair{"sight_lob", 500}}) {
+    Show(fmt::format(R"(
+Image: {{colour: "#204080"}}
+/Band: {{rect: {{at: [-160, 0], size: 300}}, Image: {{sprite: {0}}}}}
+/Whole: {{rect: {{at: [160, 0], size: 300}}, Image: {{sprite: {0}, fill: from_left}}}}
+)",
+                     sprite));
+    picture = Graphics::Capture();
+    EXPECT_GT(Graphics::Counts().triangles, 2 + 2 + 8) << sprite;
+    int shown = 0;
+    for (int y = -150; y < 150; ++y) {
+      for (int x = -150; x < 150; ++x) {
+        const Color band = SeenAt(x - 160, y), whole = SeenAt(x + 160, y);
+        ASSERT_LT(glm::distance(band.ToVec4(), whole.ToVec4()), 2.5f / 255) << sprite << ": " << x << ", " << y;
+        shown += band != Color::FromHex(0x204080);
+      }
     }
+    EXPECT_GT(shown, least) << sprite;
   }
-  EXPECT_GT(shown, 1000);
 }
 
 TEST_F(WidgetDrawing, ASlicedPictureLeavesOutOnlyAMiddleThatShowsNothing) {

@@ -33,7 +33,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 8;
+constexpr int kLayout = 9;
 
 /// How a topic's pages are held, as topics.yaml says.
 struct Holding {
@@ -89,6 +89,61 @@ std::array<float, 2> ReachOf(const Picture& picture) {
   }
   if (farthest == 0) return {0, 0};
   return {nearest, farthest};
+}
+
+/// Rectangles, in fractions of a picture from its lower left corner, that hold every texel that shows anything, as
+/// `ReachOf` counts them, for a picture as sparse as a reticle's lines. Empty when they would leave out too little.
+std::vector<std::array<float, 4>> PartsOf(const Picture& picture) {
+  // An odd count, so that a line through the middle lies in one column or row of cells.
+  constexpr int kCells = 33;
+  constexpr int kBlendedTexels = 4;
+  constexpr float kMostOfTheSquare = 0.5f;
+  const auto cellOf = [](int texel, int size) { return std::clamp(texel * kCells / size, 0, kCells - 1); };
+  std::vector<bool> shows(kCells * kCells);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y)[3] == 0) continue;
+      // Rows of cells count from the bottom, as texture coordinates do.
+      const int top = kCells - 1 - cellOf(y - kBlendedTexels, picture.height);
+      const int bottom = kCells - 1 - cellOf(y + kBlendedTexels, picture.height);
+      for (int row = bottom; row <= top; ++row) {
+        for (int column = cellOf(x - kBlendedTexels, picture.width);
+             column <= cellOf(x + kBlendedTexels, picture.width); ++column) {
+          shows[row * kCells + column] = true;
+        }
+      }
+    }
+  }
+  if (std::ranges::count(shows, true) > kMostOfTheSquare * kCells * kCells) return {};
+  // Runs of cells in a row, each carried up as long as the row above has the same run.
+  struct Run {
+    int first, last, bottom;
+  };
+  std::vector<std::array<float, 4>> parts;
+  std::vector<Run> open;
+  const auto close = [&](const Run& run, int top) {
+    parts.push_back({static_cast<float>(run.first) / kCells, static_cast<float>(run.bottom) / kCells,
+                     static_cast<float>(run.last + 1) / kCells, static_cast<float>(top) / kCells});
+  };
+  for (int row = 0; row <= kCells; ++row) {
+    std::vector<Run> runs;
+    for (int column = 0; row < kCells && column < kCells; ++column) {
+      if (!shows[row * kCells + column]) continue;
+      if (runs.empty() || runs.back().last != column - 1) runs.push_back({column, column, row});
+      runs.back().last = column;
+    }
+    for (const Run& run : open) {
+      const auto same =
+          std::ranges::find_if(runs, [&](const Run& next) { return next.first == run.first && next.last == run.last; });
+      if (same == runs.end()) {
+        close(run, row);
+      } else {
+        same->bottom = run.bottom;
+      }
+    }
+    open = std::move(runs);
+  }
+  return parts;
 }
 
 std::string DigestOfAll(const std::vector<Drawing>& drawings, const Holding& holding) {
@@ -169,6 +224,7 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
                                           {"border", drawings[i].border},
                                           {"pivot", drawings[i].pivot},
                                           {"reach", ReachOf(pictures[i])}};
+    if (auto parts = PartsOf(pictures[i]); !parts.empty()) index["sprites"][drawings[i].name]["parts"] = parts;
   }
   if (!engine::WriteFile(folder / "index.json", index.dump())) {
     throw std::runtime_error(folder.string() + ": cannot be written");
