@@ -8,6 +8,7 @@
 
 #include "engine/asset/resources.h"
 #include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/scene/application.h"
 
@@ -30,9 +31,13 @@ GpuHandle& ThePrograms() {
 }
 
 /// The compiler makes some 7 MB of its own for a program and keeps them until it is told to let them go. Kept, they
-/// would lie beside all that the rest of the frame draws, and a frame's commands take 2-5 MB: so they go as soon as the
-/// program is linked, though made again they cost the next program 3-10 ms.
-bool compiledThisFrame = false;
+/// would lie beside all that the rest of the frame draws, and a frame's commands take 2-5 MB: so in play they go as
+/// soon as the program is linked. Made again, they cost the next program 3-10 ms: so while the views are built up a
+/// part a frame under the loading screen, where a frame compiles several, they go once the frame is drawn.
+struct Compiler {
+  bool held = false;
+  bool usedThisFrame = false;
+} compiler;
 
 struct Variants : GpuObject {
   std::map<std::vector<std::string>, GpuProgram*> byKeywords;
@@ -128,8 +133,8 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
     auto found = bySources.find(sources);
     if (found == bySources.end()) {
       found = bySources.try_emplace(sources, shader.path, sources).first;
-      glReleaseShaderCompiler();
-      compiledThisFrame = true;
+      compiler = {.held = !Graphics::DrawsWholeViews(), .usedThisFrame = true};
+      if (!compiler.held) glReleaseShaderCompiler();
     }
     program = &found->second;
   }
@@ -139,8 +144,10 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
 }
 
 void GpuProgram::AfterFrame() {
+  if (!std::exchange(compiler.usedThisFrame, false)) return;
+  if (std::exchange(compiler.held, false)) glReleaseShaderCompiler();
   // What the compiler let go lies among what the frame made since, where the allocator would keep it.
-  if (std::exchange(compiledThisFrame, false)) Application::ReturnFreedMemory();
+  Application::ReturnFreedMemory();
 }
 
 void GpuProgram::SetProperties(const Material& material) const {

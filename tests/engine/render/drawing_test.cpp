@@ -66,7 +66,7 @@ TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) 
   EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
 }
 
-TEST_F(Drawing, TheCompilerLetsItsMemoryGoAsSoonAsAProgramIsLinked) {
+TEST_F(Drawing, TheCompilerLetsItsMemoryGoByTheEndOfTheFrameThatCompiled) {
   if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
   const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
   const auto drawWith = [&](std::string_view shader) {
@@ -80,8 +80,14 @@ TEST_F(Drawing, TheCompilerLetsItsMemoryGoAsSoonAsAProgramIsLinked) {
   // Some 7 MB were the compiler's; what stays is the programs, which the frame after holds as well.
   EXPECT_LT(compiling - compiled, 1'000'000);
   EXPECT_LT(compilingAgain - compiled, 1'000'000);
-  drawWith("Lit");
+  const int64_t before = drawWith("Lit");
   EXPECT_EQ(SeenAt(0, 0), kWhite) << "and made again for the next program";
+
+  // Kept through the frame while the views are built up under the loading screen, and let go after it all the same.
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  ASSERT_FALSE(Graphics::DrawsWholeViews());
+  EXPECT_LT(drawWith("Thermal") - before, 3'000'000);
 }
 
 TEST_F(Drawing, APictureOnTheDeviceHasAMapOfItsOwnThatGoesWithIt) {
