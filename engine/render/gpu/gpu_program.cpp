@@ -33,7 +33,8 @@ GpuHandle& ThePrograms() {
 /// The compiler makes some 7 MB of its own for a program and keeps them until it is told to let them go. Kept, they
 /// would lie beside all that the rest of the frame draws, and a frame's commands take 2-5 MB: so in play they go as
 /// soon as the program is linked. Made again, they cost the next program 3-10 ms: so while the views are built up a
-/// part a frame under the loading screen, where a frame compiles several, they go once the frame is drawn.
+/// part a frame under the loading screen, where programs come one after another, they are kept until a frame compiles
+/// none.
 struct Compiler {
   bool held = false;
   bool usedThisFrame = false;
@@ -144,8 +145,13 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
 }
 
 void GpuProgram::AfterFrame() {
-  if (!std::exchange(compiler.usedThisFrame, false)) return;
-  if (std::exchange(compiler.held, false)) glReleaseShaderCompiler();
+  const bool compiled = std::exchange(compiler.usedThisFrame, false);
+  if (compiler.held && !compiled) {
+    glReleaseShaderCompiler();
+    compiler.held = false;
+  } else if (compiler.held || !compiled) {
+    return;
+  }
   // What the compiler let go lies among what the frame made since, where the allocator would keep it.
   Application::ReturnFreedMemory();
 }

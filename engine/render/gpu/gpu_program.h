@@ -18,7 +18,7 @@ class GpuProgram : public GpuObject {
   /// Makes the material's program current and gives it the material's properties. Throws when it does not compile.
   /// `withoutFog` takes the shader's variant that leaves the fog out, where it has one.
   static GpuProgram& Use(const Material& material, bool withoutFog = false);
-  /// Lets go of what the compiler made in the frame, once it has been drawn.
+  /// Lets go of what the compiler made, once a frame that needs it no longer follows.
   static void AfterFrame();
 
   /// What each stage is compiled from.

@@ -66,7 +66,7 @@ TEST_F(Drawing, MaterialsShareAProgramWhereverTheirShadersStagesComeOutTheSame) 
   EXPECT_THAT(grayPrograms, testing::Each(grayPrograms.front()));
 }
 
-TEST_F(Drawing, TheCompilerLetsItsMemoryGoByTheEndOfTheFrameThatCompiled) {
+TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceNoProgramFollows) {
   if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
   const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
   const auto drawWith = [&](std::string_view shader) {
@@ -83,10 +83,11 @@ TEST_F(Drawing, TheCompilerLetsItsMemoryGoByTheEndOfTheFrameThatCompiled) {
   const int64_t before = drawWith("Lit");
   EXPECT_EQ(SeenAt(0, 0), kWhite) << "and made again for the next program";
 
-  // Kept through the frame while the views are built up under the loading screen, and let go after it all the same.
+  // While the views are built up under the loading screen, kept until a frame compiles nothing.
   Graphics::SetCoveredByOverlay(true);
   Graphics::SetCoveredByOverlay(false);
   ASSERT_FALSE(Graphics::DrawsWholeViews());
+  EXPECT_GT(drawWith("Thermal") - before, 5'000'000);
   EXPECT_LT(drawWith("Thermal") - before, 3'000'000);
 }
 
