@@ -33,8 +33,13 @@ std::shared_ptr<Mesh> Mesh::Read(const Data& document) { return BuildModel(docum
 void Mesh::Finish() {
   const bool split = TriangleCount() >= kFewestTrianglesToSplit;
   std::map<std::pair<bool, int>, std::vector<uint32_t>> groups;
+  const auto litAlike = [](const MeshVertex& a, const MeshVertex& b) {
+    return a.normal == b.normal && a.color == b.color && a.glow == b.glow;
+  };
+  faceted = true;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     const MeshVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+    faceted = faceted && litAlike(a, b) && litAlike(a, c);
     const bool translucent = std::min({a.color.a, b.color.a, c.color.a}) < 255;
     auto& group = groups[{translucent, split ? SectorOf(a.position, b.position, c.position) : 0}];
     group.insert(group.end(), &indices[i], &indices[i] + 3);

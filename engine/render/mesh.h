@@ -33,6 +33,8 @@ class Mesh : public Resource {
   /// Call after filling or changing `vertices` and `indices`. It reorders the triangles.
   void Finish();
   const Bounds& LocalBounds() const { return bounds; }
+  /// Whether the corners of each triangle share their normal, colour and glow, so that it is lit as one.
+  bool Faceted() const { return faceted; }
   const std::vector<Section>& Sections() const { return sections; }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   /// Made when first asked for, and again after `Finish`.
@@ -49,6 +51,7 @@ class Mesh : public Resource {
 
  private:
   Bounds bounds;
+  bool faceted = false;
   std::vector<Section> sections;
   mutable std::shared_ptr<const ShadowOutline> outline;
 };

@@ -107,9 +107,9 @@ bool Painter::Blends(const Material& material, Color tint) {
 
 bool Painter::Sees(const Bounds& worldBounds) const { return IsInView(worldBounds, area ? seenToClip : worldToClip); }
 
-GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged) {
+GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged, bool faceted) {
   colourIsClear = false;
-  GpuProgram& program = GpuProgram::Use(material, !fogged);
+  GpuProgram& program = GpuProgram::Use(material, !fogged, faceted);
   program.Set("localToWorld", localToWorld);
   program.Set("localToClip", worldToClip * localToWorld);
   program.Set("worldToClip", worldToClip);
@@ -199,7 +199,7 @@ void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& local
 
   const Material& used = replacement ? *replacement : material;
   const bool opaqueShader = used.shader->blend == Blend::Opaque;
-  Use(used, localToWorld, tint, FogReaches(mesh.LocalBounds(), worldToClip * localToWorld));
+  Use(used, localToWorld, tint, FogReaches(mesh.LocalBounds(), worldToClip * localToWorld), mesh.Faceted());
   if (opaqueShader && !solidPass) GpuDevice::SetBlend(Blend::Alpha);
   // A fading model still hides its own far side.
   WriteDepth(opaqueShader && (solidPass || blends));

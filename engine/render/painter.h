@@ -71,8 +71,9 @@ class Painter {
   const Framebuffer* target = nullptr;
 
  private:
-  /// `fogged` false draws with no fog, as where none reaches.
-  GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged = true);
+  /// `fogged` false draws with no fog, as where none reaches; `faceted` for a mesh whose triangles are each lit as one.
+  GpuProgram& Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged = true,
+                  bool faceted = false);
   /// Whether the fog reaches any of the box, by the distance at which the shaders reckon it.
   bool FogReaches(const Bounds& localBounds, const Mat4& localToClip) const;
   GpuProgram& UseShadow(const Mat4& localToWorld, Color color);

@@ -12,6 +12,7 @@ struct PackedColor {
   constexpr PackedColor(Color color) : r(Pack(color.r)), g(Pack(color.g)), b(Pack(color.b)), a(Pack(color.a)) {}
 
   constexpr Color Unpacked() const { return Color::FromBytes(r, g, b, a); }
+  bool operator==(const PackedColor&) const = default;
 
   uint8_t r = 255, g = 255, b = 255, a = 255;
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kPlacementSuffix = "Placement";
 constexpr std::string_view kWithoutFog = "NO_FOG";
+constexpr std::string_view kFaceted = "FACETED";
 
 /// Each program holds 0.6-1 MB of the rasteriser's, so shaders whose stages come out the same share one: those that
 /// extend another only to meet the picture otherwise, and a material's keywords that its shader never names.
@@ -119,7 +120,7 @@ void GpuProgram::ListUniforms() {
   }
 }
 
-GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
+GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog, bool faceted) {
   const Shader& shader = *material.shader;
   std::vector<std::string> keywords = material.Keywords();
   // Fog that reaches nothing still costs a software rasteriser a good part of each pixel to mix in.
@@ -127,6 +128,9 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
       std::ranges::find(shader.defines, kWithoutFog) == shader.defines.end()) {
     keywords.emplace_back(kWithoutFog);
   }
+  // And so does blending between corners that are all the same: the shader's own vertex stage says whether it can do
+  // without.
+  if (faceted && NamesWord(shader.vertex, kFaceted)) keywords.emplace_back(kFaceted);
   GpuProgram*& program = OnDevice<Variants>(shader.gpu).byKeywords[keywords];
   if (!program) {
     const Sources sources = SourcesOf(shader, keywords);

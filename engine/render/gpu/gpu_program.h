@@ -16,8 +16,9 @@ class GpuProgram : public GpuObject {
   static constexpr int kDepthUnit = 7;
 
   /// Makes the material's program current and gives it the material's properties. Throws when it does not compile.
-  /// `withoutFog` takes the shader's variant that leaves the fog out, where it has one.
-  static GpuProgram& Use(const Material& material, bool withoutFog = false);
+  /// `withoutFog` takes the shader's variant that leaves the fog out, where it has one, and `faceted` the one for a
+  /// mesh whose triangles are each lit as one (`Mesh::Faceted`).
+  static GpuProgram& Use(const Material& material, bool withoutFog = false, bool faceted = false);
   /// Lets go of what the compiler made, once a frame that needs it no longer follows.
   static void AfterFrame();
 

@@ -258,6 +258,40 @@ TEST_F(Drawing, FogCoversWhatLiesBeyondItsStartThoughTheSameModelComesNearer) {
   EXPECT_EQ(SeenAt(-14, 0), kWhite);
 }
 
+TEST_F(Drawing, AFacetedModelLooksAsItWouldWithItsCornersBlended) {
+  SpawnFromText("Environment: {fog: true, fogStart: 40, fogEnd: 60, fogColor: '#3060a0'}");
+  camera->orthographic = false;
+  floor->SetActive(false);
+  // Fogged from the boxes' tops, 20 away, to all but the farthest of the floor.
+  const Ref<ModelRenderer> model =
+      SpawnFromText(
+          "model: [{plane: 100, colour: '#c08040'}, {box: 6, at: [5, 27, 0], turn: [30, 40, 0], colour: '#40c080'},"
+          "        {box: 4, at: [-6, 20, 3], turn: [0, 20, 50], colour: '#8040c0', glow: 0.3}]")
+          ->Get<ModelRenderer>();
+  ASSERT_TRUE(model->mesh->Faceted());
+  const auto faceted = Graphics::Capture();
+
+  // One triangle out of sight whose corners differ has the whole model drawn with its corners blended.
+  auto blended = std::make_shared<Mesh>();
+  blended->vertices = model->mesh->vertices;
+  blended->indices = model->mesh->indices;
+  const auto first = static_cast<uint32_t>(blended->vertices.size());
+  for (const Vec3& corner : {Vec3(0, 100, 0), Vec3(1, 100, 0), Vec3(0, 100, 1)}) {
+    blended->vertices.push_back({corner, Normalized(corner), kWhite, 0});
+  }
+  blended->indices.insert(blended->indices.end(), {first, first + 1, first + 2});
+  blended->Finish();
+  ASSERT_FALSE(blended->Faceted());
+  model->mesh = blended;
+  const auto smooth = Graphics::Capture();
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      EXPECT_LT(glm::distance(faceted->PixelAt(x, y).ToVec4(), smooth->PixelAt(x, y).ToVec4()), 1.5f / 255)
+          << x << ", " << y;
+    }
+  }
+}
+
 // Clears are carried out only once something is drawn on or shows what they wiped.
 TEST_F(Drawing, WhatACameraClearsIsClearWhenItIsDrawnOnOrShown) {
   // A second camera wipes the depth that the floor left, so what lies below the floor shows.

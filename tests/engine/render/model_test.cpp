@@ -63,6 +63,18 @@ TEST(Model, AUsedModelInheritsAndSwapsColours) {
   EXPECT_EQ(mesh->vertices.back().color.Unpacked(), Color::FromHex(0x0000ff));
 }
 
+TEST(Model, OnlyAModelWhoseTrianglesEachShareTheirCornersLightIsFaceted) {
+  const struct {
+    const char* shapes;
+    bool faceted;
+  } cases[] = {
+      {"[{box: 1}, {wedge: 1, colour: '#ff0000', glow: 0.5}]", true},
+      {"[{box: 1}, {sphere: 1, smooth: true}]", false},
+      {"{box: 1, fade: '#ff0000'}", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Model(c.shapes)->Faceted(), c.faceted) << c.shapes;
+}
+
 TEST(Model, MistakesAreContentErrors) {
   Resources::Define("{path: Loop, kind: model, shapes: [{use: Loop}]}");
   for (const char* mistake : {"{box: 1, color: go}", "{box: 1, cone: [1, 1]}", "at: 1", "use: Nowhere", "use: Loop",
