@@ -51,6 +51,9 @@ class Graphics {
   /// Draws the present state, with smooth edges unless the quality is low. Throws when not started.
   static std::shared_ptr<Texture> Capture();
   static void SaveScreenshot(const std::filesystem::path& png);
+  /// The largest level of a texture as the device holds it, sent there first if need be: the pixels of one that does
+  /// not keep them. Throws when not started.
+  static std::shared_ptr<Texture> ReadBack(const Texture& texture);
   /// Of the frame that was drawn last.
   static DrawCounts Counts();
 
