@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -310,6 +311,9 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
                                                               const corvane::LevelDefine* curLevel) {
   cacheStatus = CacheStatus::Create;
   co_await PreLoadField(loadMethod, shapeRscName);
+  // The programs that the field is drawn with are compiled while it is all that is held, before the battle's pages
+  // come and long before the frames that first draw the battle.
+  engine::Graphics::PrepareViews();
   // Once the field has replaced the last scene, whose pages are then let go. They are read while the rest loads.
   ShootView::PreloadPages();
   LoadArmAndHolder();

@@ -1,7 +1,9 @@
 #include "game/ui/system/loading_view.h"
 
 #include "engine/message/bus.h"
+#include "engine/render/gpu/gpu_program.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
@@ -58,6 +60,12 @@ void LoadingView::OnCreate() {
   goCanvas->SetActive(true);
   goCanvas->SetActive(false);
   for (const auto& text : goCanvas->GetAllInChildren<engine::Text>(engine::Inactive::Include)) text->PrepareGlyphs();
+  // Its programs too: compiled in the frame that puts it up, they would lie beside the scene under it and its page.
+  std::vector<engine::GpuProgram::Variant> programs;
+  for (const auto& graphic : goCanvas->GetAllInChildren<engine::Graphic>(engine::Inactive::Include)) {
+    if (graphic->material) programs.push_back({*graphic->material});
+  }
+  engine::GpuProgram::Prepare(programs);
 }
 
 void LoadingView::GetProgress(bool show) {
