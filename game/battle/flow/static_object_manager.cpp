@@ -311,9 +311,6 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
                                                               const corvane::LevelDefine* curLevel) {
   cacheStatus = CacheStatus::Create;
   co_await PreLoadField(loadMethod, shapeRscName);
-  // The programs that the field is drawn with are compiled while it is all that is held, before the battle's pages
-  // come and long before the frames that first draw the battle.
-  engine::Graphics::PrepareViews();
   // Once the field has replaced the last scene, whose pages are then let go. They are read while the rest loads.
   ShootView::PreloadPages();
   LoadArmAndHolder();
@@ -323,6 +320,10 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
   arm->LoadMuzzleEffect(weaponInUse);
   CopyCrosshairPlacement(*arm, curLevel->fov == kWideLevelFov);
   ReplaceCrosshair(CrosshairName(weaponType, arm->crosshairName));
+  // The programs that the field and the weapon are drawn with are compiled while they are nearly all that is held,
+  // before the battle's pages come and long before the frames that first draw them; not in the frame that replaced
+  // the last scene, which has enough to do.
+  engine::Graphics::PrepareViews();
   // The rig, its root panel and the targets are read in the frames that wait for the equipment, a frame each, so that
   // the frame that makes them, the slowest under the loading screen, only makes them.
   engine::Resources::Load<engine::ObjectTemplate>(kRigWithHands);
