@@ -142,6 +142,8 @@ void Graphics::SetHiddenByOverlay(bool hidden) {
   if (!hidden) state.drawnWholeHidden = false;
 }
 
+void Graphics::PrepareViews() { PrepareViewPrograms(); }
+
 bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }
 
 // Several samples a pixel cost a software rasteriser more than the rest of the frame.

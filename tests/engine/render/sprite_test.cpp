@@ -266,6 +266,20 @@ TEST(SpritePage, PagesSentForASceneOutliveTheSceneThatItReplacesAndNoOtherScene)
   EXPECT_EQ(mapOnDevice(), 0);
 }
 
+TEST(SpritePage, APageSentInPartsIsNeverReadWholeAndComesWhateverSceneComes) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Field, kind: scene}");
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "map" / "1.png");
+  SpritePage::SendInParts(page);
+  RunFrames(1);
+  ASSERT_FALSE(page->IsOnDevice()) << "a few strips a frame";
+  EXPECT_FALSE(page->IsReading()) << "decoded in the frames that send it";
+  Scenes::LoadNow("Test/Field");
+  for (int frame = 0; frame < 100 && !page->IsOnDevice(); ++frame) RunFrames(1);
+  EXPECT_TRUE(page->IsOnDevice());
+  EXPECT_FALSE(SpritePage::IsSending());
+}
+
 TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {
   const Window window({.width = 64, .height = 64, .offscreen = true});
   Resources::Define("{path: Test/Next, kind: scene}");
