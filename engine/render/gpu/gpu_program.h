@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ class GpuProgram : public GpuObject {
   /// `withoutFog` takes the shader's variant that leaves the fog out, where it has one, and `faceted` the one for a
   /// mesh whose triangles are each lit as one (`Mesh::Faceted`).
   static GpuProgram& Use(const Material& material, bool withoutFog = false, bool faceted = false);
+  /// A material as a draw will use it.
+  struct Variant {
+    const Material& material;
+    bool withoutFog = false;
+    bool faceted = false;
+  };
+  /// Compiles those of the variants' programs that are not compiled yet, and lets the compiler's memory go after the
+  /// last: compiled where little else is held, they spare the frames that first draw them the compiler's memory beside
+  /// all that those frames hold. Does nothing until the device is started.
+  static void Prepare(std::span<const Variant> variants);
   /// Lets go of what the compiler made, once a frame that needs it no longer follows.
   static void AfterFrame();
 
@@ -45,6 +56,10 @@ class GpuProgram : public GpuObject {
     GLenum type = 0;
     int unit = 0;
   };
+
+  /// The program that drawing with the material takes, compiled if it is not yet, with the compiler kept after it
+  /// or not.
+  static GpuProgram& Of(const Material& material, bool withoutFog, bool faceted, bool keepsCompiler);
 
   void ListUniforms();
   const Uniform* Find(std::string_view name) const;
