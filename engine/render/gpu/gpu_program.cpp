@@ -146,9 +146,11 @@ GpuProgram& GpuProgram::Of(const Material& material, bool withoutFog, bool facet
       std::ranges::find(shader.defines, kWithoutFog) == shader.defines.end()) {
     keywords.emplace_back(kWithoutFog);
   }
-  // And so does blending between corners that are all the same: the shader's own vertex stage says whether it can do
-  // without.
-  if (faceted && NamesWord(shader.vertex, kFaceted)) keywords.emplace_back(kFaceted);
+  // And so does blending between corners that are all the same, the fog's colour above all: the shader's own vertex
+  // stage says whether it can do without. Where no fog is mixed in, the variant would save too little to be worth a
+  // program of its own beside the one that smooth models are drawn with.
+  const bool fogless = withoutFog || std::ranges::find(shader.defines, kWithoutFog) != shader.defines.end();
+  if (faceted && !fogless && NamesWord(shader.vertex, kFaceted)) keywords.emplace_back(kFaceted);
   GpuProgram*& program = OnDevice<Variants>(shader.gpu).byKeywords[keywords];
   if (!program) {
     const Sources sources = SourcesOf(shader, keywords);
