@@ -134,8 +134,10 @@ TEST(SpriteShape, CoversEveryTexelThatASpriteShowsAndLeavesOutWhatItDoesNot) {
     std::string_view sprite;
     float mostArea;
   };
-  // Out of the quad's 4: a ring leaves out its middle and corners, round drawings their corners.
-  for (const auto& [name, mostArea] : {Case{"fx_ring", 1.6f}, Case{"fx_glow", 3.7f}, Case{"fx_puff", 3.5f}}) {
+  // Out of the quad's 4: a ring leaves out its middle and corners, round drawings their corners, a puff what lies
+  // between its bumps and a flash between its points.
+  for (const auto& [name, mostArea] :
+       {Case{"fx_ring", 1.6f}, Case{"fx_glow", 3.6f}, Case{"fx_puff", 2.9f}, Case{"fx_flash", 2.1f}}) {
     SCOPED_TRACE(name);
     const auto sprite = Resources::Require<Sprite>(name);
     DrawList list;
