@@ -18,6 +18,13 @@ void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, As
                  .material = std::move(material)});
 }
 
+void ReadLargestLevel(DrawList& list, bool largest) {
+  DrawStyle style = list.batches.back().style;
+  if (style.largestLevel == largest) return;
+  style.largestLevel = largest;
+  list.SetStyle(style);
+}
+
 namespace {
 
 constexpr int kSides = 16;

@@ -12,6 +12,8 @@ class Sprite;
 /// Empties the list and readies it for quads of one sprite, or of plain colour when there is none.
 void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, Asset<Material> material = nullptr,
                   bool depthTest = true);
+/// From here on, whether the list's triangles read their texture at its largest level alone.
+void ReadLargestLevel(DrawList& list, bool largest);
 /// `right` and `up` lead from the middle to the edges.
 void AddSprite(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);
 /// The part of a sprite's quad in which it shows anything: corners from its middle in halves of the quad, and the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/asset/resources.h"
 #include "engine/render/effects/line.h"
 #include "engine/render/effects/particles.h"
@@ -90,6 +92,23 @@ TEST(Particles, ALargerBurstNearAYoungOneOfItsKindBringsHalfItsParticles) {
   Particles::PlayAll(*late);
   RunFrames(1);
   EXPECT_EQ(late->Get<Particles>()->Count(), 8);
+}
+
+TEST(Particles, AFlakeDrawnAtLeastAsLargeAsItsPictureReadsItsLargestLevelAlone) {
+  const auto effect = SpawnFromText("Particles: {burst: 1, sprite: fx_puff, size: 2, playOnEnable: false}");
+  Particles& puff = *effect->Get<Particles>();
+  Particles::PlayAll(*effect);
+  RunFrames(1);
+  // A picture 192 texels and 2 units wide, where a unit a unit away spans 500 pixels: as many pixels as texels up to
+  // 5.2 units away.
+  Viewpoint view;
+  view.eye = Vec3(0);
+  view.pixelsAUnitAway = 500;
+  for (const auto& [away, largest] : {std::pair{2.0f, true}, std::pair{5.0f, true}, std::pair{6.0f, false}}) {
+    const DrawList& list = puff.Triangles(view, glm::translate(Mat4(1), kForward * away));
+    EXPECT_EQ(std::ranges::any_of(list.batches, [](const auto& batch) { return batch.style.largestLevel; }), largest)
+        << away;
+  }
 }
 
 /// The middles of the sprite's texels that show anything, from its middle in halves of its width and height.
