@@ -142,6 +142,8 @@ void Graphics::SetHiddenByOverlay(bool hidden) {
   if (!hidden) state.drawnWholeHidden = false;
 }
 
+void Graphics::PrepareViews() { PrepareViewPrograms(); }
+
 bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }
 
 // Several samples a pixel cost a software rasteriser more than the rest of the frame.
@@ -191,6 +193,21 @@ std::shared_ptr<Texture> Graphics::Capture() {
     capture->Update(0, height - 1 - row, width, 1, std::span(pixels).subspan(row * rowBytes, rowBytes));
   }
   return capture;
+}
+
+std::shared_ptr<Texture> Graphics::ReadBack(const Texture& texture) {
+  if (!IsStarted()) throw std::logic_error("Reading a texture back needs a window");
+  const Framebuffer& target = GpuTexture::TargetOf(texture, false);
+  target.Bind();
+  const size_t count = static_cast<size_t>(target.size.x) * target.size.y;
+  std::vector<uint8_t> pixels(count * 4);
+  glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (texture.Format() == PixelFormat::Rgba)
+    return Texture::FromPixels(target.size.x, target.size.y, texture.Format(), pixels);
+  // A one-channel texture is read as its red.
+  std::vector<uint8_t> alpha(count);
+  for (size_t i = 0; i < count; ++i) alpha[i] = pixels[i * 4];
+  return Texture::FromPixels(target.size.x, target.size.y, PixelFormat::Alpha, alpha);
 }
 
 void Graphics::SaveScreenshot(const std::filesystem::path& png) {

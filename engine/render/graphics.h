@@ -40,6 +40,9 @@ class Graphics {
   /// While the overlay still hides the whole screen once it stopped covering it: the views, once drawn whole under it,
   /// are not drawn again until it lets them be seen, since the rasteriser has made its code for all of them.
   static void SetHiddenByOverlay(bool hidden);
+  /// Compiles the programs that the models, sky and shadows of the running scenes are drawn with, so that the frames
+  /// that first draw them compile none: for the moments that hold little else.
+  static void PrepareViews();
   static void DrawFrame();
   /// Copies the last picture into that part of the window, with bars round it.
   static void Present(Rect area);
@@ -51,6 +54,9 @@ class Graphics {
   /// Draws the present state, with smooth edges unless the quality is low. Throws when not started.
   static std::shared_ptr<Texture> Capture();
   static void SaveScreenshot(const std::filesystem::path& png);
+  /// The largest level of a texture as the device holds it, sent there first if need be: the pixels of one that does
+  /// not keep them. Throws when not started.
+  static std::shared_ptr<Texture> ReadBack(const Texture& texture);
   /// Of the frame that was drawn last.
   static DrawCounts Counts();
 

@@ -47,6 +47,14 @@ void ModelRenderer::Draw(Painter& painter) {
   }
 }
 
+std::vector<const Material*> ModelRenderer::Materials() const {
+  std::vector<const Material*> materials{&Surface()};
+  for (const Asset<Material>& extra : extraMaterials) {
+    if (extra) materials.push_back(extra.Get());
+  }
+  return materials;
+}
+
 void ModelRenderer::DrawMovingShadow(Painter& painter) const {
   const Material& surface = Surface();
   const PlanarShadow kind = surface.shader->shadow;

@@ -11,6 +11,8 @@ class ModelRenderer : public Renderer {
   std::optional<Bounds> LocalBounds() const override;
   bool DrawsIn(RenderPass pass) const override;
   void Draw(Painter& painter) override;
+  /// What its mesh is drawn with: its material, or a plain one, and the extra ones.
+  std::vector<const Material*> Materials() const;
 
   Asset<Mesh> mesh;
   /// Drawn over the mesh, after its material.

@@ -222,9 +222,13 @@ void Painter::DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool soli
   GpuDevice::DrawTriangles(run.first, run.count);
 }
 
-GpuProgram& Painter::UseShadow(const Mat4& localToWorld, Color color) {
+const Material& Painter::ShadowMaterial() {
   static const auto shadow = Material::Create("Shadow");
-  return Use(*shadow, localToWorld, color);
+  return *shadow;
+}
+
+GpuProgram& Painter::UseShadow(const Mat4& localToWorld, Color color) {
+  return Use(ShadowMaterial(), localToWorld, color);
 }
 
 void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light, Vec4 plane, Color color) {

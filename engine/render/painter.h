@@ -57,6 +57,8 @@ class Painter {
   static uint64_t TextureChanges();
   /// Whether what the material draws changes with the time alone.
   static bool MovesWithTime(const Material& material);
+  /// What every shadow is drawn with.
+  static const Material& ShadowMaterial();
 
   RenderPass pass = RenderPass::Blended;
   /// When set, meshes are drawn with this in place of their own material.

@@ -92,6 +92,8 @@ class Film {
     }
     auto texture = Texture::FromPixels(pixels.x, pixels.y, PixelFormat::Rgba, bytes);
     texture->filter = TextureFilter::Mipmapped;
+    // Nothing reads a portrait here once it is drawn, and a hunt's heads are some MB.
+    texture->keepsPixels = false;
     return texture;
   }
 

@@ -47,6 +47,8 @@ std::vector<std::shared_ptr<SpritePage>> leaving;
 /// Pages that are read ahead for a scene that may come next, and that are not let go when it replaces this one.
 std::vector<std::shared_ptr<SpritePage>> awaited;
 std::string awaitedScene;
+/// Pages to be sent in parts whatever scene comes.
+std::vector<std::shared_ptr<SpritePage>> inParts;
 /// The page at the front of those to send, when it goes in parts.
 std::unique_ptr<GpuTexture::InParts> sendingInParts;
 bool keepsPagesInUse = false;
@@ -110,10 +112,14 @@ void ReleaseUnlessDrawn(std::vector<std::shared_ptr<SpritePage>>& candidates) {
 
 bool IsAwaited(const std::shared_ptr<SpritePage>& page) { return std::ranges::find(awaited, page) != awaited.end(); }
 
-/// Pages for a scene that is still to come go a few strips a frame, decoded here: no copy of one lies decoded whole
-/// beside the pages of the scene that shows.
+/// Pages for a scene that is still to come, and others sent in parts, go a few strips a frame, decoded here: no copy of
+/// one lies decoded whole beside the pages of the scene that shows.
+bool GoesInParts(const std::shared_ptr<SpritePage>& page) {
+  return IsAwaited(page) || std::ranges::find(inParts, page) != inParts.end();
+}
+
 void ReadFrontAhead() {
-  if (!sending.empty() && !IsAwaited(sending.front())) sending.front()->ReadAhead();
+  if (!sending.empty() && !GoesInParts(sending.front())) sending.front()->ReadAhead();
 }
 
 // A page is sent at most once a frame, so that each costs a frame only its copy to the device.
@@ -121,16 +127,18 @@ const FrameTask kSendTask(FrameStep::Loading, [] {
   constexpr int kStripsAFrame = 4;
   if (!Graphics::IsStarted()) {
     sendingInParts.reset();
+    inParts.clear();
     return sending.clear();
   }
   if (!leaving.empty()) ReleaseUnlessDrawn(leaving);
+  std::erase_if(inParts, [](const auto& page) { return GpuTexture::IsOnDevice(*page); });
   // Drawing may have sent a page first.
   while (!sending.empty() && GpuTexture::IsOnDevice(*sending.front())) {
     sending.pop_front();
     sendingInParts.reset();
   }
   if (sending.empty()) return;
-  if (IsAwaited(sending.front())) {
+  if (GoesInParts(sending.front())) {
     if (!sendingInParts) sendingInParts = std::make_unique<GpuTexture::InParts>(*sending.front());
     if (!sendingInParts->Send(kStripsAFrame)) return;
     sendingInParts.reset();
@@ -148,8 +156,8 @@ void ReleasePages(const std::string& scene, SceneMode mode) {
   if (mode != SceneMode::Replace) return;
   if (scene != awaitedScene) {
     // Another scene came: what was to be sent for the awaited one is not.
+    if (!sending.empty() && IsAwaited(sending.front())) sendingInParts.reset();
     std::erase_if(sending, IsAwaited);
-    sendingInParts.reset();
     awaited.clear();
   }
   for (const auto& [file, page] : pages) {
@@ -205,6 +213,12 @@ void SpritePage::PreloadFor(std::string_view scene, std::string_view topic,
     if (!IsAwaited(page)) awaited.push_back(page);
   }
   Preload(drawn);
+}
+
+void SpritePage::SendInParts(const std::shared_ptr<SpritePage>& page) {
+  if (!Graphics::IsStarted() || GpuTexture::IsOnDevice(*page)) return;
+  if (!GoesInParts(page)) inParts.push_back(page);
+  Preload({page});
 }
 
 void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }

@@ -40,6 +40,9 @@ class SpritePage : public Texture {
   /// the scene does not draw at first, go when they are preloaded for it or when it first draws them.
   static void PreloadFor(std::string_view scene, std::string_view topic,
                          const std::vector<std::shared_ptr<SpritePage>>& leftOut = {});
+  /// Sends the page as those for a scene to come are sent, a few strips a frame decoded here, whatever scene comes:
+  /// for a page that comes beside a scene that holds much.
+  static void SendInParts(const std::shared_ptr<SpritePage>& page);
   /// While set, replacing a scene keeps those of its pages that were drawn in the last frame, such as those of a
   /// loading screen over it, until a frame passes without them.
   static void KeepPagesInUse(bool keep);

@@ -91,8 +91,13 @@ std::string Texture::ToPng() const {
 void Texture::Update(int x, int y, int columns, int rows, std::span<const uint8_t> replacement) {
   const size_t rowBytes = static_cast<size_t>(columns) * BytesPerPixel();
   const bool inside = x >= 0 && y >= 0 && columns >= 0 && rows >= 0 && x + columns <= width && y + rows <= height;
-  if (!inside || pixels.empty() || replacement.size() < rowBytes * rows) {
+  const bool letGo = pixels.empty() && !keepsPixels && IsOnDevice();
+  if (!inside || (pixels.empty() && !letGo) || replacement.size() < rowBytes * rows) {
     throw std::out_of_range("The pixels do not fit the texture");
+  }
+  if (letGo) {
+    patches.push_back({{x, y}, {columns, rows}, {replacement.begin(), replacement.begin() + rowBytes * rows}});
+    return;
   }
   for (int row = 0; row < rows; ++row) {
     const size_t start = (static_cast<size_t>(y + row) * width + x) * BytesPerPixel();
@@ -136,7 +141,9 @@ int64_t Texture::MemoryBytes() const {
   const glm::ivec2 size = SizeOnDevice();
   const int64_t level = int64_t{size.x} * size.y * BytesPerPixel();
   const int64_t onDevice = filter == TextureFilter::Mipmapped ? level * 4 / 3 : level;
-  return onDevice + static_cast<int64_t>(pixels.size());
+  int64_t here = static_cast<int64_t>(pixels.capacity());
+  for (const Patch& patch : patches) here += static_cast<int64_t>(patch.pixels.capacity());
+  return onDevice + here;
 }
 
 }  // namespace engine

@@ -44,7 +44,8 @@ class Texture : public Resource {
   /// Whether the device holds a copy of it.
   bool IsOnDevice() const { return gpu != nullptr; }
 
-  /// Replaces a rectangle by tightly packed rows.
+  /// Replaces a rectangle by tightly packed rows. Once a texture that does not keep its pixels is on the device, the
+  /// rectangle is kept only until it is sent there.
   void Update(int x, int y, int columns, int rows, std::span<const uint8_t> replacement);
   /// Works out the smaller levels of a mipmapped picture here, each from the last by averaging squares of four pixels,
   /// so that the device is sent them in place of making them while a frame waits. Any thread may do it.
@@ -54,6 +55,9 @@ class Texture : public Resource {
   /// Both count when the texture is first drawn.
   TextureFilter filter = TextureFilter::Smooth;
   bool repeats = false;
+  /// Whether its pixels stay here once the device has them all. A picture that is never read here again lets them go
+  /// when it is first drawn; it cannot be sent again, so a context made after that one would not have its pixels.
+  bool keepsPixels = true;
 
  private:
   friend class GpuTexture;
@@ -61,13 +65,21 @@ class Texture : public Resource {
 
   int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
 
+  /// What `Update` replaced after the pixels were let go, until it is sent.
+  struct Patch {
+    glm::ivec2 corner, size;
+    std::vector<uint8_t> pixels;
+  };
+
   int width = 0, height = 0;
   PixelFormat format = PixelFormat::Rgba;
-  std::vector<uint8_t> pixels;
+  /// Empty once they were let go, as are the smaller levels.
+  mutable std::vector<uint8_t> pixels;
   /// Half the size each, down to a pixel, when made ahead; sent with the whole picture.
-  std::vector<std::vector<uint8_t>> smallerLevels;
+  mutable std::vector<std::vector<uint8_t>> smallerLevels;
   /// The rows that the device has not seen yet.
   mutable int staleFrom = 0, staleTo = 0;
+  mutable std::vector<Patch> patches;
   mutable GpuHandle gpu;
 };
 

@@ -118,7 +118,9 @@ void Canvas::Draw(Painter& painter) {
   triangles.Clear();
   const bool depthTest = !IsOverlay();
   WalkWidgets(*this, [&](SceneObject& object, const WidgetState& state) {
-    if (state.alpha <= 0) return false;
+    // A widget that is transparent or scaled to nothing shows nothing, nor do its children: a badge that waits at a
+    // scale of 0 needs no page on the device yet.
+    if (state.alpha <= 0 || object.LocalScale().x == 0 || object.LocalScale().y == 0) return false;
     const auto& components = object.RawComponents();
     for (size_t i = 0; i < state.roles.size(); ++i) {
       auto* graphic = state.roles[i] & kGraphicRole ? SceneObject::Cast<Graphic>(components[i].get()) : nullptr;

@@ -112,7 +112,7 @@ TEST_F(Lobby, TheMapOpensWithThePicturesOfItsPagesInViewAndReadsTheNextAheadAsIt
 
 // The loading screen's own page is read only once a battle is asked for, and the screen goes up once it is read: the
 // lobby never holds a copy of it, and the screen sends the copy that was read.
-TEST_F(Lobby, TheLoadingScreensPageIsReadOnceABattleIsAskedFor) {
+TEST_F(Lobby, TheLoadingScreensPageIsSentInPartsOnceABattleIsAskedFor) {
   const auto page = std::dynamic_pointer_cast<engine::SpritePage>(
       engine::Resources::Require<engine::Sprite>("splash_valley")->GetTexture());
   ASSERT_TRUE(page);
@@ -123,14 +123,14 @@ TEST_F(Lobby, TheLoadingScreensPageIsReadOnceABattleIsAskedFor) {
   EXPECT_FALSE(page->IsOnDevice());
 
   GlobalDataSource::Instance().EnterLevel(2);
-  EXPECT_TRUE(page->IsReading());
+  game.RunFrames(1);
+  EXPECT_TRUE(engine::SpritePage::IsSending());
+  EXPECT_FALSE(page->IsReading()) << "never read whole beside the lobby";
   game.WaitUntil("the loading screen", [] {
     const auto loading = engine::Scenes::FindFirst<LoadingView>();
     return loading && loading->IsShowing();
   });
-  game.RunSeconds(0.2f);
   EXPECT_TRUE(page->IsOnDevice());
-  EXPECT_FALSE(page->IsReading());
 }
 
 // The bar of counters at the top hides the map behind it, and the map opens with the level to play and the next one

@@ -34,7 +34,7 @@ GpuHandle& ThePrograms() {
 /// would lie beside all that the rest of the frame draws, and a frame's commands take 2-5 MB: so in play they go as
 /// soon as the program is linked. Made again, they cost the next program 3-10 ms: so while the views are built up a
 /// part a frame under the loading screen, where programs come one after another, they are kept until a frame compiles
-/// none.
+/// none. Better still is to compile a scene's programs before it is drawn, where little else is held (`Prepare`).
 struct Compiler {
   bool held = false;
   bool usedThisFrame = false;
@@ -145,6 +145,24 @@ void GpuProgram::ListUniforms() {
 }
 
 GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
+  GpuProgram& program = Of(material, withoutFog, !Graphics::DrawsWholeViews());
+  glUseProgram(program.id);
+  program.SetProperties(material);
+  return program;
+}
+
+void GpuProgram::Prepare(std::span<const Variant> variants) {
+  if (!Graphics::IsStarted()) return;
+  const auto& compiled = OnDevice<Programs>(ThePrograms()).bySources;
+  const size_t before = compiled.size();
+  for (const auto& [material, withoutFog] : variants) Of(material, withoutFog, true);
+  if (compiled.size() == before) return;
+  glReleaseShaderCompiler();
+  compiler = {};
+  Application::ReturnFreedMemory();
+}
+
+GpuProgram& GpuProgram::Of(const Material& material, bool withoutFog, bool keepsCompiler) {
   const Shader& shader = *material.shader;
   std::vector<std::string> keywords = material.Keywords();
   // Fog that reaches nothing still costs a software rasteriser a good part of each pixel to mix in.
@@ -159,13 +177,11 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog) {
     auto found = bySources.find(sources);
     if (found == bySources.end()) {
       found = bySources.try_emplace(sources, shader.path, sources).first;
-      compiler = {.held = !Graphics::DrawsWholeViews(), .usedThisFrame = true};
-      if (!compiler.held) glReleaseShaderCompiler();
+      compiler = {.held = keepsCompiler, .usedThisFrame = true};
+      if (!keepsCompiler) glReleaseShaderCompiler();
     }
     program = &found->second;
   }
-  glUseProgram(program->id);
-  program->SetProperties(material);
   return *program;
 }
 

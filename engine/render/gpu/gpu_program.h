@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ class GpuProgram : public GpuObject {
   /// Makes the material's program current and gives it the material's properties. Throws when it does not compile.
   /// `withoutFog` takes the shader's variant that leaves the fog out, where it has one.
   static GpuProgram& Use(const Material& material, bool withoutFog = false);
+  /// A material as a draw will use it.
+  struct Variant {
+    const Material& material;
+    bool withoutFog = false;
+  };
+  /// Compiles those of the variants' programs that are not compiled yet, and lets the compiler's memory go after the
+  /// last: compiled where little else is held, they spare the frames that first draw them the compiler's memory beside
+  /// all that those frames hold. Does nothing until the device is started.
+  static void Prepare(std::span<const Variant> variants);
   /// Lets go of what the compiler made, once a frame that needs it no longer follows.
   static void AfterFrame();
 
@@ -45,6 +55,10 @@ class GpuProgram : public GpuObject {
     GLenum type = 0;
     int unit = 0;
   };
+
+  /// The program that drawing with the material takes, compiled if it is not yet, with the compiler kept after it
+  /// or not.
+  static GpuProgram& Of(const Material& material, bool withoutFog, bool keepsCompiler);
 
   void ListUniforms();
   const Uniform* Find(std::string_view name) const;

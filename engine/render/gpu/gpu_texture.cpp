@@ -210,6 +210,24 @@ void GpuTexture::SendStaleRows(const Texture& texture) {
     MakeSmallerLevels();
   }
   texture.staleFrom = texture.staleTo = 0;
+  if (whole && !texture.keepsPixels) {
+    texture.pixels.clear();
+    texture.pixels.shrink_to_fit();
+    texture.smallerLevels.clear();
+    texture.smallerLevels.shrink_to_fit();
+  }
+}
+
+void GpuTexture::SendPatches(const Texture& texture) {
+  NoteChange();
+  const GLenum format = texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
+  for (const Texture::Patch& patch : texture.patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, format,
+                    GL_UNSIGNED_BYTE, patch.pixels.data());
+  }
+  texture.patches.clear();
+  texture.patches.shrink_to_fit();
+  if (texture.filter == TextureFilter::Mipmapped) MakeSmallerLevels();
 }
 
 void GpuTexture::MakeSmallerLevels() const {
@@ -236,6 +254,7 @@ GpuTexture& GpuTexture::Bind(const Texture* texture) {
   if (onDevice->target) onDevice->target->Settle(GL_COLOR_BUFFER_BIT);
   glBindTexture(GL_TEXTURE_2D, onDevice->id);
   if (texture->staleFrom != texture->staleTo) onDevice->SendStaleRows(*texture);
+  if (!texture->patches.empty()) onDevice->SendPatches(*texture);
   return *onDevice;
 }
 

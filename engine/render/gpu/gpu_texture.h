@@ -81,7 +81,10 @@ class GpuTexture : public GpuObject {
   glm::ivec2 Size() const { return size; }
 
  private:
+  /// Then lets its pixels go, if it does not keep them and they were all sent.
   void SendStaleRows(const Texture& texture);
+  /// What was updated of a texture whose pixels were let go.
+  void SendPatches(const Texture& texture);
   /// Of the bound texture, which is this one.
   void MakeSmallerLevels() const;
 

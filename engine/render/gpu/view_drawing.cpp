@@ -6,6 +6,8 @@
 #include "engine/render/environment.h"
 #include "engine/render/gpu/gpu_program.h"
 #include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/graphics.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 
@@ -54,16 +56,20 @@ void Clear(const Camera& camera, const Framebuffer& target, const Material* sky,
   if (drawsSky && !flatBelow) target.Discard(GL_COLOR_BUFFER_BIT);
 }
 
+const Material& CloudMaterial() {
+  static const auto clouds = Material::Create("Cloud");
+  return *clouds;
+}
+
 /// After the solid things, so that only the pixels they leave are shaded.
 void DrawSky(Painter& painter, const Camera& camera) {
-  static const auto cloudMaterial = Material::Create("Cloud");
   const Atmosphere& air = painter.Air();
   if (air.clouds) {
     const Bounds& bounds = air.clouds->LocalBounds();
     const Vec3 reach = glm::max(-bounds.min, bounds.max);
     const float fit = camera.farClip / glm::length(Vec2(std::max(reach.x, reach.z), reach.y));
     const Mat4 aroundViewer = glm::translate(Mat4(1), camera.Object().Position());
-    painter.Draw(*air.clouds, *cloudMaterial,
+    painter.Draw(*air.clouds, CloudMaterial(),
                  glm::scale(aroundViewer * glm::mat4_cast(AngleAxis(air.skyAngle, kUp)), Vec3(fit)));
   }
   if (air.sky->Has(kHorizonColour)) return painter.FillAboveHorizon(*air.sky, air.openings.Get());
@@ -133,6 +139,29 @@ void DrawOverlay(const Framebuffer& screen) {
   screen.Bind();
   Painter painter(nullptr, screen.size);
   DrawPass(painter, RenderPass::Blended);
+}
+
+void PrepareViewPrograms() {
+  constexpr int kShadowQuality = 1;
+  const Atmosphere& air = Environment::CurrentAtmosphere();
+  // A model that the fog cannot reach is drawn by its variant without fog, and without fog every model is.
+  const bool fogged = air.fog && air.fogEnd > air.fogStart;
+  std::vector<GpuProgram::Variant> variants;
+  const auto addMesh = [&](const Material& material) {
+    variants.push_back({material, true});
+    if (fogged) variants.push_back({material, false});
+  };
+  bool shadows = false;
+  for (const Renderer* renderer : Renderer::All()) {
+    const auto* model = dynamic_cast<const ModelRenderer*>(renderer);
+    if (!model) continue;
+    for (const Material* material : model->Materials()) addMesh(*material);
+    shadows |= model->DrawsIn(RenderPass::Shadow);
+  }
+  if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
+  if (air.sky) variants.push_back({*air.sky});
+  if (air.clouds) addMesh(CloudMaterial());
+  GpuProgram::Prepare(variants);
 }
 
 }  // namespace engine

@@ -12,5 +12,7 @@ enum class ViewPart { Solids, Sky, Shadows, All };
 void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last = ViewPart::All);
 /// Draws the renderers that lie over all cameras.
 void DrawOverlay(const Framebuffer& screen);
+/// Compiles the programs that the models, sky and shadows of the running scenes are drawn with.
+void PrepareViewPrograms();
 
 }  // namespace engine

@@ -43,7 +43,9 @@ class GlyphPages {
       x = 0;
     }
     if (page && y + height <= kPageSize) return;
+    // Glyphs placed once the page is on the device go there alone, a rectangle each.
     page = Texture::FromPixels(kPageSize, kPageSize, PixelFormat::Alpha);
+    page->keepsPixels = false;
     x = y = shelfHeight = 0;
   }
 

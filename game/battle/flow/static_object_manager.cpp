@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -319,6 +320,10 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
   arm->LoadMuzzleEffect(weaponInUse);
   CopyCrosshairPlacement(*arm, curLevel->fov == kWideLevelFov);
   ReplaceCrosshair(CrosshairName(weaponType, arm->crosshairName));
+  // The programs that the field and the weapon are drawn with are compiled while they are nearly all that is held,
+  // before the battle's pages come and long before the frames that first draw them; not in the frame that replaced
+  // the last scene, which has enough to do.
+  engine::Graphics::PrepareViews();
   // The rig, its root panel and the targets are read in the frames that wait for the equipment, a frame each, so that
   // the frame that makes them, the slowest under the loading screen, only makes them.
   engine::Resources::Load<engine::ObjectTemplate>(kRigWithHands);

@@ -122,7 +122,7 @@ void ShootView::OnDestroy() {
 }
 
 void ShootView::PreloadPages() {
-  for (const char* topic : {"hud", "aiming", "effects", "battle", "rewards"}) engine::SpritePage::Preload(topic);
+  for (const char* topic : {"hud", "aiming", "effects", "battle"}) engine::SpritePage::Preload(topic);
 }
 
 void ShootView::StartLoad(engine::Action<> finished, const corvane::ChallengeDataDefine& challengeCfg,
@@ -215,6 +215,9 @@ bool ShootView::ForceQuitWork() {
 }
 
 void ShootView::OnShootReady() {
+  // Only the gold badges, the widened spread's rings and the end panels draw from the rewards page, and none of them
+  // shows before this: read now, it is not held under the loading screen, where the battle's memory peaks.
+  engine::SpritePage::Preload("rewards");
   DrawReward();
   if (IsTimed()) {
     Ludra::SendUIMessage(Ludra::UIMessageContent::OpenTimerAnimation);

@@ -1,7 +1,9 @@
 #include "game/ui/system/loading_view.h"
 
 #include "engine/message/bus.h"
+#include "engine/render/gpu/gpu_program.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
@@ -33,16 +35,22 @@ namespace {
 
 const auto kPlugged = Qel::Entity::MediatorType::Of<LoadingMediator>(Qel::Entity::MediatorEnum::Loading);
 
-/// Starts reading those of the cover's pages that are not on the device, or of those only the ones that every scene
-/// keeps; true once they are read.
+/// Starts reading those of the cover's pages that every scene keeps and that are not on the device, and unless
+/// `keptOnly` starts sending the others; true once the first are read and the others sent.
 bool ReadCoverPages(const engine::SceneObject& cover, bool keptOnly) {
   bool read = true;
   for (const auto& image : cover.GetAllInChildren<engine::Image>(engine::Inactive::Include)) {
     const auto page =
         image->sprite ? std::dynamic_pointer_cast<engine::SpritePage>(image->sprite->GetTexture()) : nullptr;
-    if (!page || page->IsOnDevice() || (keptOnly && !page->IsKept())) continue;
-    page->ReadAhead();
-    read &= page->IsReadAhead();
+    if (!page || page->IsOnDevice()) continue;
+    if (page->IsKept()) {
+      page->ReadAhead();
+      read &= page->IsReadAhead();
+    } else if (!keptOnly) {
+      // Read whole, its copy would lie beside the one on the device and all that the scene under the cover holds.
+      engine::SpritePage::SendInParts(page);
+      read = false;
+    }
   }
   return read;
 }
@@ -58,6 +66,12 @@ void LoadingView::OnCreate() {
   goCanvas->SetActive(true);
   goCanvas->SetActive(false);
   for (const auto& text : goCanvas->GetAllInChildren<engine::Text>(engine::Inactive::Include)) text->PrepareGlyphs();
+  // Its programs too: compiled in the frame that puts it up, they would lie beside the scene under it and its page.
+  std::vector<engine::GpuProgram::Variant> programs;
+  for (const auto& graphic : goCanvas->GetAllInChildren<engine::Graphic>(engine::Inactive::Include)) {
+    if (graphic->material) programs.push_back({*graphic->material});
+  }
+  engine::GpuProgram::Prepare(programs);
 }
 
 void LoadingView::GetProgress(bool show) {
@@ -91,9 +105,10 @@ void LoadingView::OnFrame() {
   StaticObjectManager::CanAllowSceneActivation();
 }
 
-// The others are read only once a battle is asked for, so that the lobby does not hold a copy of them all the while. A
-// battle that is left holds its own pages until its field is replaced: the cover's are then read as it goes up, so
-// that no copy of them lies beside those.
+// The others are sent only once a battle is asked for, so that the lobby does not hold them all the while, and a few
+// strips a frame, so that no copy of one read whole lies beside the lobby and the page on the device. A battle that is
+// left holds its own pages until its field is replaced: the cover's are then read as it goes up, so that no copy of
+// them lies beside those.
 bool LoadingView::ReadPagesAhead() {
   const auto overlay = engine::Scenes::FindFirst<LoadingView>();
   if (!overlay || overlay->m_IsUpdate || StaticObjectManager::goField || !engine::Graphics::IsStarted()) return true;

@@ -14,8 +14,8 @@ class LoadingView : public engine::Component {
   bool IsWaitingForLoad() const { return m_IsUpdate && !m_CloseHide; }
   /// The real seconds for which the overlay will still cover a battle that has loaded.
   static float SecondsLeft();
-  /// Starts reading the cover's pages on other threads; true once they are read, or need not be, so that the frame
-  /// that puts the cover up only sends them to the device.
+  /// Starts sending the cover's pages a few strips a frame, and reading those that every scene keeps on other threads;
+  /// true once they are sent or read, or need not be, so that the frame that puts the cover up reads none of them.
   static bool ReadPagesAhead();
 
  private:

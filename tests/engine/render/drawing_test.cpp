@@ -91,6 +91,28 @@ TEST_F(Drawing, TheCompilerLetsItsMemoryGoOnceNoProgramFollows) {
   EXPECT_LT(drawWith("Thermal") - before, 3'000'000);
 }
 
+TEST_F(Drawing, TheViewsProgramsCompiledAheadLeaveTheFramesThatFirstDrawThemNoCompiler) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+  // The floor lies beyond where the fog starts and the box nearer; the sky and the box's shadow have programs too.
+  camera->orthographic = false;
+  SpawnFromText("Environment: {fog: true, fogStart: 45, fogEnd: 55, sky: {shader: Sky}}");
+  SpawnFromText("model: {box: 6, at: [0, 27, 0], shadow: true}");
+  const int64_t beforePreparing = heapInUse();
+  Graphics::PrepareViews();
+  const int64_t before = heapInUse();
+  EXPECT_LT(before - beforePreparing, 5'000'000) << "the compiler's 7 MB go after the last program";
+
+  // Built up a part a frame, where a frame that compiled would keep the compiler.
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  for (int frame = 0; !Graphics::DrawsWholeViews(); ++frame) {
+    Graphics::DrawFrame();
+    EXPECT_LT(heapInUse() - before, 3'000'000) << frame;
+    RunFrames(1);
+  }
+}
+
 TEST_F(Drawing, APictureOnTheDeviceHasAMapOfItsOwnThatGoesWithIt) {
   if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
   const auto mapped = [] { return static_cast<int64_t>(mallinfo2().hblkhd); };

@@ -10,7 +10,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sprite_page.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/frames.h"
@@ -103,6 +105,21 @@ model: [{box: [1, 1, 2], colour: "#ff0000", glow: 1}]
   ahead->PrepareTexture();
   Resources::Require<ObjectTemplate>("Test/Rod")->Original()->Child("Tip")->SetActive(false);
   EXPECT_EQ(ahead->GetTexture()->ToPng(), icon->GetTexture()->ToPng());
+}
+
+TEST(Sprite, APortraitOnceDrawnIsHeldByTheDeviceAlone) {
+  const Window window{{.width = 32, .height = 32, .offscreen = true}};
+  Resources::Define(R"(
+path: Test/Block
+model: [{box: [1, 2, 1], colour: "#20c040"}]
+---
+{path: Test/BlockIcon, kind: sprite, template: Test/Block, size: 40})");
+  const std::shared_ptr<Texture>& icon = Resources::Require<Sprite>("Test/BlockIcon")->GetTexture();
+  const std::string drawn = icon->ToPng();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(Graphics::ReadBack(*icon)->ToPng(), drawn);
+  // Its copy on the device, with the smaller levels.
+  EXPECT_EQ(icon->MemoryBytes(), int64_t{icon->Width()} * icon->Height() * 4 * 4 / 3);
 }
 
 TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
@@ -247,6 +264,20 @@ TEST(SpritePage, PagesSentForASceneOutliveTheSceneThatItReplacesAndNoOtherScene)
   RunFrames(30);
   EXPECT_FALSE(SpritePage::IsSending());
   EXPECT_EQ(mapOnDevice(), 0);
+}
+
+TEST(SpritePage, APageSentInPartsIsNeverReadWholeAndComesWhateverSceneComes) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  Resources::Define("{path: Test/Field, kind: scene}");
+  const auto page = SpritePage::At(AssetsFolder() / "sprites" / "map" / "1.png");
+  SpritePage::SendInParts(page);
+  RunFrames(1);
+  ASSERT_FALSE(page->IsOnDevice()) << "a few strips a frame";
+  EXPECT_FALSE(page->IsReading()) << "decoded in the frames that send it";
+  Scenes::LoadNow("Test/Field");
+  for (int frame = 0; frame < 100 && !page->IsOnDevice(); ++frame) RunFrames(1);
+  EXPECT_TRUE(page->IsOnDevice());
+  EXPECT_FALSE(SpritePage::IsSending());
 }
 
 TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {

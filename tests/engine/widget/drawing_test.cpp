@@ -187,6 +187,20 @@ Image: {colour: "#204080"}
   EXPECT_GT(shown, 2000);
 }
 
+TEST_F(WidgetDrawing, AWidgetScaledToNothingLeavesItsPageOffTheDeviceUntilItGrows) {
+  const std::shared_ptr<Texture> page = Resources::Require<Sprite>("panel")->GetTexture();
+  GpuTexture::Release(*page);
+  Show("/Badge: {scale: [1, 0, 1], /Panel: {rect: {size: [96, 104]}, Image: {sprite: panel}}}");
+  picture = Graphics::Capture();
+  EXPECT_FALSE(GpuTexture::IsOnDevice(*page));
+  EXPECT_EQ(SeenAt(0, 0), kBlack);
+
+  root->Child("Badge")->SetLocalScale(1);
+  picture = Graphics::Capture();
+  EXPECT_TRUE(GpuTexture::IsOnDevice(*page));
+  EXPECT_EQ(SeenAt(0, 0), Color::FromHex(0xfff7e3));
+}
+
 TEST_F(WidgetDrawing, ASpritePageIsSentHalvedToASmallScreenAndWholeOnceTheScreenGrows) {
   const std::shared_ptr<Texture> page = Resources::Require<Sprite>("panel")->GetTexture();
   const glm::ivec2 whole = page->Size();

@@ -1,6 +1,8 @@
 #include "engine/widget/text.h"
 
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "engine/widget/typesetting/font.h"
 #include "tests/engine/widget/widget_fixture.h"
 
@@ -61,13 +63,14 @@ TEST_F(Typesetting, FollowsKnownTagsAndShowsTheRest) {
   EXPECT_NEAR(Label("<color=nonsense><size=80>8</size>8", {400, 100}).PreferredWidth(), plain * 1.5f, 0.1f);
 }
 
-/// A glyph's distance field, row by row.
+/// A glyph's distance field, row by row, as the device holds it.
 std::vector<float> FieldOf(const GlyphPicture& picture) {
   const glm::ivec2 corner = glm::round(Vec2(picture.uv.x, picture.uv.y + picture.uv.height) * 1024.0f);
   const glm::ivec2 size = glm::round(Vec2(picture.uv.width, -picture.uv.height) * 1024.0f);
+  const std::shared_ptr<Texture> page = Graphics::ReadBack(*picture.page);
   std::vector<float> field;
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) field.push_back(picture.page->PixelAt(corner.x + x, corner.y + y).a);
+    for (int x = 0; x < size.x; ++x) field.push_back(page->PixelAt(corner.x + x, corner.y + y).a);
   }
   return field;
 }
@@ -80,11 +83,16 @@ TEST(Glyphs, ThoseDrawnInTheBackgroundAreDrawnAsAtOnceAndPlacedInTheOrderAskedFo
   ahead.Prepare(kSecond);
   ahead.Prepare(kFirst);
   const GlyphPicture first = ahead.Picture(kFirst), second = ahead.Picture(kSecond);
-  const GlyphPicture reference = atOnce.Picture(kFirst);
-  ASSERT_TRUE(first.page && second.page && reference.page);
-  EXPECT_EQ(first.area, reference.area);
-  EXPECT_EQ(FieldOf(first), FieldOf(reference));
+  ASSERT_TRUE(first.page && second.page);
   EXPECT_LT(first.uv.x, second.uv.x);
+  // The page goes to the device whole and lets its pixels go; a glyph placed after that is sent there alone.
+  const std::vector<float> drawnAhead = FieldOf(first);
+  const GlyphPicture reference = atOnce.Picture(kFirst);
+  ASSERT_EQ(reference.page, first.page);
+  EXPECT_EQ(first.area, reference.area);
+  EXPECT_GT(std::ranges::max(drawnAhead), 0.5f);
+  EXPECT_EQ(drawnAhead, FieldOf(reference));
+  EXPECT_EQ(reference.page->MemoryBytes(), int64_t{1024} * 1024) << "held on the device alone";
 }
 
 }  // namespace
