@@ -78,6 +78,10 @@ void Draw(bool smooth) {
     if (camera && drawsViews) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered()); });
   }
   state.drawnWholeHidden = state.hidden && Graphics::DrawsWholeViews();
+  // A software rasteriser holds the commands that it has drawn until it takes the next ones in their place. Behind an
+  // overlay that hides them, the views are drawn while the next scene's pages lie beside the overlay's: drawn before
+  // the overlay's commands are taken, those of the views make room for them, and the two are never held at once.
+  if (drawsViews && state.hidden && state.software) glFinish();
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
   // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,

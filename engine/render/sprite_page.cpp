@@ -147,6 +147,8 @@ const FrameTask kSendTask(FrameStep::Loading, [] {
     sending.front()->ReadAhead();
     if (sending.front()->IsReading() && !sending.front()->IsReadAhead()) return;
     GpuTexture::Bind(sending.front().get());
+    // What reading it freed, on whichever thread, would otherwise stay resident beside the page on the device.
+    Application::ReturnFreedMemory();
   }
   sending.pop_front();
   ReadFrontAhead();
