@@ -20,6 +20,9 @@ struct DrawStyle {
   std::optional<Rect> scissor;
   /// Replaces the plain shader by one that extends "Sprite", and gets `texture` as its main texture.
   Asset<Material> material;
+  /// Reads a texture that has smaller levels at its largest alone, for triangles drawn at least as large as its texels,
+  /// where a sampler would read no other: a rasteriser then need not choose a level for each pixel.
+  bool largestLevel = false;
 
   bool operator==(const DrawStyle&) const = default;
 };

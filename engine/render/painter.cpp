@@ -180,7 +180,8 @@ void Painter::Draw(const DrawList& list, const Mat4& localToWorld) {
       program = &Use(material, localToWorld, kWhite);
       glDisable(GL_CULL_FACE);
     }
-    program->Set(Material::kMainTexture, style.texture ? style.texture.Get() : current->GetTexture().Get());
+    program->Set(Material::kMainTexture, style.texture ? style.texture.Get() : current->GetTexture().Get(),
+                 style.largestLevel);
     GpuDevice::SetBlend(style.blend);
     // Testing against a clear depth passes every pixel, and costs a software rasteriser a read of each.
     const bool writesDepth = pass == RenderPass::Solid;

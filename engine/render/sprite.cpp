@@ -32,6 +32,9 @@ std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::pa
     const Vec2 min(part[0].get<float>(), part[1].get<float>()), max(part[2].get<float>(), part[3].get<float>());
     sprite->parts.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
   }
+  for (const auto& corner : entry.value("outline", nlohmann::json::array())) {
+    sprite->outline.emplace_back(corner[0].get<float>(), corner[1].get<float>());
+  }
   sprite->makeTexture = [file = folder / entry["page"].get<std::string>()] { return SpritePage::At(file); };
   return sprite;
 }

@@ -223,6 +223,10 @@ void SpritePage::SendInParts(const std::shared_ptr<SpritePage>& page) {
   Preload({page});
 }
 
+void SpritePage::SendInParts(std::string_view topic) {
+  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) SendInParts(page);
+}
+
 void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }
 
 bool SpritePage::IsSending() {

@@ -43,6 +43,8 @@ class SpritePage : public Texture {
   /// Sends the page as those for a scene to come are sent, a few strips a frame decoded here, whatever scene comes:
   /// for a page that comes beside a scene that holds much.
   static void SendInParts(const std::shared_ptr<SpritePage>& page);
+  /// The same for the pages of a topic.
+  static void SendInParts(std::string_view topic);
   /// While set, replacing a scene keeps those of its pages that were drawn in the last frame, such as those of a
   /// loading screen over it, until a frame passes without them.
   static void KeepPagesInUse(bool keep);

@@ -1,5 +1,7 @@
+#include "engine/asset/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/world_sprite.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/items/level_item_effect.h"
 #include "game/battle/records/player_info.h"
@@ -102,6 +104,23 @@ TEST_F(LevelItems, OnlyTheSpreadItemChangesTheCrosshairsRing) {
   EXPECT_EQ(Player::Instance().ShotgunRangeRatio(), 2);
   view->rewardCtrl->UseItemReduceAttackRange();
   EXPECT_EQ(Player::Instance().ShotgunRangeRatio(), 1);
+}
+
+TEST_F(LevelItems, TheSpreadsPageIsSentOnlyOnceTheRingIsWidened) {
+  const std::shared_ptr<engine::Texture> page =
+      engine::Resources::Require<engine::Sprite>("spread_ring_item")->GetTexture();
+  game.options.drawEveryFrame = true;
+  Begin(kWaveLevel, {});
+  game.RunSeconds(1);
+  EXPECT_FALSE(page->IsOnDevice()) << "held through a battle in which no ring is widened";
+
+  const auto view = engine::Scenes::FindFirst<ShootView>();
+  const auto ring = view->shooter->Go_Crosshair->Child("CrosshairPoint/HitRange/Ring")->Get<engine::WorldSprite>();
+  const engine::Asset<engine::Sprite> own = ring->sprite;
+  view->rewardCtrl->UseItemAddAttackRange(2);
+  EXPECT_EQ(Player::Instance().ShotgunRangeRatio(), 2);
+  game.WaitUntil("the widened ring", [&] { return !(ring->sprite == own); }, 0.5f);
+  EXPECT_TRUE(page->IsOnDevice());
 }
 
 TEST_F(LevelItems, APistolVolleyScoresAndCostsNoBullet) {

@@ -4,6 +4,7 @@
 #include "engine/render/effects/viewpoint.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
 
@@ -15,6 +16,16 @@ constexpr float kPrewarmStep = 0.05f;
 constexpr float kDefaultLoopSeconds = 1;
 
 float ScaleOf(const Mat4& transform) { return glm::length(Vec3(transform[1])); }
+
+/// Whether a picture that faces the view, with its edges along the view's, shows at least a pixel for each of its
+/// texels, so that a sampler reads its largest level alone.
+bool ShowsEveryTexel(const Sprite* sprite, const Viewpoint& view, Vec3 middle, Vec2 extent) {
+  const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+  if (!texture || !view.eye || view.pixelsAUnitAway <= 0) return false;
+  const float depth = glm::dot(middle - *view.eye, view.forward);
+  const Vec2 texels = glm::abs(sprite->uv.Size()) * Vec2(texture->SizeOnDevice());
+  return depth > 0 && glm::all(glm::greaterThanEqual(2.0f * extent * view.pixelsAUnitAway, texels * depth));
+}
 
 }  // namespace
 
@@ -240,6 +251,10 @@ void Particles::AddFlake(const Particle& particle, const Viewpoint& view, Vec3 f
     up = turn * kUp;
   }
   if (flutter > 0) extent.y *= std::cos(kPi * (particle.age * flutter + particle.tumbleAxis.x));
+  // A flake that faces the view and is drawn as large as its picture or larger spares the rasteriser choosing a level
+  // of it for each pixel.
+  const bool facesView = stretch <= 0 && flutter <= 0 && !flat;
+  ReadLargestLevel(triangles, facesView && ShowsEveryTexel(sprite.Get(), view, particle.position, extent));
   // A flake that fills much of the view costs more than the rest of the frame, so it covers only what its picture
   // shows. Drawn this large, its picture is read at full size, where that band is exact.
   constexpr float kLargeFlake = 0.1f;

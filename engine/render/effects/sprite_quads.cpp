@@ -2,7 +2,9 @@
 
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace engine {
@@ -14,6 +16,13 @@ void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, As
                  .blend = additive ? Blend::Additive : Blend::Alpha,
                  .depthTest = depthTest,
                  .material = std::move(material)});
+}
+
+void ReadLargestLevel(DrawList& list, bool largest) {
+  DrawStyle style = list.batches.back().style;
+  if (style.largestLevel == largest) return;
+  style.largestLevel = largest;
+  list.SetStyle(style);
 }
 
 namespace {
@@ -35,7 +44,7 @@ std::vector<Vec2> ClipTo(const std::vector<Vec2>& polygon, Vec2 axis) {
 
 /// The corners, from the middle in halves of the quad, of a polygon that holds every point of the quad that lies
 /// within `radius`, in order round the middle.
-std::vector<Vec2> Outline(float radius) {
+std::vector<Vec2> RoundPolygon(float radius) {
   const float corner = radius / std::cos(kPi / kSides);
   std::vector<Vec2> polygon;
   for (int side = 0; side < kSides; ++side) {
@@ -55,15 +64,18 @@ void AddSprite(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Ve
   list.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
 }
 
-std::optional<SpriteBand> BandOf(const Sprite* sprite) {
+namespace {
+
+/// A ring round the middle, or a polygon when nothing shows in the middle either.
+std::optional<SpriteBand> RingOf(const Sprite& sprite) {
   // Below these, the band covers too much of the quad to be worth its corners.
   constexpr float kLeastHole = 0.3f, kMostReach = 1.2f;
-  if (!sprite || (sprite->reach.x < kLeastHole && sprite->reach.y > kMostReach)) return std::nullopt;
+  if (sprite.reach.x < kLeastHole && sprite.reach.y > kMostReach) return std::nullopt;
   SpriteBand band;
-  if (sprite->reach.y <= 0) return band;
-  band.corners = Outline(sprite->reach.y);
+  if (sprite.reach.y <= 0) return band;
+  band.corners = RoundPolygon(sprite.reach.y);
   // Points on a circle inside the hole, on the rays of the outline's corners, so that each piece lies between two rays.
-  const float hole = sprite->reach.x;
+  const float hole = sprite.reach.x;
   const auto count = static_cast<uint32_t>(band.corners.size());
   if (hole <= 0) {
     band.corners.emplace_back(0);
@@ -74,6 +86,52 @@ std::optional<SpriteBand> BandOf(const Sprite* sprite) {
       const uint32_t next = (i + 1) % count;
       band.order.insert(band.order.end(), {i, next, count + next, i, count + next, count + i});
     }
+  }
+  return band;
+}
+
+SpriteBand FanOf(const std::vector<Vec2>& outline) {
+  SpriteBand fan{outline, {}};
+  fan.corners.emplace_back(0);
+  const auto count = static_cast<uint32_t>(outline.size());
+  for (uint32_t i = 0; i < count; ++i) fan.order.insert(fan.order.end(), {count, i, (i + 1) % count});
+  return fan;
+}
+
+// What a shape's pixels cost, in halves of the quad squared: what it covers, and the blocks of pixels along each edge
+// between two of its triangles, which a rasteriser shades for both. For a picture a few hundred pixels across, an
+// edge costs about as much as this many of those squared halves for each half of the quad that it is long.
+constexpr float kInnerEdgeCost = 0.04f;
+const float kQuadCost = 4 + kInnerEdgeCost * 2 * std::numbers::sqrt2_v<float>;
+
+float CostOf(const SpriteBand& band) {
+  float cost = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> edges;
+  for (size_t i = 0; i + 2 < band.order.size(); i += 3) {
+    const Vec2 a = band.corners[band.order[i]], b = band.corners[band.order[i + 1]],
+               c = band.corners[band.order[i + 2]];
+    cost += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const uint32_t from = band.order[i + corner], to = band.order[i + (corner + 1) % 3];
+      edges.emplace_back(std::min(from, to), std::max(from, to));
+    }
+  }
+  std::ranges::sort(edges);
+  for (size_t i = 0; i + 1 < edges.size(); ++i) {
+    if (edges[i] != edges[i + 1]) continue;
+    cost += kInnerEdgeCost * glm::distance(band.corners[edges[i].first], band.corners[edges[i].second]);
+  }
+  return cost;
+}
+
+}  // namespace
+
+std::optional<SpriteBand> BandOf(const Sprite* sprite) {
+  if (!sprite) return std::nullopt;
+  std::optional<SpriteBand> band = RingOf(*sprite);
+  if (!sprite->outline.empty()) {
+    SpriteBand fan = FanOf(sprite->outline);
+    if (CostOf(fan) < (band ? CostOf(*band) : kQuadCost)) band = std::move(fan);
   }
   return band;
 }

@@ -12,19 +12,22 @@ class Sprite;
 /// Empties the list and readies it for quads of one sprite, or of plain colour when there is none.
 void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, Asset<Material> material = nullptr,
                   bool depthTest = true);
+/// From here on, whether the list's triangles read their texture at its largest level alone.
+void ReadLargestLevel(DrawList& list, bool largest);
 /// `right` and `up` lead from the middle to the edges.
 void AddSprite(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);
-/// The band of a sprite's quad in which it shows anything: corners from its middle in halves of the quad, and the
+/// The part of a sprite's quad in which it shows anything: corners from its middle in halves of the quad, and the
 /// triangles between them. Empty for a sprite that shows nothing.
 struct SpriteBand {
   std::vector<Vec2> corners;
   std::vector<uint32_t> order;
 };
-/// None when the band leaves too little of the quad out to pay for its extra corners, or the sprite makes no claim.
+/// The band round the middle in which the sprite shows anything, or the fan of its outline, whichever costs less to
+/// draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no claim.
 std::optional<SpriteBand> BandOf(const Sprite* sprite);
 
-/// The same picture, but covering only the band of the quad in which the sprite shows anything, when that leaves out
-/// enough to pay for the extra corners. For sprites drawn large, where every pixel costs.
+/// The same picture, but covering only its band or outline, when that leaves out enough to pay for the extra corners.
+/// For sprites drawn large, where every pixel costs.
 void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);
 
 }  // namespace engine

@@ -8,7 +8,10 @@ Viewpoint Viewpoint::Of(const Camera* camera) {
   if (!camera) return {};
   const SceneObject& object = camera->Object();
   Viewpoint view{object.Right(), object.Up(), object.Forward()};
-  if (!camera->orthographic) view.eye = object.Position();
+  if (!camera->orthographic) {
+    view.eye = object.Position();
+    view.pixelsAUnitAway = camera->PixelSize().y / camera->ViewSizeAt(1).y;
+  }
   return view;
 }
 

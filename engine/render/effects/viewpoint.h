@@ -20,6 +20,8 @@ struct Viewpoint {
   Vec3 right = kRight, up = kUp, forward = kForward;
   /// None for a view without perspective.
   std::optional<Vec3> eye;
+  /// How many of the view's pixels a unit spans, a unit in front of the eye; 0 when that is not known.
+  float pixelsAUnitAway = 0;
 };
 
 }  // namespace engine

@@ -41,6 +41,31 @@ struct Compiler {
   bool usedThisFrame = false;
 } compiler;
 
+/// For each way of wrapping, a sampler that reads only a texture's largest level, and which sampler each unit has.
+struct LargestLevelSamplers : GpuObject {
+  LargestLevelSamplers() {
+    glGenSamplers(2, ids.data());
+    for (const bool repeats : {false, true}) {
+      const GLuint sampler = ids[repeats];
+      glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+  }
+  ~LargestLevelSamplers() {
+    if (IsCurrent()) glDeleteSamplers(2, ids.data());
+  }
+
+  std::array<GLuint, 2> ids{};
+  std::array<GLuint, GpuProgram::kDepthUnit> bound{};
+};
+
+GpuHandle& TheLargestLevelSamplers() {
+  static GpuHandle& samplers = *new GpuHandle;
+  return samplers;
+}
+
 struct Variants : GpuObject {
   std::map<std::vector<std::string>, GpuProgram*> byKeywords;
 };
@@ -213,11 +238,16 @@ void GpuProgram::Set(std::string_view name, const Mat4& value) const {
   if (const Uniform* uniform = Find(name)) glUniformMatrix4fv(uniform->location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void GpuProgram::Set(std::string_view name, const Texture* value) const {
+void GpuProgram::Set(std::string_view name, const Texture* value, bool largestLevel) const {
   const Uniform* uniform = Find(name);
   if (!uniform) return;
   glActiveTexture(GL_TEXTURE0 + uniform->unit);
   GpuTexture::Bind(value);
+  if (uniform->unit >= kDepthUnit) return;
+  auto& samplers = OnDevice<LargestLevelSamplers>(TheLargestLevelSamplers());
+  const bool levels = value && value->filter == TextureFilter::Mipmapped;
+  const GLuint sampler = largestLevel && levels ? samplers.ids[value->repeats] : 0;
+  if (std::exchange(samplers.bound[uniform->unit], sampler) != sampler) glBindSampler(uniform->unit, sampler);
 }
 
 }  // namespace engine

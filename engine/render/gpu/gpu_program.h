@@ -46,7 +46,8 @@ class GpuProgram : public GpuObject {
   /// Each does nothing when the program has no use for the value.
   void Set(std::string_view name, Vec4 value) const;
   void Set(std::string_view name, const Mat4& value) const;
-  void Set(std::string_view name, const Texture* value) const;
+  /// `largestLevel` reads a texture that has smaller levels at its largest alone.
+  void Set(std::string_view name, const Texture* value, bool largestLevel = false) const;
   bool Uses(std::string_view name) const { return Find(name) != nullptr; }
 
  private:

@@ -215,9 +215,6 @@ bool ShootView::ForceQuitWork() {
 }
 
 void ShootView::OnShootReady() {
-  // Only the gold badges, the widened spread's rings and the end panels draw from the rewards page, and none of them
-  // shows before this: read now, it is not held under the loading screen, where the battle's memory peaks.
-  engine::SpritePage::Preload("rewards");
   DrawReward();
   if (IsTimed()) {
     Ludra::SendUIMessage(Ludra::UIMessageContent::OpenTimerAnimation);

@@ -1,3 +1,4 @@
+#include "engine/render/sprite_page.h"
 #include "engine/scene/object_template.h"
 #include "engine/widget/graphic.h"
 #include "engine/widget/rect_transform.h"
@@ -34,6 +35,10 @@ void SlideOffTop(engine::RectTransform& widget, float seconds) {
 }  // namespace
 
 void ShootView::CloseWidgets() {
+  // The end panels open a second or two after this, and their multipliers draw from the rewards page, which a battle
+  // otherwise sends only once a gold badge or a widened spread is about to show. It goes in parts, so that no decoded
+  // copy lies beside all that the battle holds at its end.
+  engine::SpritePage::SendInParts("rewards");
   if (gobuff) gobuff->SetActive(false);
   if (goHand) goHand->SetActive(false);
   if (rewardCtrl) rewardCtrl->OnSettle();

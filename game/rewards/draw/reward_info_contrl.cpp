@@ -4,7 +4,9 @@
 #include "engine/base/format.h"
 #include "engine/message/bus.h"
 #include "engine/render/effects/world_sprite.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
 #include "engine/scene/registration.h"
 #include "engine/widget/image.h"
@@ -49,6 +51,21 @@ GlobalTypes::WeaponType LevelWeaponType() {
 }
 bool IsTimedLevel() { return Tables().GetChallengeDataByID(LevelId())->ConstraintType == kTimedConstraint; }
 void PlaySound(std::string_view name) { Qel::Sound::SoundManager::Instance().Play(name); }
+
+/// Whether the page of that picture is on the device, sending it if not. The gold badges and the widened spread's
+/// rings show in few battles, and their page is not held in those where none shows; when one does, the page goes in
+/// parts, with no decoded copy of it beside what the battle holds.
+bool IsSent(const engine::Asset<engine::Sprite>& picture) {
+  const auto page = std::dynamic_pointer_cast<engine::SpritePage>(picture->GetTexture());
+  if (!page || page->IsOnDevice() || !engine::Graphics::IsStarted()) return true;
+  engine::SpritePage::SendInParts(page);
+  return false;
+}
+
+/// Until the page of that picture is on the device: the picture shows a few frames late, and no frame waits for it.
+engine::Wait Sent(engine::Asset<engine::Sprite> picture) {
+  return engine::Until([picture = std::move(picture)] { return IsSent(picture); });
+}
 
 }  // namespace
 
@@ -130,6 +147,7 @@ Routine RewardInfoContrl::Receive() {
 Routine RewardInfoContrl::ReceiveAttackRange() {
   constexpr float kSecondsToCrosshair = 0.2f;
   mReceiveADAttackRange = true;
+  IsSent(crosshairCircle);  // Sent while the ball flies to the crosshair.
   crosshairObj = View().shooter ? View().shooter->Go_Crosshair : nullptr;
   co_await Tween::MoveLocal(go_ball, {}, kSecondsToCrosshair);  // The crosshair is always in the middle of the screen.
   PlaySound("SE_BINGOBOARD");
@@ -164,12 +182,13 @@ void RewardInfoContrl::UseItemReduceAttackRange() {
 
 void RewardInfoContrl::SetRangeRatio(float ratio) {
   Player::Instance().SetShotgunRangeRatio(ratio);
-  ReplaceCrossHair();
+  Start(ReplaceCrossHair());
 }
 
-void RewardInfoContrl::ReplaceCrossHair() {
+Routine RewardInfoContrl::ReplaceCrossHair() {
+  if (!IsSent(crosshairCircle)) co_await Sent(crosshairCircle);
   // Only the crosshair that a widened spread was given to: a temporary weapon's keeps its own sprites.
-  if (!crosshairObj) return;
+  if (!crosshairObj) co_return;
   for (const auto& part : crosshairObj->GetAllInChildren<engine::WorldSprite>()) {
     if (engine::Contains(part->Object().Name(), "Ring")) {
       part->sprite = mUseItemAttackRange > 0 ? crosshairItemCircle : crosshairCircle;
@@ -224,6 +243,7 @@ void RewardInfoContrl::LendWeapon(int ownWeapon) {
 
 Routine RewardInfoContrl::ShowDrawnGold(int rate) {
   if (!buff1) co_return;
+  co_await Sent(sprite_x2);
   ChangeBuffx(*buff1_multiple, rate);
   co_await Tween::Scale(buff1, 1, kStepSeconds);
   co_await Tween::Move(buff1, posBuff->Position(), kStepSeconds);
@@ -232,6 +252,7 @@ Routine RewardInfoContrl::ShowDrawnGold(int rate) {
 
 Routine RewardInfoContrl::ShowItemGold(int rate, engine::Vec3 pos) {
   if (!buff1 || !buff2) co_return;
+  co_await Sent(sprite_x2);
   buff2->SetPosition(pos);
   ChangeBuffx(*buff2_multiple, rate);
   co_await Tween::Scale(buff2, 1, kStepSeconds);

@@ -58,7 +58,8 @@ class RewardInfoContrl : public engine::Component {
   engine::Routine ReceiveAttackRange();
   engine::Routine SlowTargets();
   void SetRangeRatio(float ratio);
-  void ReplaceCrossHair();
+  /// Gives the crosshair the sprites of its spread once their page is on the device.
+  engine::Routine ReplaceCrossHair();
 
   engine::Routine FlyAndLendWeapon();
   void LendWeapon(int ownWeapon);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/asset/resources.h"
 #include "engine/render/effects/line.h"
 #include "engine/render/effects/particles.h"
@@ -92,6 +94,23 @@ TEST(Particles, ALargerBurstNearAYoungOneOfItsKindBringsHalfItsParticles) {
   EXPECT_EQ(late->Get<Particles>()->Count(), 8);
 }
 
+TEST(Particles, AFlakeDrawnAtLeastAsLargeAsItsPictureReadsItsLargestLevelAlone) {
+  const auto effect = SpawnFromText("Particles: {burst: 1, sprite: fx_puff, size: 2, playOnEnable: false}");
+  Particles& puff = *effect->Get<Particles>();
+  Particles::PlayAll(*effect);
+  RunFrames(1);
+  // A picture 192 texels and 2 units wide, where a unit a unit away spans 500 pixels: as many pixels as texels up to
+  // 5.2 units away.
+  Viewpoint view;
+  view.eye = Vec3(0);
+  view.pixelsAUnitAway = 500;
+  for (const auto& [away, largest] : {std::pair{2.0f, true}, std::pair{5.0f, true}, std::pair{6.0f, false}}) {
+    const DrawList& list = puff.Triangles(view, glm::translate(Mat4(1), kForward * away));
+    EXPECT_EQ(std::ranges::any_of(list.batches, [](const auto& batch) { return batch.style.largestLevel; }), largest)
+        << away;
+  }
+}
+
 /// The middles of the sprite's texels that show anything, from its middle in halves of its width and height.
 std::vector<Vec2> ShownTexels(const Sprite& sprite) {
   const auto page = std::dynamic_pointer_cast<SpritePage>(sprite.GetTexture());
@@ -134,8 +153,10 @@ TEST(SpriteShape, CoversEveryTexelThatASpriteShowsAndLeavesOutWhatItDoesNot) {
     std::string_view sprite;
     float mostArea;
   };
-  // Out of the quad's 4: a ring leaves out its middle and corners, round drawings their corners.
-  for (const auto& [name, mostArea] : {Case{"fx_ring", 1.6f}, Case{"fx_glow", 3.7f}, Case{"fx_puff", 3.5f}}) {
+  // Out of the quad's 4: a ring leaves out its middle and corners, round drawings their corners, a puff what lies
+  // between its bumps and a flash between its points.
+  for (const auto& [name, mostArea] :
+       {Case{"fx_ring", 1.6f}, Case{"fx_glow", 3.6f}, Case{"fx_puff", 2.9f}, Case{"fx_flash", 2.1f}}) {
     SCOPED_TRACE(name);
     const auto sprite = Resources::Require<Sprite>(name);
     DrawList list;

@@ -12,6 +12,7 @@
 #include "engine/platform/crypto.h"
 #include "engine/platform/files.h"
 #include "tools/pack/sprites/drawings.h"
+#include "tools/pack/sprites/outline.h"
 #include "tools/pack/sprites/pages.h"
 
 namespace pack {
@@ -33,7 +34,9 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 9;
+constexpr int kLayout = 10;
+/// How far smooth sampling and the next smaller level blend each texel into its neighbours.
+constexpr int kBlendedTexels = 4;
 
 /// How a topic's pages are held, as topics.yaml says.
 struct Holding {
@@ -67,9 +70,8 @@ std::map<std::string, Holding> ReadHoldings(const fs::path& content, const std::
 }
 
 /// How near to and how far from its middle a picture shows anything, in halves of its width and height. Each visible
-/// texel counts as widened by the texels that smooth sampling and the next smaller level blend into its neighbours.
+/// texel counts as widened by `kBlendedTexels`.
 std::array<float, 2> ReachOf(const Picture& picture) {
-  constexpr float kBlendedTexels = 4;
   const float halfWidth = picture.width / 2.0f, halfHeight = picture.height / 2.0f;
   float nearest = std::numeric_limits<float>::max(), farthest = 0;
   for (int y = 0; y < picture.height; ++y) {
@@ -96,7 +98,6 @@ std::array<float, 2> ReachOf(const Picture& picture) {
 std::vector<std::array<float, 4>> PartsOf(const Picture& picture) {
   // An odd count, so that a line through the middle lies in one column or row of cells.
   constexpr int kCells = 33;
-  constexpr int kBlendedTexels = 4;
   constexpr float kMostOfTheSquare = 0.5f;
   const auto cellOf = [](int texel, int size) { return std::clamp(texel * kCells / size, 0, kCells - 1); };
   std::vector<bool> shows(kCells * kCells);
@@ -225,6 +226,9 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
                                           {"pivot", drawings[i].pivot},
                                           {"reach", ReachOf(pictures[i])}};
     if (auto parts = PartsOf(pictures[i]); !parts.empty()) index["sprites"][drawings[i].name]["parts"] = parts;
+    if (auto outline = OutlineOf(pictures[i], kBlendedTexels); !outline.empty()) {
+      index["sprites"][drawings[i].name]["outline"] = outline;
+    }
   }
   if (!engine::WriteFile(folder / "index.json", index.dump())) {
     throw std::runtime_error(folder.string() + ": cannot be written");

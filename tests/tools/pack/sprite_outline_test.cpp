@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "tools/pack/sprites/outline.h"
+
+namespace pack {
+namespace {
+
+using Corner = std::array<float, 2>;
+
+Picture Drawn(int width, int height, const std::function<bool(int, int)>& shows) {
+  Picture picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.At(x, y) = {255, 255, 255, static_cast<uint8_t>(shows(x, y) ? 255 : 0)};
+  }
+  return picture;
+}
+
+/// Whether the point lies in the fan from the middle to the corners.
+bool FanCovers(const std::vector<Corner>& corners, Corner point) {
+  const auto cross = [](Corner a, Corner b) { return a[0] * b[1] - a[1] * b[0]; };
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Corner from = corners[i], to = corners[(i + 1) % corners.size()];
+    const Corner edge{to[0] - from[0], to[1] - from[1]}, offset{point[0] - from[0], point[1] - from[1]};
+    if (cross(from, point) >= 0 && cross(point, to) >= 0) return cross(edge, offset) >= -1e-5f;
+  }
+  return false;
+}
+
+float AreaOf(const std::vector<Corner>& corners) {
+  float area = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Corner from = corners[i], to = corners[(i + 1) % corners.size()];
+    area += from[0] * to[1] - from[1] * to[0];
+  }
+  return area / 2;
+}
+
+TEST(SpriteOutline, HoldsEveryWidenedTexelOfARaggedOrPointedShapeAndLittleElse) {
+  constexpr int kWidening = 2;
+  struct Case {
+    std::string_view shape;
+    Picture picture;
+    // Of the quad's 4.
+    float mostArea;
+  };
+  const Case cases[] = {
+      {"plus", Drawn(64, 64, [](int x, int y) { return std::abs(x - 32) < 5 || std::abs(y - 32) < 5; }), 2.2f},
+      {"star",
+       Drawn(96, 96,
+             [](int x, int y) {
+               const float angle = std::atan2(y - 48.0f, x - 48.0f);
+               return std::hypot(x - 48.0f, y - 48.0f) < 20 + 24 * std::pow(std::abs(std::cos(2.5f * angle)), 3.0f);
+             }),
+       2.2f},
+      {"dot off the middle", Drawn(64, 32, [](int x, int y) { return std::hypot(x - 50, y - 8) < 6; }), 1},
+  };
+  for (const auto& [shape, picture, mostArea] : cases) {
+    SCOPED_TRACE(shape);
+    const std::vector<Corner> corners = OutlineOf(picture, kWidening);
+    ASSERT_GE(corners.size(), 3);
+    EXPECT_LE(corners.size(), 24);
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Corner from = corners[i], to = corners[(i + 1) % corners.size()];
+      EXPECT_GT(from[0] * to[1] - from[1] * to[0], 0) << "corners run round the middle";
+      EXPECT_LE(std::max(std::abs(from[0]), std::abs(from[1])), 1 + 1e-5f);
+    }
+    const float halfWidth = picture.width / 2.0f, halfHeight = picture.height / 2.0f;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, y)[3] == 0) continue;
+        for (const int column : {x - kWidening, x + 1 + kWidening}) {
+          for (const int row : {y - kWidening, y + 1 + kWidening}) {
+            const Corner point{std::clamp((column - halfWidth) / halfWidth, -1.0f, 1.0f),
+                               std::clamp((halfHeight - row) / halfHeight, -1.0f, 1.0f)};
+            ASSERT_TRUE(FanCovers(corners, point)) << x << ", " << y;
+          }
+        }
+      }
+    }
+    EXPECT_LT(AreaOf(corners), mostArea);
+  }
+}
+
+TEST(SpriteOutline, IsNoneForAPictureThatFillsItsQuadOrShowsNothing) {
+  EXPECT_TRUE(OutlineOf(Drawn(32, 32, [](int, int) { return true; }), 2).empty());
+  EXPECT_TRUE(OutlineOf(Drawn(32, 32, [](int, int) { return false; }), 2).empty());
+}
+
+}  // namespace
+}  // namespace pack
