@@ -310,6 +310,30 @@ TEST(SpritePage, APageSentInPartsIsNeverReadWholeAndComesWhateverSceneComes) {
   EXPECT_FALSE(SpritePage::IsSending());
 }
 
+TEST(SpritePage, PagesLetGoLeaveOnceAFramePassesWithoutThemAndAreSentNoMore) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  const auto effects = SpritePage::At(AssetsFolder() / "sprites" / "effects" / "0.png");
+  SpritePage::SendInParts("effects");
+  for (int frame = 0; frame < 100 && !effects->IsOnDevice(); ++frame) RunFrames(1);
+  ASSERT_TRUE(effects->IsOnDevice());
+  // Asked for again before it went, it stays.
+  SpritePage::LetGo("effects");
+  SpritePage::SendInParts("effects");
+  RunFrames(3);
+  EXPECT_TRUE(effects->IsOnDevice());
+  SpritePage::LetGo("effects");
+  RunFrames(3);
+  EXPECT_FALSE(effects->IsOnDevice());
+
+  SpritePage::SendInParts("map");
+  RunFrames(1);
+  ASSERT_TRUE(SpritePage::IsSending());
+  SpritePage::LetGo("map");
+  RunFrames(30);
+  EXPECT_FALSE(SpritePage::IsSending());
+  EXPECT_FALSE(SpritePage::At(AssetsFolder() / "sprites" / "map" / "0.png")->IsOnDevice());
+}
+
 TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {
   const Window window({.width = 64, .height = 64, .offscreen = true});
   Resources::Define("{path: Test/Next, kind: scene}");
