@@ -75,7 +75,9 @@ void Draw(bool smooth) {
   screen.Clear(kAllParts, kBlack);
   const bool drawsViews = !state.covered && !state.drawnWholeHidden;
   for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera && drawsViews) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered()); });
+    if (camera && drawsViews) {
+      Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered(), state.hidden); });
+    }
   }
   state.drawnWholeHidden = state.hidden && Graphics::DrawsWholeViews();
   // A software rasteriser holds the commands that it has drawn until it takes the next ones in their place. Behind an
