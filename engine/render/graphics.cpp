@@ -75,7 +75,9 @@ void Draw(bool smooth) {
   screen.Clear(kAllParts, kBlack);
   const bool drawsViews = !state.covered && !state.drawnWholeHidden;
   for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera && drawsViews) Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered()); });
+    if (camera && drawsViews) {
+      Guarded(camera.Get(), [&] { DrawCamera(*camera, screen, PartsUncovered(), state.hidden); });
+    }
   }
   state.drawnWholeHidden = state.hidden && Graphics::DrawsWholeViews();
   // A software rasteriser holds the commands that it has drawn until it takes the next ones in their place. Behind an
@@ -105,10 +107,10 @@ void KeepPicturesOutOfHeap() {
 
 }  // namespace
 
-// A software rasteriser starts a thread for every core and wakes them all for each draw: a few draw a frame well within
-// a 60th of a second, and spend a good deal less of the machine on it.
+// A software rasteriser starts a thread for every core and wakes them all for each draw: two draw a frame within a 60th
+// of a second, and spend a good deal less of the machine on it than more would.
 void Graphics::PrepareDevice() {
-  constexpr unsigned kSoftwareThreads = 4;
+  constexpr unsigned kSoftwareThreads = 2;
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kSoftwareThreads);
   setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), false);
 }

@@ -85,11 +85,15 @@ Painter::Painter(const Camera* camera, Vec2 targetSize)
   worldToClip = glm::scale(Mat4(1), {1, flipped ? -1 : 1, 1}) * camera->Projection() * camera->WorldToView();
 }
 
-void Painter::LimitTo(const Rect& limit) {
+void Painter::LimitTo(const Rect& limit, bool culls) {
   // Widened to whole pixels, so that none that it touches is left out.
   const Vec2 low = glm::floor(limit.Min()), high = glm::ceil(limit.Max());
   area = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
   SetScissor(nullptr);
+  if (!culls) {
+    seenToClip = worldToClip;
+    return;
+  }
   // What lies wholly outside the area is not drawn at all: the view volume that is seen narrows to it.
   const Vec2 lowClip = low / targetSize * 2.0f - 1.0f, highClip = high / targetSize * 2.0f - 1.0f;
   const Vec2 half = (highClip - lowClip) / 2.0f, middle = (highClip + lowClip) / 2.0f;

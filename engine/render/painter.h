@@ -25,7 +25,8 @@ class Painter {
   /// Without a camera, world units are pixels from the lower left corner and there is no depth.
   Painter(const Camera* camera, Vec2 targetSize);
   /// From now on nothing is drawn outside this part of the target, in its pixels, until the scissor is switched off.
-  void LimitTo(const Rect& area);
+  /// What lies wholly outside it is left out, unless it `culls` nothing: then every draw is still made.
+  void LimitTo(const Rect& area, bool culls = true);
 
   /// Whether a mesh drawn like this belongs wholly to the blended pass.
   static bool Blends(const Material& material, Color tint);

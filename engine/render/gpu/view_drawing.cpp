@@ -124,7 +124,7 @@ std::vector<DrawStyle> EffectStyles() {
 
 }  // namespace
 
-void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
+void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool hidden) {
   camera.beforeDraw();
   const Asset<Texture> texture = camera.target;
   const Framebuffer& target = texture ? GpuTexture::TargetOf(*texture) : screen;
@@ -135,7 +135,13 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last) {
   const struct Unlimited {
     ~Unlimited() { GpuDevice::Switch(GL_SCISSOR_TEST, false); }
   } unlimited;
-  if (camera.screenArea && !texture) painter.LimitTo(*camera.screenArea);
+  // A software rasteriser builds its code for a drawing as the drawing is made, whatever it covers: so a view that
+  // is drawn only for that, under an overlay that hides it, fills one pixel.
+  if (hidden && !texture) {
+    painter.LimitTo({0, 0, 1, 1}, false);
+  } else if (camera.screenArea && !texture) {
+    painter.LimitTo(*camera.screenArea);
+  }
   painter.replacement = camera.replacementMaterial.Get();
   const bool hasSky = camera.clear == ClearMode::Sky && painter.Air().sky;
 

@@ -8,8 +8,9 @@ class Framebuffer;
 /// The parts of a camera's view, in the order in which they are drawn.
 enum class ViewPart { Solids, Sky, Shadows, All };
 
-/// Draws what the camera sees into its target texture, or else into `screen`, up to `last`.
-void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last = ViewPart::All);
+/// Draws what the camera sees into its target texture, or else into `screen`, up to `last`. Onto a screen that is
+/// `hidden`, every draw is made but fills next to nothing.
+void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last = ViewPart::All, bool hidden = false);
 /// Draws the renderers that lie over all cameras.
 void DrawOverlay(const Framebuffer& screen);
 /// Compiles the programs that the models, sky and shadows of the running scenes are drawn with, and lines up the ways

@@ -73,9 +73,14 @@ TEST_F(WidgetDrawing, AViewDrawnWholeUnderTheOverlayIsNotDrawnAgainUntilTheOverl
   Graphics::SetHiddenByOverlay(true);
   Graphics::SetCoveredByOverlay(true);
   Graphics::SetCoveredByOverlay(false);
+  Graphics::SetDrawsEveryFrame(false);
   while (!Graphics::DrawsWholeViews()) RunFrames();
-  // The frame drew the view whole once, for the rasteriser to make its code; after it, only the overlay is drawn.
+  // The frame draws the view whole once, for the rasteriser to make its code, yet fills next to none of it, which is
+  // hidden; after it, only the overlay is drawn.
+  picture = Graphics::Capture();
   const int whole = Graphics::Counts().draws;
+  EXPECT_NE(SeenAt(-319, 567), kBlue);
+  Graphics::SetDrawsEveryFrame(true);
   picture = Graphics::Capture();
   EXPECT_LT(Graphics::Counts().draws, whole);
   EXPECT_EQ(SeenAt(0, 0), kRed);
