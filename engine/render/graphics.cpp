@@ -84,6 +84,9 @@ void Draw(bool smooth) {
   // overlay that hides them, the views are drawn while the next scene's pages lie beside the overlay's: drawn before
   // the overlay's commands are taken, those of the views make room for them, and the two are never held at once.
   if (drawsViews && state.hidden && state.software) glFinish();
+  // Once the views have been drawn whole under the overlay, its frames have little else to do: each meets one of the
+  // ways of drawing that only effects use, before a frame that the player sees needs it.
+  if (!state.covered && !drawsViews && state.software) DrawEffectStyleAhead(screen);
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
   // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,

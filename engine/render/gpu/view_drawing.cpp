@@ -10,6 +10,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,29 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
   painter.Fill(effect);
 }
 
+/// The ways of drawing that only effects use in a battle's view, each against the solid things' depth: flakes, glows,
+/// large flakes read at their largest level alone, and chunks with no texture. Met first as a muzzle flash or a blast
+/// goes off, each made a software rasteriser build its code in that frame.
+std::vector<DrawStyle> effectStylesAhead;
+
+std::vector<DrawStyle> EffectStyles() {
+  // Made small, with smaller levels as the effects' pages have: only the kind of texture and sampling counts.
+  static const std::shared_ptr<Texture> page = [] {
+    auto texture = Texture::FromPixels(3, 3);
+    texture->filter = TextureFilter::Mipmapped;
+    texture->MakeSmallerLevels();
+    return texture;
+  }();
+  std::vector<DrawStyle> styles;
+  for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
+    for (const bool largest : {false, true}) {
+      styles.push_back({.texture = page, .blend = blend, .largestLevel = largest});
+    }
+  }
+  styles.push_back({});
+  return styles;
+}
+
 }  // namespace
 
 void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool hidden) {
@@ -147,6 +171,25 @@ void DrawOverlay(const Framebuffer& screen) {
   DrawPass(painter, RenderPass::Blended);
 }
 
+void DrawEffectStyleAhead(const Framebuffer& screen) {
+  if (effectStylesAhead.empty()) return;
+  const auto cameras = Camera::All();
+  const auto camera = std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return each && !each->target; });
+  if (camera == cameras.end()) return;
+  const SceneObject& eye = (*camera)->Object();
+  const Vec3 middle = eye.Position() + eye.Forward() * (2 * (*camera)->nearClip);
+  const Vec3 right = eye.Right() * 0.001f, up = eye.Up() * 0.001f;
+  DrawList speck;
+  speck.SetStyle(effectStylesAhead.back());
+  // Clear, so that it changes no pixel even where the overlay would let one show.
+  speck.AddTriangle({middle - right - up, {0, 0}, kClear}, {middle + up, {0.5f, 1}, kClear},
+                    {middle + right - up, {1, 0}, kClear});
+  screen.Bind();
+  Painter painter(camera->Get(), screen.size);
+  painter.Draw(speck);
+  effectStylesAhead.pop_back();
+}
+
 void PrepareViewPrograms() {
   constexpr int kShadowQuality = 1;
   const Atmosphere& air = Environment::CurrentAtmosphere();
@@ -168,6 +211,7 @@ void PrepareViewPrograms() {
   if (air.sky) variants.push_back({*air.sky});
   if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
   GpuProgram::Prepare(variants);
+  effectStylesAhead = EffectStyles();
 }
 
 }  // namespace engine

@@ -13,7 +13,11 @@ enum class ViewPart { Solids, Sky, Shadows, All };
 void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last = ViewPart::All, bool hidden = false);
 /// Draws the renderers that lie over all cameras.
 void DrawOverlay(const Framebuffer& screen);
-/// Compiles the programs that the models, sky and shadows of the running scenes are drawn with.
+/// Compiles the programs that the models, sky and shadows of the running scenes are drawn with, and lines up the ways
+/// of drawing that only their effects will need, for `DrawEffectStyleAhead`.
 void PrepareViewPrograms();
+/// Draws a speck in front of a camera in one of the ways that effects draw and that are lined up, until none is left:
+/// for a frame whose views are hidden, so that a software rasteriser builds its code for them there.
+void DrawEffectStyleAhead(const Framebuffer& screen);
 
 }  // namespace engine

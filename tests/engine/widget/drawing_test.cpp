@@ -100,6 +100,27 @@ TEST_F(WidgetDrawing, AViewDrawnWholeUnderTheOverlayIsNotDrawnAgainUntilTheOverl
   Graphics::SetHiddenByOverlay(false);
 }
 
+TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFrameEachAfterTheWholeView) {
+  SpawnFromText(R"(
+/Eye: {Camera: {}}
+/Model: {at: [3, 0, 10], model: {box: 2, colour: white}}
+)");
+  Graphics::PrepareViews();
+  Graphics::SetHiddenByOverlay(true);
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  while (!Graphics::DrawsWholeViews()) RunFrames();
+  // Each is drawn in the middle of the view, where nothing else is, and changes no pixel.
+  std::vector<int> draws;
+  for (int frame = 0; frame < 7; ++frame) {
+    picture = Graphics::Capture();
+    draws.push_back(Graphics::Counts().draws);
+    EXPECT_EQ(SeenAt(0, 0), kBlack) << frame;
+  }
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 0, 0));
+  Graphics::SetHiddenByOverlay(false);
+}
+
 TEST_F(WidgetDrawing, MasksFillsGroupsAndOutlinesShow) {
   Show(R"(
 Image: {colour: black}
