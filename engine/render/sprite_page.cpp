@@ -102,12 +102,18 @@ glm::ivec2 SizeOf(const fs::path& file) {
   return size;
 }
 
+/// Frames until the heap gives back what released pages held: the rasteriser lets a page go only as it takes the
+/// commands of the frame after, which had named it.
+int framesToReturnMemory = 0;
+
 void ReleaseUnlessDrawn(std::vector<std::shared_ptr<SpritePage>>& candidates) {
+  const size_t before = candidates.size();
   std::erase_if(candidates, [](const std::shared_ptr<SpritePage>& page) {
     if (GpuTexture::WasDrawnLastFrame(*page)) return false;
     GpuTexture::Release(*page);
     return true;
   });
+  if (candidates.size() < before) framesToReturnMemory = 2;
 }
 
 bool IsAwaited(const std::shared_ptr<SpritePage>& page) { return std::ranges::find(awaited, page) != awaited.end(); }
@@ -130,6 +136,7 @@ const FrameTask kSendTask(FrameStep::Loading, [] {
     inParts.clear();
     return sending.clear();
   }
+  if (framesToReturnMemory > 0 && --framesToReturnMemory == 0) Application::ReturnFreedMemory();
   if (!leaving.empty()) ReleaseUnlessDrawn(leaving);
   std::erase_if(inParts, [](const auto& page) { return GpuTexture::IsOnDevice(*page); });
   // Drawing may have sent a page first.
@@ -142,6 +149,8 @@ const FrameTask kSendTask(FrameStep::Loading, [] {
     if (!sendingInParts) sendingInParts = std::make_unique<GpuTexture::InParts>(*sending.front());
     if (!sendingInParts->Send(kStripsAFrame)) return;
     sendingInParts.reset();
+    // What the frames' commands freed while it was sent would otherwise stay resident beside it.
+    Application::ReturnFreedMemory();
   } else {
     sendingInParts.reset();
     sending.front()->ReadAhead();
@@ -218,6 +227,7 @@ void SpritePage::PreloadFor(std::string_view scene, std::string_view topic,
 }
 
 void SpritePage::SendInParts(const std::shared_ptr<SpritePage>& page) {
+  std::erase(leaving, page);
   if (!Graphics::IsStarted() || GpuTexture::IsOnDevice(*page)) return;
   if (!GoesInParts(page)) inParts.push_back(page);
   Preload({page});
@@ -225,6 +235,16 @@ void SpritePage::SendInParts(const std::shared_ptr<SpritePage>& page) {
 
 void SpritePage::SendInParts(std::string_view topic) {
   for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) SendInParts(page);
+}
+
+void SpritePage::LetGo(std::string_view topic) {
+  for (const std::shared_ptr<SpritePage>& page : PagesOf(topic)) {
+    if (!sending.empty() && sending.front() == page) sendingInParts.reset();
+    std::erase(sending, page);
+    std::erase(inParts, page);
+    if (GpuTexture::IsOnDevice(*page) && std::ranges::find(leaving, page) == leaving.end()) leaving.push_back(page);
+  }
+  ReadFrontAhead();
 }
 
 void SpritePage::KeepPagesInUse(bool keep) { keepsPagesInUse = keep; }

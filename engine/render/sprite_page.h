@@ -45,6 +45,9 @@ class SpritePage : public Texture {
   static void SendInParts(const std::shared_ptr<SpritePage>& page);
   /// The same for the pages of a topic.
   static void SendInParts(std::string_view topic);
+  /// Lets the pages of a topic go once a frame passes without them, and sends no more of them: for pages that show
+  /// only for moments, and are sent in parts again before the next.
+  static void LetGo(std::string_view topic);
   /// While set, replacing a scene keeps those of its pages that were drawn in the last frame, such as those of a
   /// loading screen over it, until a frame passes without them.
   static void KeepPagesInUse(bool keep);

@@ -114,26 +114,57 @@ namespace engine {
 void Texture::MakeSmallerLevels() {
   smallerLevels.clear();
   smallerLevels.reserve(std::bit_width(static_cast<unsigned>(std::max(width, height))));
-  const int bytes = BytesPerPixel();
-  const std::vector<uint8_t>* source = &pixels;
-  for (glm::ivec2 from(width, height); from.x > 1 || from.y > 1;) {
+  SmallerLevelRows(glm::ivec2(width, height), BytesPerPixel())
+      .Add(pixels, [&](int level, int, int, int, std::span<const uint8_t> rows) {
+        if (static_cast<int>(smallerLevels.size()) < level) smallerLevels.emplace_back();
+        smallerLevels[level - 1].insert(smallerLevels[level - 1].end(), rows.begin(), rows.end());
+      });
+}
+
+SmallerLevelRows::SmallerLevelRows(glm::ivec2 size, int bytesPerPixel) : bytes(bytesPerPixel) {
+  for (glm::ivec2 from = size; from.x > 1 || from.y > 1;) {
     const glm::ivec2 to = glm::max(from / 2, glm::ivec2(1));
-    std::vector<uint8_t>& level = smallerLevels.emplace_back(static_cast<size_t>(to.x) * to.y * bytes);
-    for (int y = 0; y < to.y; ++y) {
-      const int top = std::min(2 * y, from.y - 1), bottom = std::min(2 * y + 1, from.y - 1);
-      for (int x = 0; x < to.x; ++x) {
-        const int left = std::min(2 * x, from.x - 1), right = std::min(2 * x + 1, from.x - 1);
-        for (int channel = 0; channel < bytes; ++channel) {
-          const auto at = [&](int column, int row) {
-            return (*source)[(static_cast<size_t>(row) * from.x + column) * bytes + channel];
-          };
-          const int sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
-          level[(static_cast<size_t>(y) * to.x + x) * bytes + channel] = static_cast<uint8_t>((sum + 2) / 4);
-        }
+    levels.push_back({.from = from, .to = to});
+    from = to;
+  }
+}
+
+void SmallerLevelRows::Average(const Level& level, const uint8_t* top, const uint8_t* bottom, uint8_t* out) const {
+  for (int x = 0; x < level.to.x; ++x) {
+    const int left = std::min(2 * x, level.from.x - 1) * bytes, right = std::min(2 * x + 1, level.from.x - 1) * bytes;
+    for (int channel = 0; channel < bytes; ++channel) {
+      const int sum = top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+      *out++ = static_cast<uint8_t>((sum + 2) / 4);
+    }
+  }
+}
+
+void SmallerLevelRows::Add(std::span<const uint8_t> pixels, const Take& take) {
+  std::span<const uint8_t> rows = pixels;
+  for (size_t number = 0; number < levels.size() && !rows.empty(); ++number) {
+    Level& level = levels[number];
+    const size_t rowIn = static_cast<size_t>(level.from.x) * bytes, rowOut = static_cast<size_t>(level.to.x) * bytes;
+    // Row y averages rows 2y and 2y + 1, and is made as the second of them comes.
+    const int firstOut = level.rowsIn / 2;
+    level.made.clear();
+    for (size_t at = 0; at + rowIn <= rows.size(); at += rowIn, ++level.rowsIn) {
+      const uint8_t* row = &rows[at];
+      if (level.from.y == 1) {
+        // A single row averages with itself.
+        level.made.resize(level.made.size() + rowOut);
+        Average(level, row, row, &level.made[level.made.size() - rowOut]);
+      } else if (level.rowsIn % 2 == 0) {
+        // An odd last row is left out.
+        if (level.rowsIn + 1 < level.from.y) level.waiting.assign(row, row + rowIn);
+      } else {
+        level.made.resize(level.made.size() + rowOut);
+        Average(level, level.waiting.data(), row, &level.made[level.made.size() - rowOut]);
       }
     }
-    source = &level;
-    from = to;
+    const int made = static_cast<int>(level.made.size() / rowOut);
+    if (made == 0) return;
+    take(static_cast<int>(number) + 1, firstOut, level.to.x, made, level.made);
+    rows = level.made;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,33 @@
 #include "engine/render/gpu_handle.h"
 
 namespace engine {
+
+/// Works out the smaller levels of a picture whose rows come from the top, a strip at a time: each level from the
+/// last by averaging squares of four pixels, a last odd row or column left out, down to one pixel. Each level's rows
+/// are handed on as soon as the rows that they average have come, so that no level need be held whole.
+class SmallerLevelRows {
+ public:
+  /// Level 1 onwards, `rows` of them from `firstRow`, `width` pixels each.
+  using Take = std::function<void(int level, int firstRow, int width, int rows, std::span<const uint8_t> pixels)>;
+
+  SmallerLevelRows(glm::ivec2 size, int bytesPerPixel);
+  /// The next rows of the largest level, as many as `pixels` holds.
+  void Add(std::span<const uint8_t> pixels, const Take& take);
+
+ private:
+  struct Level {
+    glm::ivec2 from, to;
+    /// Of its source: those taken so far, and the even one that waits for the row below it.
+    int rowsIn = 0;
+    std::vector<uint8_t> waiting;
+    std::vector<uint8_t> made;
+  };
+
+  void Average(const Level& level, const uint8_t* top, const uint8_t* bottom, uint8_t* out) const;
+
+  const int bytes;
+  std::vector<Level> levels;
+};
 
 /// `Alpha` has one byte a pixel and is drawn as white.
 enum class PixelFormat { Rgba, Alpha };

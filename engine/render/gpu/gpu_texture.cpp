@@ -169,18 +169,25 @@ GpuTexture::GpuTexture(const Texture& texture, bool withPixels) {
 GpuTexture::InParts::InParts(const SpritePage& page)
     : page(page),
       onDevice(std::make_shared<GpuTexture>(page, false)),
-      strips(std::make_unique<SpritePage::Strips>(page, onDevice->halvings)) {}
+      strips(std::make_unique<SpritePage::Strips>(page, onDevice->halvings)) {
+  if (page.filter == TextureFilter::Mipmapped) {
+    levels = std::make_unique<SmallerLevelRows>(onDevice->size, page.BytesPerPixel());
+  }
+}
 
 bool GpuTexture::InParts::Send(int most) {
   if (IsOnDevice(page) || !onDevice->IsCurrent()) return true;
   glBindTexture(GL_TEXTURE_2D, onDevice->id);
   const GLenum format = page.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
+  const auto sendLevel = [&](int level, int firstRow, int width, int rows, std::span<const uint8_t> pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rows, format, GL_UNSIGNED_BYTE, pixels.data());
+  };
   const auto send = [&](int firstRow, int rows, std::span<const uint8_t> pixels) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, onDevice->size.x, rows, format, GL_UNSIGNED_BYTE, pixels.data());
+    sendLevel(0, firstRow, onDevice->size.x, rows, pixels);
+    if (levels) levels->Add(pixels, sendLevel);
   };
   for (int sent = 0; sent < most; ++sent) {
     if (strips->Next(send)) continue;
-    if (page.filter == TextureFilter::Mipmapped) onDevice->MakeSmallerLevels();
     page.gpu = onDevice;
     NoteChange();
     return true;

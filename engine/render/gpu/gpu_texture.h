@@ -60,7 +60,8 @@ class GpuTexture : public GpuObject {
   static void NoteChange() { ++changes; }
 
   /// A sprite page that goes to the device a strip of rows a call, so that no frame decodes it whole. It takes the
-  /// page's place there with its last strip, its smaller levels made by the device as when it is sent at once.
+  /// page's place there with its last strip. Its smaller levels are made here as the strips come, as when it is read
+  /// ahead: the rasteriser's own making of them builds code that stays in the heap.
   class InParts {
    public:
     explicit InParts(const SpritePage& page);
@@ -71,6 +72,7 @@ class GpuTexture : public GpuObject {
     const SpritePage& page;
     std::shared_ptr<GpuTexture> onDevice;
     std::unique_ptr<SpritePage::Strips> strips;
+    std::unique_ptr<SmallerLevelRows> levels;
   };
 
   /// With no pixels sent when `withPixels` is false.

@@ -1,7 +1,10 @@
 // How a touch draws the weapon, aims it, and lets go or cancels.
 
+#include <array>
+
 #include "engine/message/bus.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_page.h"
 #include "game/battle/aiming/aim_controller.h"
 #include "game/battle/grenades/grenade_attack_range_ctrl.h"
 #include "game/battle/records/player_info.h"
@@ -23,6 +26,14 @@ using Constants::TemporaryWeaponType;
 using engine::Vec3;
 using Qel::Sound::SoundManager;
 using Qel::Util::DragProcessor;
+
+namespace {
+
+/// The scope's tube and its reticle, drawn only while a rifle is raised. The reticle, drawn at its own size, has a page
+/// of its own without smaller levels.
+constexpr std::array<std::string_view, 2> kScopeTopics{"scope", "reticle"};
+
+}  // namespace
 
 void Shooter::OnInput(Vec3 pos) {
   constexpr float kZoomSeconds = 2;
@@ -51,6 +62,8 @@ void Shooter::OnInputIng(Vec3 pos) {
 MoveEndStatus Shooter::OnInputEnd(Vec3 pos) {
   SetLookTargetObject(nullptr);
   if (ArmController::hasScope) BattleDataSource::Instance().SetScope(false);
+  // The scope's pages are held only while it may show.
+  for (const std::string_view topic : kScopeTopics) engine::SpritePage::LetGo(topic);
   if (!VisionOk()) return MoveEndStatus::None;
   if (mCurPlayer->mode == GameMode::Watch) return CancelDrawBowAnim();
 
@@ -114,6 +127,10 @@ void Shooter::ShowGrenadeRange() {
 void Shooter::ScheduleAim() {
   constexpr float kShotgunZoomDelay = 0.05f;
   constexpr float kShotgunAimDelay = 0.1f;
+  // The scope comes up as the camera zooms in: its pages go in parts meanwhile, a few strips a frame.
+  if (ArmController::hasScope) {
+    for (const std::string_view topic : kScopeTopics) engine::SpritePage::SendInParts(topic);
+  }
   zoomInCameraCor.Stop();
   zoomInCameraCor = corvane::Game::DelayedCall(
       this, [this] { ZoomInCamera(); }, HasShotgun() ? kShotgunZoomDelay : armCtrl->ZoomInCallDelay);

@@ -122,7 +122,9 @@ void ShootView::OnDestroy() {
 }
 
 void ShootView::PreloadPages() {
-  for (const char* topic : {"hud", "aiming", "effects", "battle"}) engine::SpritePage::Preload(topic);
+  // The scope's pages go as a rifle is raised, and the screen's crack, which shows only as a battle is lost, when it
+  // is first drawn.
+  for (const char* topic : {"hud", "aiming", "effects"}) engine::SpritePage::Preload(topic);
 }
 
 void ShootView::StartLoad(engine::Action<> finished, const corvane::ChallengeDataDefine& challengeCfg,

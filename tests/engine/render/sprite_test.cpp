@@ -63,6 +63,36 @@ TEST(Texture, EachSmallerLevelAveragesSquaresOfFourDownToOnePixel) {
   EXPECT_EQ(tall->SmallerLevels().back(), std::vector<uint8_t>{9});
 }
 
+TEST(Texture, SmallerLevelsMadeAsRowsComeAreThoseMadeFromTheWhole) {
+  // Odd sizes leave out rows and columns, a single row or column averages with itself, and strips split the pairs of
+  // rows that a level averages.
+  for (const auto [width, height, strip, format] :
+       {std::tuple{37, 29, 3, PixelFormat::Rgba}, std::tuple{64, 5, 1, PixelFormat::Rgba},
+        std::tuple{1, 19, 4, PixelFormat::Alpha}, std::tuple{23, 1, 1, PixelFormat::Alpha},
+        std::tuple{40, 33, 33, PixelFormat::Rgba}}) {
+    const int bytes = format == PixelFormat::Rgba ? 4 : 1;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * bytes);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
+    const auto whole = Texture::FromPixels(width, height, format, pixels);
+    whole->MakeSmallerLevels();
+
+    std::vector<std::vector<uint8_t>> levels(whole->SmallerLevels().size());
+    SmallerLevelRows rows({width, height}, bytes);
+    const size_t stripBytes = static_cast<size_t>(width) * bytes * strip;
+    for (size_t at = 0; at < pixels.size(); at += stripBytes) {
+      rows.Add(std::span(pixels).subspan(at, std::min(stripBytes, pixels.size() - at)),
+               [&](int level, int firstRow, int levelWidth, int count, std::span<const uint8_t> made) {
+                 ASSERT_LE(level, static_cast<int>(levels.size()));
+                 std::vector<uint8_t>& into = levels[level - 1];
+                 EXPECT_EQ(into.size(), static_cast<size_t>(firstRow) * levelWidth * bytes) << "rows in order";
+                 EXPECT_EQ(made.size(), static_cast<size_t>(count) * levelWidth * bytes);
+                 into.insert(into.end(), made.begin(), made.end());
+               });
+    }
+    EXPECT_EQ(levels, whole->SmallerLevels()) << width << " x " << height << " in strips of " << strip;
+  }
+}
+
 TEST(SpritePage, APreloadedTopicIsSentWithinAFewFrames) {
   Window window{{.width = 32, .height = 32, .offscreen = true}};
   SpritePage::Preload("effects");
@@ -278,6 +308,30 @@ TEST(SpritePage, APageSentInPartsIsNeverReadWholeAndComesWhateverSceneComes) {
   for (int frame = 0; frame < 100 && !page->IsOnDevice(); ++frame) RunFrames(1);
   EXPECT_TRUE(page->IsOnDevice());
   EXPECT_FALSE(SpritePage::IsSending());
+}
+
+TEST(SpritePage, PagesLetGoLeaveOnceAFramePassesWithoutThemAndAreSentNoMore) {
+  const Window window({.width = 64, .height = 64, .offscreen = true});
+  const auto effects = SpritePage::At(AssetsFolder() / "sprites" / "effects" / "0.png");
+  SpritePage::SendInParts("effects");
+  for (int frame = 0; frame < 100 && !effects->IsOnDevice(); ++frame) RunFrames(1);
+  ASSERT_TRUE(effects->IsOnDevice());
+  // Asked for again before it went, it stays.
+  SpritePage::LetGo("effects");
+  SpritePage::SendInParts("effects");
+  RunFrames(3);
+  EXPECT_TRUE(effects->IsOnDevice());
+  SpritePage::LetGo("effects");
+  RunFrames(3);
+  EXPECT_FALSE(effects->IsOnDevice());
+
+  SpritePage::SendInParts("map");
+  RunFrames(1);
+  ASSERT_TRUE(SpritePage::IsSending());
+  SpritePage::LetGo("map");
+  RunFrames(30);
+  EXPECT_FALSE(SpritePage::IsSending());
+  EXPECT_FALSE(SpritePage::At(AssetsFolder() / "sprites" / "map" / "0.png")->IsOnDevice());
 }
 
 TEST(SpritePage, TheFirstScreensPageIsDrawnAtItsOwnSizeAndKeptAcrossScenes) {
