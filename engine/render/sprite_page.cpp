@@ -254,6 +254,7 @@ bool SpritePage::IsSending() {
 }
 
 void SpritePage::FinishReading() {
+  if (sendingInParts) sendingInParts->Wait();
   for (const auto& [file, page] : pages) {
     if (page->ahead.valid()) page->ahead.wait();
   }

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/gpu_texture.h"
 
+#include "engine/base/background.h"
 #include "engine/render/sprite_page.h"
 #include "engine/routine/time.h"
 
@@ -167,32 +168,49 @@ GpuTexture::GpuTexture(const Texture& texture, bool withPixels) {
 }
 
 GpuTexture::InParts::InParts(const SpritePage& page)
-    : page(page),
-      onDevice(std::make_shared<GpuTexture>(page, false)),
-      strips(std::make_unique<SpritePage::Strips>(page, onDevice->halvings)) {
+    : page(page), onDevice(std::make_shared<GpuTexture>(page, false)) {
+  reading = std::make_shared<Reading>(page, onDevice->halvings);
   if (page.filter == TextureFilter::Mipmapped) {
-    levels = std::make_unique<SmallerLevelRows>(onDevice->size, page.BytesPerPixel());
+    reading->levels = std::make_unique<SmallerLevelRows>(onDevice->size, page.BytesPerPixel());
   }
 }
 
 bool GpuTexture::InParts::Send(int most) {
   if (IsOnDevice(page) || !onDevice->IsCurrent()) return true;
-  glBindTexture(GL_TEXTURE_2D, onDevice->id);
-  const GLenum format = page.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
-  const auto sendLevel = [&](int level, int firstRow, int width, int rows, std::span<const uint8_t> pixels) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rows, format, GL_UNSIGNED_BYTE, pixels.data());
-  };
-  const auto send = [&](int firstRow, int rows, std::span<const uint8_t> pixels) {
-    sendLevel(0, firstRow, onDevice->size.x, rows, pixels);
-    if (levels) levels->Add(pixels, sendLevel);
-  };
-  for (int sent = 0; sent < most; ++sent) {
-    if (strips->Next(send)) continue;
-    page.gpu = onDevice;
-    NoteChange();
-    return true;
+  if (next.valid()) {
+    if (next.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const Batch batch = next.get();
+    glBindTexture(GL_TEXTURE_2D, onDevice->id);
+    const GLenum format = page.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
+    for (const Rows& rows : batch.rows) {
+      glTexSubImage2D(GL_TEXTURE_2D, rows.level, 0, rows.firstRow, rows.width, rows.count, format, GL_UNSIGNED_BYTE,
+                      &batch.bytes[rows.offset]);
+    }
+    if (batch.last) {
+      page.gpu = onDevice;
+      NoteChange();
+      return true;
+    }
   }
+  next = Background::Run([reading = reading, most, width = onDevice->size.x] {
+    Batch batch;
+    const auto keep = [&](int level, int firstRow, int rowWidth, int count, std::span<const uint8_t> pixels) {
+      batch.rows.push_back({level, firstRow, rowWidth, count, batch.bytes.size()});
+      batch.bytes.insert(batch.bytes.end(), pixels.begin(), pixels.end());
+    };
+    for (int strip = 0; strip < most && !batch.last; ++strip) {
+      batch.last = !reading->strips.Next([&](int firstRow, int count, std::span<const uint8_t> pixels) {
+        keep(0, firstRow, width, count, pixels);
+        if (reading->levels) reading->levels->Add(pixels, keep);
+      });
+    }
+    return batch;
+  });
   return false;
+}
+
+void GpuTexture::InParts::Wait() const {
+  if (next.valid()) next.wait();
 }
 
 GpuTexture::~GpuTexture() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/render/gpu/device.h"
 #include "engine/render/sprite_page.h"
 #include "engine/render/texture.h"
@@ -59,20 +61,41 @@ class GpuTexture : public GpuObject {
   static uint64_t Changes() { return changes; }
   static void NoteChange() { ++changes; }
 
-  /// A sprite page that goes to the device a strip of rows a call, so that no frame decodes it whole. It takes the
-  /// page's place there with its last strip. Its smaller levels are made here as the strips come, as when it is read
-  /// ahead: the rasteriser's own making of them builds code that stays in the heap.
+  /// A sprite page that goes to the device a few strips of rows a call, so that no frame decodes it whole. The strips
+  /// are decoded on another thread, a call's ahead of those sent, with the smaller levels that they complete, made as
+  /// when the page is read ahead: the rasteriser's own making of levels builds code that stays in the heap. It takes
+  /// the page's place on the device with its last strip.
   class InParts {
    public:
     explicit InParts(const SpritePage& page);
-    /// Sends up to `most` more strips; true once the page is whole on the device, however it got there.
+    /// Sends the strips decoded since the last call, and starts decoding up to `most` more; true once the page is
+    /// whole on the device, however it got there.
     bool Send(int most);
+    /// Until the strips being decoded are ready, for runs that must not depend on the speed of other threads.
+    void Wait() const;
 
    private:
+    /// Rows of one level, from `firstRow`, at `offset` in their batch's bytes.
+    struct Rows {
+      int level, firstRow, width, count;
+      size_t offset;
+    };
+    struct Batch {
+      std::vector<Rows> rows;
+      std::vector<uint8_t> bytes;
+      bool last = false;
+    };
+    /// What the decoding threads share with this, which may be gone before they are done.
+    struct Reading {
+      Reading(const SpritePage& page, int halvings) : strips(page, halvings) {}
+      SpritePage::Strips strips;
+      std::unique_ptr<SmallerLevelRows> levels;
+    };
+
     const SpritePage& page;
     std::shared_ptr<GpuTexture> onDevice;
-    std::unique_ptr<SpritePage::Strips> strips;
-    std::unique_ptr<SmallerLevelRows> levels;
+    std::shared_ptr<Reading> reading;
+    std::future<Batch> next;
   };
 
   /// With no pixels sent when `withPixels` is false.

@@ -30,6 +30,14 @@ void SendTopic(std::string_view topic) {
   }
 }
 
+/// Frames in which what other threads read for the pages is ready when the next frame starts.
+void RunFramesReading(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    SpritePage::FinishReading();
+    RunFrames(1);
+  }
+}
+
 Color ColourAt(const Sprite& sprite, Vec2 fraction) {
   std::shared_ptr<Texture> texture = sprite.GetTexture();
   if (const auto page = std::dynamic_pointer_cast<SpritePage>(texture)) texture = page->Decode();
@@ -277,7 +285,7 @@ TEST(SpritePage, PagesSentForASceneOutliveTheSceneThatItReplacesAndNoOtherScene)
   SendTopic("effects");
   // A few strips a frame.
   SpritePage::PreloadFor("Test/Lobby", "map");
-  for (int frame = 0; frame < 100 && SpritePage::IsSending(); ++frame) RunFrames(1);
+  for (int frame = 0; frame < 100 && SpritePage::IsSending(); ++frame) RunFramesReading(1);
   ASSERT_EQ(mapOnDevice(), 3);
   Scenes::LoadNow("Test/Lobby");
   EXPECT_EQ(mapOnDevice(), 3);
@@ -287,11 +295,11 @@ TEST(SpritePage, PagesSentForASceneOutliveTheSceneThatItReplacesAndNoOtherScene)
 
   // When another scene comes first, what was sent goes and the rest is not sent.
   SpritePage::PreloadFor("Test/Lobby", "map");
-  RunFrames(12);
+  RunFramesReading(12);
   ASSERT_TRUE(SpritePage::IsSending());
   ASSERT_GT(mapOnDevice(), 0);
   Scenes::LoadNow("Test/Field");
-  RunFrames(30);
+  RunFramesReading(30);
   EXPECT_FALSE(SpritePage::IsSending());
   EXPECT_EQ(mapOnDevice(), 0);
 }
@@ -301,11 +309,11 @@ TEST(SpritePage, APageSentInPartsIsNeverReadWholeAndComesWhateverSceneComes) {
   Resources::Define("{path: Test/Field, kind: scene}");
   const auto page = SpritePage::At(AssetsFolder() / "sprites" / "map" / "1.png");
   SpritePage::SendInParts(page);
-  RunFrames(1);
+  RunFramesReading(1);
   ASSERT_FALSE(page->IsOnDevice()) << "a few strips a frame";
   EXPECT_FALSE(page->IsReading()) << "decoded in the frames that send it";
   Scenes::LoadNow("Test/Field");
-  for (int frame = 0; frame < 100 && !page->IsOnDevice(); ++frame) RunFrames(1);
+  for (int frame = 0; frame < 100 && !page->IsOnDevice(); ++frame) RunFramesReading(1);
   EXPECT_TRUE(page->IsOnDevice());
   EXPECT_FALSE(SpritePage::IsSending());
 }
@@ -314,22 +322,22 @@ TEST(SpritePage, PagesLetGoLeaveOnceAFramePassesWithoutThemAndAreSentNoMore) {
   const Window window({.width = 64, .height = 64, .offscreen = true});
   const auto effects = SpritePage::At(AssetsFolder() / "sprites" / "effects" / "0.png");
   SpritePage::SendInParts("effects");
-  for (int frame = 0; frame < 100 && !effects->IsOnDevice(); ++frame) RunFrames(1);
+  for (int frame = 0; frame < 100 && !effects->IsOnDevice(); ++frame) RunFramesReading(1);
   ASSERT_TRUE(effects->IsOnDevice());
   // Asked for again before it went, it stays.
   SpritePage::LetGo("effects");
   SpritePage::SendInParts("effects");
-  RunFrames(3);
+  RunFramesReading(3);
   EXPECT_TRUE(effects->IsOnDevice());
   SpritePage::LetGo("effects");
-  RunFrames(3);
+  RunFramesReading(3);
   EXPECT_FALSE(effects->IsOnDevice());
 
   SpritePage::SendInParts("map");
-  RunFrames(1);
+  RunFramesReading(1);
   ASSERT_TRUE(SpritePage::IsSending());
   SpritePage::LetGo("map");
-  RunFrames(30);
+  RunFramesReading(30);
   EXPECT_FALSE(SpritePage::IsSending());
   EXPECT_FALSE(SpritePage::At(AssetsFolder() / "sprites" / "map" / "0.png")->IsOnDevice());
 }
