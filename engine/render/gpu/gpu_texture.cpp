@@ -167,8 +167,7 @@ GpuTexture::GpuTexture(const Texture& texture, bool withPixels) {
   if (texture.filter == TextureFilter::Mipmapped) MakeSmallerLevels();
 }
 
-GpuTexture::InParts::InParts(const SpritePage& page)
-    : page(page), onDevice(std::make_shared<GpuTexture>(page, false)) {
+GpuTexture::InParts::InParts(const SpritePage& page) : page(page), onDevice(std::make_shared<GpuTexture>(page, false)) {
   reading = std::make_shared<Reading>(page, onDevice->halvings);
   if (page.filter == TextureFilter::Mipmapped) {
     reading->levels = std::make_unique<SmallerLevelRows>(onDevice->size, page.BytesPerPixel());
