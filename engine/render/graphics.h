@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class SceneObject;
 class Texture;
 
 struct DrawCounts {
@@ -43,6 +44,9 @@ class Graphics {
   /// Compiles the programs that the models, sky and shadows of the running scenes are drawn with, so that the frames
   /// that first draw them compile none: for the moments that hold little else.
   static void PrepareViews();
+  /// Has the models at or beneath an object that is not shown yet drawn into one pixel, near the eye and in the fog,
+  /// one a frame once the views have been drawn whole under the overlay, so that a frame that shows one builds no code.
+  static void DrawModelsAhead(const SceneObject& root);
   static void DrawFrame();
   /// Copies the last picture into that part of the window, with bars round it.
   static void Present(Rect area);
