@@ -160,6 +160,10 @@ void GpuProgram::Prepare(std::span<const Variant> variants, bool keepsCompiler) 
   if (compiled.size() != before && !keepsCompiler) LetCompilerGo();
 }
 
+int GpuProgram::CompiledCount() {
+  return Graphics::IsStarted() ? static_cast<int>(OnDevice<Programs>(ThePrograms()).bySources.size()) : 0;
+}
+
 void GpuProgram::LetCompilerGo() {
   if (!compiler.held) return;
   glReleaseShaderCompiler();

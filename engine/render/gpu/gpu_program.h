@@ -35,6 +35,8 @@ class GpuProgram : public GpuObject {
   static void LetCompilerGo();
   /// Whether drawing with each of the variants would find its program made.
   static bool AreReady(std::span<const Variant> variants);
+  /// How many programs have been compiled since the device started: for checks that a moment compiles none.
+  static int CompiledCount();
   /// Lets go of what the compiler made, once a frame that needs it no longer follows.
   static void AfterFrame();
 
