@@ -189,10 +189,14 @@ std::vector<std::string> GpuProgram::KeywordsOf(const Material& material, bool w
 
 bool GpuProgram::AreReady(std::span<const Variant> variants) {
   if (!Graphics::IsStarted()) return true;
-  return std::ranges::all_of(variants, [](const Variant& variant) {
-    const auto& made = OnDevice<Variants>(variant.material.shader->gpu).byKeywords;
-    const auto found = made.find(KeywordsOf(variant.material, variant.withoutFog, variant.faceted));
-    return found != made.end() && found->second;
+  const auto& compiled = OnDevice<Programs>(ThePrograms()).bySources;
+  return std::ranges::all_of(variants, [&](const Variant& variant) {
+    const Shader& shader = *variant.material.shader;
+    const std::vector<std::string> keywords = KeywordsOf(variant.material, variant.withoutFog, variant.faceted);
+    const auto& made = OnDevice<Variants>(shader.gpu).byKeywords;
+    const auto found = made.find(keywords);
+    // A variant first met may still share the program of another.
+    return (found != made.end() && found->second) || compiled.contains(SourcesOf(shader, keywords));
   });
 }
 

@@ -33,7 +33,7 @@ class GpuProgram : public GpuObject {
   static void Prepare(std::span<const Variant> variants, bool keepsCompiler = false);
   /// Lets go of what the compiler made, if it is kept, and gives back what it held.
   static void LetCompilerGo();
-  /// Whether drawing with each of the variants would find its program made.
+  /// Whether drawing with each of the variants would compile nothing: its program is made, or one that it shares.
   static bool AreReady(std::span<const Variant> variants);
   /// How many programs have been compiled since the device started: for checks that a moment compiles none.
   static int CompiledCount();

@@ -130,6 +130,8 @@ TEST_F(Drawing, TheViewsProgramsCompiledOverFramesAreAllReadyBeforeTheViewsAreDr
   }
   EXPECT_EQ(frames, 2) << "reading the materials, compiling and letting the compiler go start a frame each";
   EXPECT_TRUE(camera->Start(Graphics::PrepareViewsOverFrames()).IsDone()) << "with nothing to compile, at once";
+  floor->Get<Renderer>()->SharedMaterial()->SetKeyword("_FANCY_STUFF", true);
+  EXPECT_TRUE(camera->Start(Graphics::PrepareViewsOverFrames()).IsDone()) << "and with a program that it shares";
 
   // Built up a part a frame, where a frame that compiled would keep the compiler and hold the programs.
   const int64_t prepared = heapInUse();
