@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <span>
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -314,6 +315,31 @@ void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color c
 void Painter::Fill(const Material& material) { Fill(material, {{kViewCorners.begin(), kViewCorners.end()}}); }
 
 void Painter::FillAboveHorizon(const Material& material, const Mesh* openings) {
+  Fill(material, SkyParts(openings, true));
+}
+
+void Painter::DrawThroughOpenings(const Mesh& mesh, const Material& material, const Mat4& localToWorld,
+                                  const Mesh* openings) {
+  if (!openings || !openings->LocalBounds().Contains(eye)) return Draw(mesh, material, localToWorld);
+  const std::vector<std::vector<Vec2>> parts = SkyParts(openings, false);
+  if (parts.empty()) return;
+  Vec2 low(1), high(-1);
+  for (const std::vector<Vec2>& part : parts) {
+    for (const Vec2& corner : part) {
+      low = glm::min(low, corner);
+      high = glm::max(high, corner);
+    }
+  }
+  // Widened to whole pixels, so that none that the openings touch is left out.
+  low = glm::floor((low * 0.5f + 0.5f) * targetSize);
+  high = glm::ceil((high * 0.5f + 0.5f) * targetSize);
+  const Rect bounding{low.x, low.y, high.x - low.x, high.y - low.y};
+  SetScissor(&bounding);
+  Draw(mesh, material, localToWorld);
+  SetScissor(nullptr);
+}
+
+std::vector<std::vector<Vec2>> Painter::SkyParts(const Mesh* openings, bool aboveHorizon) const {
   // How far a point of the far plane lies above the eye, times its clip w: linear in the clip x, y and w.
   const glm::mat4 rows = glm::transpose(glm::mat4(glm::inverse(glm::dmat4(worldToClip))));
   const float ahead = glm::sign(glm::dot(rows[3], Vec4(0, 0, kFarDepth, 1)));
@@ -341,12 +367,12 @@ void Painter::FillAboveHorizon(const Material& material, const Mesh* openings) {
   }
   std::vector<std::vector<Vec2>> shown;
   for (ClipPolygon part : parts) {
-    for (const Vec4& keep : keeps) part = Cut(part, keep);
+    for (const Vec4& keep : std::span(keeps).subspan(aboveHorizon ? 0 : 1)) part = Cut(part, keep);
     if (part.size() < 3) continue;
     std::vector<Vec2>& corners = shown.emplace_back();
     for (const Vec3& corner : part) corners.push_back(Vec2(corner) / corner.z);
   }
-  Fill(material, shown);
+  return shown;
 }
 
 void Painter::Fill(const Material& material, const std::vector<std::vector<Vec2>>& polygons) {

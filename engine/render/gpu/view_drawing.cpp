@@ -71,8 +71,9 @@ void DrawSky(Painter& painter, const Camera& camera) {
     const Vec3 reach = glm::max(-bounds.min, bounds.max);
     const float fit = camera.farClip / glm::length(Vec2(std::max(reach.x, reach.z), reach.y));
     const Mat4 aroundViewer = glm::translate(Mat4(1), camera.Object().Position());
-    painter.Draw(*air.clouds, CloudMaterial(),
-                 glm::scale(aroundViewer * glm::mat4_cast(AngleAxis(air.skyAngle, kUp)), Vec3(fit)));
+    painter.DrawThroughOpenings(*air.clouds, CloudMaterial(),
+                                glm::scale(aroundViewer * glm::mat4_cast(AngleAxis(air.skyAngle, kUp)), Vec3(fit)),
+                                air.openings.Get());
   }
   if (air.sky->Has(kHorizonColour)) return painter.FillAboveHorizon(*air.sky, air.openings.Get());
   painter.Fill(*air.sky);

@@ -28,6 +28,23 @@ class Drawing : public testing::Test, protected EmptyScenes {
       SpawnFromText("{at: [0, 50, 0], turn: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 32}}")
           ->Get<Camera>();
   Ref<SceneObject> floor = SpawnFromText("model: {plane: 100, glow: 1}");
+
+  /// In place of the floor, a sky seen in perspective through a roofless skylight that reaches behind the eye and a
+  /// gate ahead, with no smoothing to blur the openings' edges; and clouds of that one shape, if given.
+  void SpawnSkyWithOpenings(std::string_view cloud = {}) {
+    floor->SetActive(false);
+    camera->orthographic = false;
+    Graphics::SetQuality(2);
+    std::string text = R"(
+      Environment:
+        sky: {shader: Sky, _Top: '#285ae6', _Horizon: '#fac878'}
+        openings:
+          shapes:
+            - {patch: [[-1, -20], [1, -20], [1, 40], [-1, 40]], at: [0, 10, 0]}
+            - {plane: [4, 4], axis: -z, at: [0, 0, 30]})";
+    if (!cloud.empty()) text += "\n        clouds: {shapes: [" + std::string(cloud) + "]}";
+    SpawnFromText(text);
+  }
 };
 
 TEST_F(Drawing, EveryShaderCompilesAndDraws) {
@@ -235,17 +252,7 @@ TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
 // alone, and from outside it wherever it is.
 TEST_F(Drawing, ASkyWithOpeningsShowsThroughThemOnlyWhileTheEyeIsAmongThem) {
   const Color top = Color::FromBytes(0x28, 0x5a, 0xe6), horizon = Color::FromBytes(0xfa, 0xc8, 0x78);
-  floor->SetActive(false);
-  camera->orthographic = false;
-  // No smoothing blurs the openings' edges.
-  Graphics::SetQuality(2);
-  SpawnFromText(R"(
-    Environment:
-      sky: {shader: Sky, _Top: '#285ae6', _Horizon: '#fac878'}
-      openings:
-        shapes:
-          - {patch: [[-1, -20], [1, -20], [1, 40], [-1, 40]], at: [0, 10, 0]}
-          - {plane: [4, 4], axis: -z, at: [0, 0, 30]})");
+  SpawnSkyWithOpenings();
   // Empty for a ray too near an opening's edge to say.
   const auto throughOpening = [](const Ray& ray) -> std::optional<bool> {
     const auto within = [](float value, float low, float high) -> std::optional<bool> {
@@ -295,6 +302,40 @@ TEST_F(Drawing, ASkyWithOpeningsShowsThroughThemOnlyWhileTheEyeIsAmongThem) {
       }
       EXPECT_GT(seenThrough, 0) << turn.x << " " << turn.y;
     }
+  }
+}
+
+// Clouds show only where the sky does: under a roof, within what bounds its openings in view, and nowhere while none
+// is; from outside the openings' box, wherever they are.
+TEST_F(Drawing, CloudsUnderOpeningsAreDrawnOnlyWhereTheOpeningsInViewReach) {
+  const Color horizon = Color::FromBytes(0xfa, 0xc8, 0x78), cloud = Color::FromBytes(0xff, 0, 0);
+  SpawnSkyWithOpenings("{plane: 100, axis: -y, at: [0, 50, 0], colour: '#ff0000', glow: 1}");
+  const auto isCloud = [&](Color seen) { return glm::distance(seen.ToVec4(), cloud.ToVec4()) < 0.03f; };
+  struct View {
+    Vec3 eye, turn;
+    /// Whether clouds show over the skylight, which looks like a strip down the middle from beneath, and beside it.
+    bool clouds, beyondTheStrip;
+  };
+  for (const View& view : {View{Vec3(0), Vec3(-90, 0, 0), true, false}, View{Vec3(0), Vec3(-10, 90, 0), false, false},
+                           View{Vec3(0, 20, 0), Vec3(-90, 0, 0), true, true}}) {
+    camera->Object().SetPosition(view.eye);
+    camera->Object().SetLocalEuler(view.turn);
+    const auto picture = Graphics::Capture();
+    int clouds = 0;
+    for (int y = 1; y < 64; y += 2) {
+      for (int x = 1; x < 64; x += 2) {
+        const Color seen = picture->PixelAt(x, y);
+        clouds += isCloud(seen);
+        // The strip spans 2 units of 10 above the eye, some 12 columns about the middle.
+        const bool beside = x < 24 || x > 40, within = x > 27 && x < 37;
+        if (beside && !view.beyondTheStrip) {
+          EXPECT_LT(glm::distance(seen.ToVec4(), horizon.ToVec4()), 0.03f) << view.turn.y << " at " << x << ", " << y;
+        }
+        if (within && view.clouds) EXPECT_TRUE(isCloud(seen)) << view.turn.y << " at " << x << ", " << y;
+      }
+    }
+    if (view.beyondTheStrip) EXPECT_EQ(clouds, 32 * 32);
+    if (!view.clouds) EXPECT_EQ(clouds, 0);
   }
 }
 
