@@ -20,6 +20,9 @@ namespace {
 
 /// Keeps shadows above the ground and the markings on it.
 constexpr float kShadowLift = 0.04f;
+/// How far, in pixels, a shadow's outline may be straightened: the outline of a small shadow has many corners that lie
+/// within a fraction of a pixel of the line between their neighbours. Further, fewer such lines miss every sample.
+constexpr float kShadowStraightening = 0.05f;
 /// The stencil bit of a pixel that a shadow has darkened, and below it the count of the faces of the moving shadows
 /// being drawn that cover the pixel, as many as 127.
 constexpr GLuint kShadowed = 0x80, kCoveringFaces = 0x7f;
@@ -243,7 +246,7 @@ void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light,
   if (!Sees(ShadowBounds(mesh.LocalBounds().Transformed(localToWorld), light, plane))) return;
   auto fan = std::ranges::find(shadowFans, color, &ShadowFan::color);
   if (fan == shadowFans.end()) fan = shadowFans.insert(fan, {color, {}, {}});
-  const size_t first = fan->triangles.vertices.size();
+  const size_t first = fan->triangles.vertices.size(), firstIndex = fan->triangles.indices.size();
   const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
   mesh.Outline().AddFan(glm::transpose(glm::mat3(NormalMatrix(localToWorld))) * light, mirrored, fan->triangles);
   if (fan->triangles.vertices.size() == first) return;
@@ -263,12 +266,21 @@ void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light,
     low = glm::min(low, onPlane);
     high = glm::max(high, onPlane);
   }
+  // Seen from the camera, in pixels from a corner of the view, where a shadow's outline is straightened.
+  const Mat4 toPixels =
+      glm::scale(glm::translate(Mat4(1), Vec3(targetSize / 2.0f, 0)), Vec3(targetSize / 2.0f, 1)) * worldToClip;
+  FanFromLoops(fan->triangles, first, firstIndex, toPixels, kShadowStraightening, shadowSamples);
   const Vec3 origin = normal * (-lifted.w / glm::length(Vec3(lifted)));
   const auto corner = [&](float x, float y) { return Vertex{origin + across * x + along * y, {}, {}}; };
   fan->covers.AddQuad(corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y));
 }
 
 void Painter::BeginShadows() {
+  // Where the target samples its pixels, which an outline straightened for the shadows' triangles must not cross.
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  shadowSamples.assign(std::max(samples, 1), Vec2(0.5f));
+  for (GLint i = 0; samples > 1 && i < samples; ++i) glGetMultisamplefv(GL_SAMPLE_POSITION, i, &shadowSamples[i].x);
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_NOTEQUAL, kShadowed, kShadowed);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);

@@ -113,6 +113,8 @@ class Painter {
   bool flipped = false;
   /// Drawn as the shadows end, each colour's at once.
   std::vector<ShadowFan> shadowFans;
+  /// Where the target samples each pixel, within it, as the shadows begin.
+  std::vector<Vec2> shadowSamples{Vec2(0.5f)};
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/routine/routine.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,31 @@ std::vector<DrawStyle> EffectStyles() {
   return styles;
 }
 
+/// The materials of the running scenes' models, sky and shadows, each as its draws will use it. Reads the sky's and
+/// the shadows' own the first time.
+std::vector<GpuProgram::Variant> ViewVariants() {
+  constexpr int kShadowQuality = 1;
+  const Atmosphere& air = Environment::CurrentAtmosphere();
+  // A model that the fog cannot reach is drawn by its variant without fog, and without fog every model is.
+  const bool fogged = air.fog && air.fogEnd > air.fogStart;
+  std::vector<GpuProgram::Variant> variants;
+  const auto addMesh = [&](const Material& material, const Mesh& mesh) {
+    variants.push_back({material, true, mesh.Faceted()});
+    if (fogged) variants.push_back({material, false, mesh.Faceted()});
+  };
+  bool shadows = false;
+  for (const Renderer* renderer : Renderer::All()) {
+    const auto* model = dynamic_cast<const ModelRenderer*>(renderer);
+    if (!model || !model->mesh) continue;
+    for (const Material* material : model->Materials()) addMesh(*material, *model->mesh);
+    shadows |= model->DrawsIn(RenderPass::Shadow);
+  }
+  if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
+  if (air.sky) variants.push_back({*air.sky});
+  if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
+  return variants;
+}
+
 }  // namespace
 
 void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool hidden) {
@@ -247,28 +273,21 @@ void DrawModelAhead(const Framebuffer& screen) {
   GpuDevice::Switch(GL_SCISSOR_TEST, false);
 }
 
-void PrepareViewPrograms() {
-  constexpr int kShadowQuality = 1;
-  const Atmosphere& air = Environment::CurrentAtmosphere();
-  // A model that the fog cannot reach is drawn by its variant without fog, and without fog every model is.
-  const bool fogged = air.fog && air.fogEnd > air.fogStart;
-  std::vector<GpuProgram::Variant> variants;
-  const auto addMesh = [&](const Material& material, const Mesh& mesh) {
-    variants.push_back({material, true, mesh.Faceted()});
-    if (fogged) variants.push_back({material, false, mesh.Faceted()});
-  };
-  bool shadows = false;
-  for (const Renderer* renderer : Renderer::All()) {
-    const auto* model = dynamic_cast<const ModelRenderer*>(renderer);
-    if (!model || !model->mesh) continue;
-    for (const Material* material : model->Materials()) addMesh(*material, *model->mesh);
-    shadows |= model->DrawsIn(RenderPass::Shadow);
-  }
-  if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
-  if (air.sky) variants.push_back({*air.sky});
-  if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
-  GpuProgram::Prepare(variants);
+void PrepareViewPrograms(bool keepsCompiler) {
+  GpuProgram::Prepare(ViewVariants(), keepsCompiler);
   effectStylesAhead = EffectStyles();
+}
+
+Routine PrepareViewProgramsOverFrames() {
+  if (GpuProgram::AreReady(ViewVariants())) {
+    // Which still lines up the ways of drawing that effects take, for the views to be drawn.
+    PrepareViewPrograms();
+    co_return;
+  }
+  co_await NextFrame();
+  PrepareViewPrograms(true);
+  co_await NextFrame();
+  GpuProgram::LetCompilerGo();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/object_template.h"
 #include "engine/widget/image.h"
 #include "tests/support/frames.h"
@@ -126,6 +127,35 @@ TEST_F(Drawing, TheViewsProgramsCompiledAheadLeaveTheFramesThatFirstDrawThemNoCo
   for (int frame = 0; !Graphics::DrawsWholeViews(); ++frame) {
     Graphics::DrawFrame();
     EXPECT_LT(heapInUse() - before, 3'000'000) << frame;
+    RunFrames(1);
+  }
+}
+
+TEST_F(Drawing, TheViewsProgramsCompiledOverFramesAreAllReadyBeforeTheViewsAreDrawn) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+  camera->orthographic = false;
+  SpawnFromText("Environment: {fog: true, fogStart: 45, fogEnd: 55, sky: {shader: Sky}}");
+  SpawnFromText("model: {box: 6, at: [0, 27, 0], shadow: true}");
+  // Under the loading screen, which covers the views.
+  Graphics::SetCoveredByOverlay(true);
+  const RoutineHandle preparing = camera->Start(Graphics::PrepareViewsOverFrames());
+  int frames = 0;
+  for (; !preparing.IsDone(); ++frames) {
+    Graphics::DrawFrame();
+    RunFrames(1);
+  }
+  EXPECT_EQ(frames, 2) << "reading the materials, compiling and letting the compiler go start a frame each";
+  EXPECT_TRUE(camera->Start(Graphics::PrepareViewsOverFrames()).IsDone()) << "with nothing to compile, at once";
+  floor->Get<Renderer>()->SharedMaterial()->SetKeyword("_FANCY_STUFF", true);
+  EXPECT_TRUE(camera->Start(Graphics::PrepareViewsOverFrames()).IsDone()) << "and with a program that it shares";
+
+  // Built up a part a frame, where a frame that compiled would keep the compiler and hold the programs.
+  const int64_t prepared = heapInUse();
+  Graphics::SetCoveredByOverlay(false);
+  for (int frame = 0; !Graphics::DrawsWholeViews(); ++frame) {
+    Graphics::DrawFrame();
+    EXPECT_LT(heapInUse() - prepared, 3'000'000) << frame;
     RunFrames(1);
   }
 }

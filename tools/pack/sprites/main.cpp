@@ -40,7 +40,7 @@ constexpr int kBlendedTexels = 4;
 
 /// How a topic's pages are held, as topics.yaml says.
 struct Holding {
-  bool kept = false, screenSized = false;
+  bool kept = false, screenSized = false, shownLarger = false;
 };
 
 /// Reads sprites/topics.yaml. Throws, naming the file and line, for a topic that has no sprites or a key that means
@@ -56,11 +56,15 @@ std::map<std::string, Holding> ReadHoldings(const fs::path& content, const std::
     for (const auto& entry : YAML::LoadFile(file)) {
       const std::string key = entry.first.as<std::string>();
       if (key == "path" || key == "kind") continue;
-      if (key != "kept" && key != "screen_sized") fail(entry.first.Mark(), "no such list: " + key);
+      bool Holding::* const list = key == "kept"           ? &Holding::kept
+                                   : key == "screen_sized" ? &Holding::screenSized
+                                   : key == "shown_larger" ? &Holding::shownLarger
+                                                           : nullptr;
+      if (!list) fail(entry.first.Mark(), "no such list: " + key);
       for (const YAML::Node& topic : entry.second) {
         const std::string name = topic.as<std::string>();
         if (!topics.contains(name)) fail(topic.Mark(), "no sprites have the topic " + name);
-        (key == "kept" ? holdings[name].kept : holdings[name].screenSized) = true;
+        holdings[name].*list = true;
       }
     }
   } catch (const YAML::Exception& error) {
@@ -148,7 +152,7 @@ std::vector<std::array<float, 4>> PartsOf(const Picture& picture) {
 }
 
 std::string DigestOfAll(const std::vector<Drawing>& drawings, const Holding& holding) {
-  Json facts = {kLayout, holding.kept, holding.screenSized};
+  Json facts = {kLayout, holding.kept, holding.screenSized, holding.shownLarger};
   for (const Drawing& drawing : drawings) {
     facts.push_back({drawing.name, DigestOf(drawing), drawing.border, drawing.pivot});
   }
@@ -212,7 +216,8 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
   for (size_t page = 0; page < packed.pages.size(); ++page) {
     index["pages"][pageName(page)] = {{"density", pageNeeds[page]},  // Nought for one always sent whole.
                                       {"kept", holding.kept},
-                                      {"mipmapped", !holding.screenSized},
+                                      {"mipmapped", !holding.screenSized && !holding.shownLarger},
+                                      {"shownLarger", holding.shownLarger},
                                       {"white", IsWhite(packed.pages[page])}};
   }
   for (size_t i = 0; i < drawings.size(); ++i) {
