@@ -86,12 +86,8 @@ void Draw(bool smooth) {
   // the overlay's commands are taken, those of the views make room for them, and the two are never held at once.
   if (drawsViews && state.hidden && state.software) glFinish();
   // Once the views have been drawn whole under the overlay, its frames have little else to do: each meets one of the
-  // ways of drawing that only effects use, and one of the models lined up that it does not show yet, before a frame
-  // that the player sees needs it.
-  if (!state.covered && !drawsViews && state.software) {
-    DrawEffectStyleAhead(screen);
-    DrawModelAhead(screen);
-  }
+  // ways of drawing that only effects use, before a frame that the player sees needs it.
+  if (!state.covered && !drawsViews && state.software) DrawEffectStyleAhead(screen);
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
   // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,
@@ -159,8 +155,6 @@ void Graphics::SetHiddenByOverlay(bool hidden) {
 void Graphics::PrepareViews() { PrepareViewPrograms(); }
 
 Routine Graphics::PrepareViewsOverFrames() { return PrepareViewProgramsOverFrames(); }
-
-void Graphics::DrawModelsAhead(const SceneObject& root) { LineUpModelsAhead(root); }
 
 bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }
 

@@ -9,7 +9,6 @@
 namespace engine {
 
 class Routine;
-class SceneObject;
 class Texture;
 
 struct DrawCounts {
@@ -49,9 +48,6 @@ class Graphics {
   /// shadows take (some 3 ms), compiling (5-10 ms, most of it the compiler's making) and letting the compiler's memory
   /// go (some 3 ms) take a frame each. Where every program is compiled already, it takes no frame.
   static Routine PrepareViewsOverFrames();
-  /// Has the models at or beneath an object that is not shown yet drawn into one pixel, near the eye and in the fog,
-  /// one a frame once the views have been drawn whole under the overlay, so that a frame that shows one builds no code.
-  static void DrawModelsAhead(const SceneObject& root);
   static void DrawFrame();
   /// Copies the last picture into that part of the window, with bars round it.
   static void Present(Rect area);

@@ -106,14 +106,6 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 /// goes off, each made a software rasteriser build its code in that frame.
 std::vector<DrawStyle> effectStylesAhead;
 
-/// Models that are not shown yet, to be drawn under the overlay as the effects' ways are, near or in the fog.
-struct ModelAhead {
-  Ref<ModelRenderer> model;
-  bool fogged;
-  bool compiled = false;
-};
-std::vector<ModelAhead> modelsAhead;
-
 std::vector<DrawStyle> EffectStyles() {
   // Made small, with smaller levels as the effects' pages have: only the kind of texture and sampling counts.
   static const std::shared_ptr<Texture> page = [] {
@@ -223,54 +215,6 @@ void DrawEffectStyleAhead(const Framebuffer& screen) {
   Painter painter(camera->Get(), screen.size);
   painter.Draw(speck);
   effectStylesAhead.pop_back();
-}
-
-void LineUpModelsAhead(const SceneObject& root) {
-  for (const Ref<ModelRenderer>& model : root.GetAllInChildren<ModelRenderer>(Inactive::Include)) {
-    if (!model->mesh) continue;
-    for (const bool fogged : {false, true}) modelsAhead.push_back({.model = model, .fogged = fogged});
-  }
-}
-
-void DrawModelAhead(const Framebuffer& screen) {
-  // Each in frames of its own, after the effects' ways: its programs in one, which may compile them, and the draw in
-  // the next, each costing some 10 ms, which the slowest frames under the overlay could not take on as well.
-  if (!effectStylesAhead.empty() || modelsAhead.empty()) return;
-  const auto cameras = Camera::All();
-  const auto camera = std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return each && !each->target; });
-  if (camera == cameras.end()) return;
-  Painter painter(camera->Get(), screen.size);
-  const Atmosphere& air = painter.Air();
-  const float farthest = (*camera)->farClip;
-  const bool hasFog = air.fog && air.fogStart < farthest;
-  while (!modelsAhead.empty() && (!modelsAhead.back().model || (modelsAhead.back().fogged && !hasFog))) {
-    modelsAhead.pop_back();
-  }
-  if (modelsAhead.empty()) return;
-  ModelAhead& next = modelsAhead.back();
-  if (!std::exchange(next.compiled, true)) {
-    std::vector<GpuProgram::Variant> variants;
-    for (const Material* material : next.model->Materials()) {
-      variants.push_back({*material, !next.fogged, next.model->mesh->Faceted()});
-    }
-    return GpuProgram::Prepare(variants);
-  }
-  const Ref<ModelRenderer> model = next.model;
-  const bool fogged = next.fogged;
-  modelsAhead.pop_back();
-  // Near the eye, where it is drawn without fog, or halfway into the fog.
-  const float distance = fogged ? (air.fogStart + std::min(air.fogEnd, farthest)) / 2 : 2 * (*camera)->nearClip;
-  const SceneObject& eye = (*camera)->Object();
-  const Mat4 pose = model->Object().LocalToWorld();
-  const Vec3 middle = pose * Vec4(model->mesh->LocalBounds().Center(), 1);
-  const Mat4 placed = glm::translate(Mat4(1), eye.Position() + eye.Forward() * distance - middle) * pose;
-  screen.Bind();
-  painter.LimitTo({0, 0, 1, 1}, false);
-  for (const Material* material : model->Materials()) {
-    painter.pass = Painter::Blends(*material, model->tint) ? RenderPass::Blended : RenderPass::Solid;
-    painter.Draw(*model->mesh, *material, placed, model->tint);
-  }
-  GpuDevice::Switch(GL_SCISSOR_TEST, false);
 }
 
 void PrepareViewPrograms(bool keepsCompiler) {

@@ -5,7 +5,6 @@ namespace engine {
 class Camera;
 class Framebuffer;
 class Routine;
-class SceneObject;
 
 /// The parts of a camera's view, in the order in which they are drawn.
 enum class ViewPart { Solids, Sky, Shadows, All };
@@ -25,10 +24,5 @@ Routine PrepareViewProgramsOverFrames();
 /// Draws a speck in front of a camera in one of the ways that effects draw and that are lined up, until none is left:
 /// for a frame whose views are hidden, so that a software rasteriser builds its code for them there.
 void DrawEffectStyleAhead(const Framebuffer& screen);
-/// Lines up the models at or beneath an object, shown or not, for `DrawModelAhead`.
-void LineUpModelsAhead(const SceneObject& root);
-/// Draws one of the models lined up, near a camera or where its fog reaches, into one pixel, once no effect's way is
-/// left: for a frame whose views are hidden, so that a software rasteriser builds its code for it there.
-void DrawModelAhead(const Framebuffer& screen);
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/asset/resources.h"
 #include "engine/message/bus.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/registration.h"
 #include "game/battle/aiming/aim_controller.h"
@@ -50,9 +49,6 @@ engine::Routine ArcheryAdapter::LoadBullet(engine::Ref<AimController> aim) {
   if (!bullet) {
     bullet = engine::Spawn(kBullet, mount);
     bullet->SetName("Bullet");
-    // Its wake, first shown as the camera follows the shot that wins a star, is drawn under the loading screen, so
-    // that the rasteriser builds its code there rather than in that frame.
-    engine::Graphics::DrawModelsAhead(*bullet);
   }
   currBullet = bullet->Get<corvane::BulletController>();
   if (const auto projectile = mount->GetInParents<ArrowObject>()) projectile->bullet = currBullet;

@@ -24,13 +24,6 @@ class WidgetDrawing : public WidgetFixture, protected EmptyScenes {
 )");
     Show(R"(/Dot: {rect: {size: 20}, Image: {colour: "#ff0000"}})");
   }
-  /// Puts up an overlay that hides the views and runs frames until they have been drawn whole under it.
-  static void DrawViewsWholeUnderAnOverlay() {
-    Graphics::SetHiddenByOverlay(true);
-    Graphics::SetCoveredByOverlay(true);
-    Graphics::SetCoveredByOverlay(false);
-    while (!Graphics::DrawsWholeViews()) RunFrames();
-  }
 
   Window window{{.offscreen = true}};
   std::shared_ptr<Texture> picture;
@@ -113,7 +106,10 @@ TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFr
 /Model: {at: [3, 0, 10], model: {box: 2, colour: white}}
 )");
   Graphics::PrepareViews();
-  DrawViewsWholeUnderAnOverlay();
+  Graphics::SetHiddenByOverlay(true);
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  while (!Graphics::DrawsWholeViews()) RunFrames();
   // Each is drawn in the middle of the view, where nothing else is, and changes no pixel.
   std::vector<int> draws;
   for (int frame = 0; frame < 7; ++frame) {
@@ -122,26 +118,6 @@ TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFr
     EXPECT_EQ(SeenAt(0, 0), kBlack) << frame;
   }
   EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 0, 0));
-  Graphics::SetHiddenByOverlay(false);
-}
-
-TEST_F(WidgetDrawing, UnderTheOverlayAModelNotShownYetIsDrawnOnceAfterTheWholeViewAndChangesNoPixel) {
-  SpawnFromText("/Eye: {Camera: {}}");
-  const Ref<SceneObject> later = SpawnFromText(R"(/Later: {active: false, model: {sphere: 1, smooth: true}})");
-  Graphics::DrawModelsAhead(*later);
-  DrawViewsWholeUnderAnOverlay();
-  // It is drawn in front of the eye, where it would fill the view, but into one pixel in a corner.
-  std::vector<int> draws;
-  for (int frame = 0; frame < 5; ++frame) {
-    picture = Graphics::Capture();
-    draws.push_back(Graphics::Counts().draws);
-    for (const Vec2& point : {Vec2(0), Vec2(-300, -500), Vec2(300, 500)}) {
-      EXPECT_EQ(SeenAt(point.x, point.y), kBlack) << frame;
-    }
-  }
-  // Near the eye, and again in the fog where there is any, each a frame after its programs.
-  EXPECT_THAT(draws, testing::Contains(testing::Gt(0)));
-  EXPECT_EQ(draws.back(), 0);
   Graphics::SetHiddenByOverlay(false);
 }
 
