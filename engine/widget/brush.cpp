@@ -11,6 +11,11 @@ const Asset<Material>& GreyMaterial() {
   return material;
 }
 
+const Asset<Material>& PlainMaterial() {
+  static const Asset<Material> material = Material::Create("PlainSprite");
+  return material;
+}
+
 }  // namespace
 
 Brush::Brush(DrawList& list, const Graphic& graphic, const WidgetState& state, bool depthTest)
@@ -28,6 +33,14 @@ void Brush::UsePicture(Asset<Texture> texture, Blend blend) {
   style.material = grey && texture ? GreyMaterial() : ownMaterial;
   style.texture = std::move(texture);
   style.blend = blend;
+  list.SetStyle(style);
+}
+
+void Brush::UseColour(Color colour) {
+  if (ownMaterial || Shade(colour).a < 255) return UsePicture(nullptr);
+  style.material = PlainMaterial();
+  style.texture = nullptr;
+  style.blend = Blend::Opaque;
   list.SetStyle(style);
 }
 

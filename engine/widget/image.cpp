@@ -181,7 +181,10 @@ void Image::SetNativeSize() {
 void Image::Paint(Brush& brush) {
   const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
   if (amount <= 0) return;
-  brush.UsePicture(sprite ? sprite->GetTexture() : nullptr, additive ? Blend::Additive : Blend::Alpha);
+  if (!sprite && !additive)
+    brush.UseColour(colour);
+  else
+    brush.UsePicture(sprite ? sprite->GetTexture() : nullptr, additive ? Blend::Additive : Blend::Alpha);
   const Rect area = sprite && preserveAspect ? FittedInto(Area(), sprite->size) : Area();
   const Rect uv = sprite ? sprite->uv : kWhole;
   const Rect part = UncoveredPart(fill, amount);

@@ -106,6 +106,12 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 /// goes off, each made a software rasteriser build its code in that frame.
 std::vector<DrawStyle> effectStylesAhead;
 
+/// What a widget of one opaque colour is drawn with, as a scope's shutters are.
+const Asset<Material>& PlainWidgetMaterial() {
+  static const Asset<Material> material = Material::Create("PlainSprite");
+  return material;
+}
+
 std::vector<DrawStyle> EffectStyles() {
   // Made small, with smaller levels as the effects' pages have: only the kind of texture and sampling counts.
   static const std::shared_ptr<Texture> page = [] {
@@ -121,11 +127,13 @@ std::vector<DrawStyle> EffectStyles() {
     }
   }
   styles.push_back({});
+  // A widget of one opaque colour replaces the pixels beneath it without a texture.
+  styles.push_back({.blend = Blend::Opaque, .depthTest = false, .material = PlainWidgetMaterial()});
   return styles;
 }
 
-/// The materials of the running scenes' models, sky and shadows, each as its draws will use it. Reads the sky's and
-/// the shadows' own the first time.
+/// The materials of the running scenes' models, sky and shadows, each as its draws will use it, and that of a widget of
+/// one opaque colour, which a battle may first show in its middle. Reads the sky's and the shadows' own the first time.
 std::vector<GpuProgram::Variant> ViewVariants() {
   constexpr int kShadowQuality = 1;
   const Atmosphere& air = Environment::CurrentAtmosphere();
@@ -146,6 +154,7 @@ std::vector<GpuProgram::Variant> ViewVariants() {
   if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
   if (air.sky) variants.push_back({*air.sky});
   if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
+  variants.push_back({*PlainWidgetMaterial()});
   return variants;
 }
 
@@ -208,9 +217,11 @@ void DrawEffectStyleAhead(const Framebuffer& screen) {
   const Vec3 right = eye.Right() * 0.001f, up = eye.Up() * 0.001f;
   DrawList speck;
   speck.SetStyle(effectStylesAhead.back());
-  // Clear, so that it changes no pixel even where the overlay would let one show.
-  speck.AddTriangle({middle - right - up, {0, 0}, kClear}, {middle + up, {0.5f, 1}, kClear},
-                    {middle + right - up, {1, 0}, kClear});
+  // Clear, so that it changes no pixel even where the overlay would let one show; one that does not blend is drawn in
+  // the black that the screen was cleared to, as no view is drawn in these frames.
+  const Color colour = effectStylesAhead.back().blend == Blend::Opaque ? kBlack : kClear;
+  speck.AddTriangle({middle - right - up, {0, 0}, colour}, {middle + up, {0.5f, 1}, colour},
+                    {middle + right - up, {1, 0}, colour});
   screen.Bind();
   Painter painter(camera->Get(), screen.size);
   painter.Draw(speck);

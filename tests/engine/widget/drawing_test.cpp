@@ -117,7 +117,7 @@ TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFr
     draws.push_back(Graphics::Counts().draws);
     EXPECT_EQ(SeenAt(0, 0), kBlack) << frame;
   }
-  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 0, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 0));
   Graphics::SetHiddenByOverlay(false);
 }
 
@@ -127,6 +127,7 @@ Image: {colour: black}
 /Mask: {rect: {at: [0, 400]}, RectMask: {}, /Wide: {rect: {size: 200}, Image: {}}}
 /Clock: {rect: {at: [0, 200]}, Image: {fill: clockwise, fillAmount: 0.3}}
 /Faded: {rect: {at: [0, -300]}, GroupAlpha: {alpha: 0.5}, /White: {Image: {}}}
+/Tinted: {rect: {at: [0, -200]}, Image: {colour: "#ffffff80"}}
 /Letter: {Text: {text: I, size: 200, colour: "#ff0000", outline: 20, outlineColour: "#0000ff"}}
 )");
   picture = Graphics::Capture();
@@ -134,7 +135,9 @@ Image: {colour: black}
   EXPECT_EQ(SeenAt(55, 400), kBlack);
   EXPECT_EQ(SeenAt(45, 245), kWhite);
   EXPECT_EQ(SeenAt(20, 160), kBlack);
+  // A colour that lets what lies beneath show still blends, though a whole one replaces it.
   EXPECT_NEAR(SeenAt(0, -300).r, 0.5f, 0.02f);
+  EXPECT_NEAR(SeenAt(0, -200).g, 0.5f, 0.02f);
   EXPECT_EQ(SeenAt(0, 0), kRed);
   EXPECT_EQ(SeenAt(30, 0), kBlue);
   EXPECT_EQ(SeenAt(44, 0), kBlack);
