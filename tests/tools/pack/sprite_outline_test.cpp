@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "tools/pack/sprites/outline.h"
 
@@ -56,13 +57,21 @@ TEST(SpriteOutline, HoldsEveryWidenedTexelOfARaggedOrPointedShapeAndLittleElse) 
                return std::hypot(x - 48.0f, y - 48.0f) < 20 + 24 * std::pow(std::abs(std::cos(2.5f * angle)), 3.0f);
              }),
        2.2f},
+      // Twelve thin rays, as round a button that a guide points at: their fan needs three corners a ray.
+      {"rays",
+       Drawn(192, 192,
+             [](int x, int y) {
+               const float angle = std::atan2(y - 96.0f, x - 96.0f), ray = std::numbers::pi_v<float> / 6;
+               return std::hypot(x - 96.0f, y - 96.0f) < 88 && std::abs(std::remainder(angle, ray)) < 0.128f;
+             }),
+       2.5f},
       {"dot off the middle", Drawn(64, 32, [](int x, int y) { return std::hypot(x - 50, y - 8) < 6; }), 1},
   };
   for (const auto& [shape, picture, mostArea] : cases) {
     SCOPED_TRACE(shape);
     const std::vector<Corner> corners = OutlineOf(picture, kWidening);
     ASSERT_GE(corners.size(), 3);
-    EXPECT_LE(corners.size(), 24);
+    EXPECT_LE(corners.size(), 36);
     for (size_t i = 0; i < corners.size(); ++i) {
       const Corner from = corners[i], to = corners[(i + 1) % corners.size()];
       EXPECT_GT(from[0] * to[1] - from[1] * to[0], 0) << "corners run round the middle";

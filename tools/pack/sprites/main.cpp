@@ -34,7 +34,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 10;
+constexpr int kLayout = 11;
 /// How far smooth sampling and the next smaller level blend each texel into its neighbours.
 constexpr int kBlendedTexels = 4;
 

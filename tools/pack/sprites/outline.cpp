@@ -30,8 +30,9 @@ constexpr double kTurn = 2 * std::numbers::pi;
 /// costs about as many pixels as this share of the quad for each half of the picture's width that its spoke is long,
 /// for a picture a few hundred pixels across.
 constexpr double kSpokeCost = 0.01;
-/// Fewer would hardly follow a shape; more would cost more than they leave out.
-constexpr int kFewestCorners = 4, kMostCorners = 24;
+/// Fewer would hardly follow a shape; more would cost more than they leave out. A ring of twelve rays takes three a
+/// ray: two at its tip and one between it and the next.
+constexpr int kFewestCorners = 4, kMostCorners = 36;
 /// An outline is kept only where it leaves out this much of the quad.
 constexpr double kMostOfTheQuad = 0.9;
 
