@@ -230,6 +230,11 @@ void Painter::DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool soli
   GpuDevice::DrawTriangles(run.first, run.count);
 }
 
+const Asset<Material>& Painter::PlainMaterial() {
+  static const Asset<Material> material = Material::Create("PlainSprite");
+  return material;
+}
+
 const Material& Painter::ShadowMaterial() {
   static const auto shadow = Material::Create("Shadow");
   return *shadow;

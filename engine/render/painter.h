@@ -63,6 +63,8 @@ class Painter {
   static bool MovesWithTime(const Material& material);
   /// What every shadow is drawn with.
   static const Material& ShadowMaterial();
+  /// What shapes of one opaque colour with no picture are drawn with: they read no texel.
+  static const Asset<Material>& PlainMaterial();
 
   RenderPass pass = RenderPass::Blended;
   /// When set, meshes are drawn with this in place of their own material.

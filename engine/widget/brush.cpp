@@ -1,5 +1,6 @@
 #include "engine/widget/brush.h"
 
+#include "engine/render/painter.h"
 #include "engine/widget/graphic.h"
 #include "engine/widget/widget_walk.h"
 
@@ -8,11 +9,6 @@ namespace {
 
 const Asset<Material>& GreyMaterial() {
   static const Asset<Material> material = Material::Create("GraySprite");
-  return material;
-}
-
-const Asset<Material>& PlainMaterial() {
-  static const Asset<Material> material = Material::Create("PlainSprite");
   return material;
 }
 
@@ -38,7 +34,7 @@ void Brush::UsePicture(Asset<Texture> texture, Blend blend) {
 
 void Brush::UseColour(Color colour) {
   if (ownMaterial || Shade(colour).a < 255) return UsePicture(nullptr);
-  style.material = PlainMaterial();
+  style.material = Painter::PlainMaterial();
   style.texture = nullptr;
   style.blend = Blend::Opaque;
   list.SetStyle(style);

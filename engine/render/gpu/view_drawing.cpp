@@ -106,12 +106,6 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 /// goes off, each made a software rasteriser build its code in that frame.
 std::vector<DrawStyle> effectStylesAhead;
 
-/// What a widget of one opaque colour is drawn with, as a scope's shutters are.
-const Asset<Material>& PlainWidgetMaterial() {
-  static const Asset<Material> material = Material::Create("PlainSprite");
-  return material;
-}
-
 std::vector<DrawStyle> EffectStyles() {
   // Made small, with smaller levels as the effects' pages have: only the kind of texture and sampling counts.
   static const std::shared_ptr<Texture> page = [] {
@@ -128,7 +122,7 @@ std::vector<DrawStyle> EffectStyles() {
   }
   styles.push_back({});
   // A widget of one opaque colour replaces the pixels beneath it without a texture.
-  styles.push_back({.blend = Blend::Opaque, .depthTest = false, .material = PlainWidgetMaterial()});
+  styles.push_back({.blend = Blend::Opaque, .depthTest = false, .material = Painter::PlainMaterial()});
   return styles;
 }
 
@@ -154,7 +148,7 @@ std::vector<GpuProgram::Variant> ViewVariants() {
   if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
   if (air.sky) variants.push_back({*air.sky});
   if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
-  variants.push_back({*PlainWidgetMaterial()});
+  variants.push_back({*Painter::PlainMaterial()});
   return variants;
 }
 
