@@ -42,6 +42,9 @@ class Sprite : public Resource {
   /// For a sparse picture, such as a reticle's lines: rectangles, in fractions of it from its lower left corner,
   /// outside which it is wholly transparent. Empty when it claims none.
   std::vector<Rect> parts;
+  /// Where each of `parts` lies on the page, for a picture whose page holds its parts alone: it is drawn as them only.
+  /// Empty when the page holds it whole.
+  std::vector<Rect> partUvs;
   /// For a picture whose shape is ragged or pointed: corners, in halves of it from its middle, of a polygon that a fan
   /// from the middle covers and outside which it is wholly transparent, like `reach`. Empty when it claims none.
   std::vector<Vec2> outline;

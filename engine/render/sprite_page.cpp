@@ -30,7 +30,7 @@ constexpr int kStripBytes = 64 * 2048 * 4;
 /// Which topics' pages are kept and which go without smaller levels: read by the sprite packer, which marks them so
 /// in each topic's index.
 const ResourceKind kTopicsKind("sprite_topics", [](const Data& document) {
-  document.AllowKeys({"path", "kind", "kept", "screen_sized", "shown_larger"});
+  document.AllowKeys({"path", "kind", "kept", "screen_sized", "shown_larger", "in_parts"});
   return std::make_shared<Resource>();
 });
 

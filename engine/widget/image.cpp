@@ -129,6 +129,17 @@ float ShareOfQuad(const SpriteBand& band) {
   return area / 4;
 }
 
+/// A picture whose page holds only its parts, as much of each as `shown` (a fraction of it) covers.
+void PaintCutParts(Brush& brush, const Rect& area, const Rect& shown, const Sprite& sprite, Color colour) {
+  for (size_t i = 0; i < sprite.parts.size(); ++i) {
+    const Rect& part = sprite.parts[i];
+    const Rect kept = Overlap(part, shown);
+    if (kept.width <= 0 || kept.height <= 0) continue;
+    const Rect within = Between((kept.Min() - part.Min()) / part.Size(), (kept.Max() - part.Min()) / part.Size());
+    brush.AddRect(PartOf(area, kept), PartOf(sprite.partUvs[i], within), colour);
+  }
+}
+
 /// Only the band or the parts of the picture that show anything, whichever covers less, when the picture is drawn
 /// large enough for the pixels left out to outweigh the extra corners. False when it is drawn whole.
 bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour) {
@@ -188,7 +199,9 @@ void Image::Paint(Brush& brush) {
   const Rect area = sprite && preserveAspect ? FittedInto(Area(), sprite->size) : Area();
   const Rect uv = sprite ? sprite->uv : kWhole;
   const Rect part = UncoveredPart(fill, amount);
-  if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
+  if (sprite && !sprite->partUvs.empty()) {
+    PaintCutParts(brush, area, part, *sprite, colour);
+  } else if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
     const float sweep = 360 * amount;
     const float from = fill == Fill::Clockwise ? fillStart : fillStart - sweep;
     PaintSector(brush, area, uv, from, from + sweep, colour);

@@ -174,6 +174,23 @@ Image: {{colour: "#204080"}}
   }
 }
 
+TEST_F(WidgetDrawing, AReticleWhosePageHoldsOnlyItsPartsShowsEachLineWhereItIsDrawn) {
+  constexpr Color kBackground = Color::FromHex(0x204080);
+  Show(R"(
+Image: {colour: "#204080"}
+/Reticle: {rect: {size: 580}, Image: {sprite: scope_reticle}}
+)");
+  picture = Graphics::Capture();
+  // The four posts, a line and its ticks, at one pixel a unit from the middle.
+  for (const auto [x, y] : {std::pair{0, 220}, {220, 0}, {0, -220}, {-220, 0}, {0, 100}, {-100, 0}, {-40, 5}}) {
+    EXPECT_LT(SeenAt(x, y).ToVec4().b, 0.2f) << x << ", " << y;
+  }
+  EXPECT_GT(SeenAt(0, 0).r, 0.6f);
+  for (const auto [x, y] : {std::pair{100, 100}, {-150, 60}, {20, -250}, {250, 250}}) {
+    EXPECT_EQ(SeenAt(x, y), kBackground) << x << ", " << y;
+  }
+}
+
 TEST_F(WidgetDrawing, ASlicedPictureLeavesOutOnlyAMiddleThatShowsNothing) {
   constexpr Color kBackground = Color::FromHex(0x204080);
   Show(R"(
