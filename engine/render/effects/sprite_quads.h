@@ -22,8 +22,9 @@ struct SpriteBand {
   std::vector<Vec2> corners;
   std::vector<uint32_t> order;
 };
-/// The band round the middle in which the sprite shows anything, or the fan of its outline, whichever costs less to
-/// draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no claim.
+/// The band round the middle in which the sprite shows anything, or the triangles over its outline, whichever costs
+/// less to draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no
+/// claim.
 std::optional<SpriteBand> BandOf(const Sprite* sprite);
 
 /// The same picture, but covering only its band or outline, when that leaves out enough to pay for the extra corners.
