@@ -140,11 +140,12 @@ void AddBand(Brush& brush, const Rect& area, const Sprite& sprite, const SpriteB
 }
 
 /// Only the band or the parts of the picture that show anything, whichever covers less, when the picture is drawn
-/// large enough for the pixels left out to outweigh the extra corners. False when it is drawn whole.
-bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour) {
+/// large enough for the pixels left out to outweigh the extra corners; and its solid part apart, unless it is drawn in
+/// some other way than blended as it is. False when it is drawn whole.
+bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour, bool plainBlend) {
   constexpr float kLeastArea = 200 * 200;
   if (area.width * area.height < kLeastArea) return false;
-  if (HasSolidPart(sprite)) {
+  if (plainBlend && HasSolidPart(sprite)) {
     // The solid part reads no texel and, where the colour is whole, replaces what lies beneath it.
     const auto [band, solid] = SplitAtSolid(sprite);
     AddBand(brush, area, sprite, band, colour);
@@ -208,7 +209,7 @@ void Image::Paint(Brush& brush) {
     PaintTiled(brush, area, PartOf(area, part), *sprite, sprite->size * borderScale, colour);
   } else if (sprite && sliced && sprite->IsSliced()) {
     PaintSliced(brush, PartOf(area, part), *sprite, borderScale, colour);
-  } else if (!sprite || fill != Fill::None || !PaintBand(brush, area, *sprite, colour)) {
+  } else if (!sprite || fill != Fill::None || !PaintBand(brush, area, *sprite, colour, !additive && !material)) {
     brush.AddRect(PartOf(area, part), PartOf(uv, part), colour);
   }
 }

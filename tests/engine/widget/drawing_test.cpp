@@ -153,20 +153,23 @@ namespace {
 TEST_F(WidgetDrawing, ALargePictureWithAClearMiddleOrSparseLinesLooksAsIfItWereDrawnWhole) {
   // A fill that uncovers everything draws the whole quad, as every picture once was. The ring is drawn as its band or
   // its parts, the reticle's lines and the lopsided sight as their parts, and the scope's tube as its band and, apart,
-  // its solid corners, which blend as the picture would while they fade; a picture of one colour is all solid part.
+  // its solid corners, which blend as the picture would while they fade, and are left in it when it adds its light; a
+  // picture of one colour is all solid part.
   struct Case {
-    std::string_view sprite, colour;
+    std::string_view sprite, look;
     int least;
   };
-  for (const auto& [sprite, colour, least] :
-       {Case{"fx_ring", "white", 1000}, Case{"scope_reticle", "white", 500}, Case{"sight_lob", "white", 500},
-        Case{"scope_tube", "white", 20000}, Case{"scope_tube", "\"#ffffff80\"", 20000}, Case{"white", "ink", 80000}}) {
+  for (const auto& [sprite, look, least] :
+       {Case{"fx_ring", "colour: white", 1000}, Case{"scope_reticle", "colour: white", 500},
+        Case{"sight_lob", "colour: white", 500}, Case{"scope_tube", "colour: white", 20000},
+        Case{"scope_tube", "colour: \"#ffffff80\"", 20000}, Case{"scope_tube", "additive: true", 20000},
+        Case{"white", "colour: ink", 80000}}) {
     Show(fmt::format(R"(
 Image: {{colour: "#204080"}}
-/Band: {{rect: {{at: [-160, 0], size: 300}}, Image: {{sprite: {0}, colour: {1}}}}}
-/Whole: {{rect: {{at: [160, 0], size: 300}}, Image: {{sprite: {0}, colour: {1}, fill: from_left}}}}
+/Band: {{rect: {{at: [-160, 0], size: 300}}, Image: {{sprite: {0}, {1}}}}}
+/Whole: {{rect: {{at: [160, 0], size: 300}}, Image: {{sprite: {0}, {1}, fill: from_left}}}}
 )",
-                     sprite, colour));
+                     sprite, look));
     picture = Graphics::Capture();
     EXPECT_GT(Graphics::Counts().triangles, 2 + 2 + 8) << sprite;
     int shown = 0;
@@ -174,7 +177,7 @@ Image: {{colour: "#204080"}}
       for (int x = -150; x < 150; ++x) {
         const Color band = SeenAt(x - 160, y), whole = SeenAt(x + 160, y);
         ASSERT_LT(glm::distance(band.ToVec4(), whole.ToVec4()), 2.5f / 255)
-            << sprite << " in " << colour << ": " << x << ", " << y;
+            << sprite << " with " << look << ": " << x << ", " << y;
         shown += band != Color::FromHex(0x204080);
       }
     }
