@@ -48,6 +48,10 @@ class Sprite : public Resource {
   /// Triangles that cover the outline's polygon, three of its corners each, with shorter edges between them than the
   /// spokes of the fan from the middle. Empty for the fan.
   std::vector<uint32_t> cover;
+  /// For a picture whose outer part is opaque and of one colour, such as a scope's tube round its lens: how far from
+  /// its middle, in halves of its width and height, that part begins, and its colour. The default claims none.
+  float solidFrom = 2;
+  Color solidColour = kWhite;
   std::function<std::shared_ptr<Texture>()> makeTexture;
   /// Does the work of `makeTexture` on another thread, for a picture that can be made there.
   std::function<std::future<std::shared_ptr<Texture>>()> startTexture;

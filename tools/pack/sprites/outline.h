@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tools/pack/sprites/picture.h"
@@ -19,5 +20,13 @@ std::vector<std::array<float, 2>> OutlineOf(const Picture& picture, int widening
 /// fan from the middle are longer: twice as long round a ring of rays, whose corners dip near the middle between them,
 /// and longer even round a regular polygon. Empty for a polygon that is not simple.
 std::vector<uint32_t> CoverOf(const std::vector<std::array<float, 2>>& outline);
+/// Of a picture whose outer part is opaque and of one colour, as a scope's tube round its lens is: the distance from
+/// its middle, in halves of its width and height, beyond which every texel is that colour, each other texel widened by
+/// `widening` texels on every side; and the colour. None when that part would be too small to draw on its own.
+struct SolidPart {
+  float from;
+  Picture::Pixel colour;
+};
+std::optional<SolidPart> SolidPartOf(const Picture& picture, int widening);
 
 }  // namespace pack
