@@ -1,7 +1,5 @@
 #include "engine/render/gpu/view_drawing.h"
 
-#include <array>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
@@ -104,17 +102,14 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 }
 
 /// The ways of drawing that only effects use in a battle's view, each against the solid things' depth: flakes, glows,
-/// large flakes read at their largest level alone, puffs and glows that work out their pictures, and chunks with no
-/// texture. Met first as a muzzle flash or a blast goes off, each made a software rasteriser build its code in that
-/// frame.
+/// large flakes read at their largest level alone, puffs that work out their picture, and chunks with no texture. Met
+/// first as a muzzle flash or a blast goes off, each made a software rasteriser build its code in that frame.
 std::vector<DrawStyle> effectStylesAhead;
 
-/// Puffs of smoke, fire and dust, and glows, work out their pictures with programs of their own.
-const std::array<std::pair<Asset<Material>, Blend>, 2>& DrawnPictures() {
-  static const std::array<std::pair<Asset<Material>, Blend>, 2> drawn{
-      std::pair{Material::Create("PuffSprite"), Blend::Alpha},
-      std::pair{Material::Create("GlowSprite"), Blend::Additive}};
-  return drawn;
+/// Puffs of smoke, fire and dust work out their picture with a program of their own.
+const Asset<Material>& PuffMaterial() {
+  static const Asset<Material> material = Material::Create("PuffSprite");
+  return material;
 }
 
 std::vector<DrawStyle> EffectStyles() {
@@ -131,11 +126,7 @@ std::vector<DrawStyle> EffectStyles() {
       styles.push_back({.texture = page, .blend = blend, .largestLevel = largest});
     }
   }
-  for (const auto& [material, blend] : DrawnPictures()) {
-    for (const bool largest : {false, true}) {
-      styles.push_back({.texture = page, .blend = blend, .material = material, .largestLevel = largest});
-    }
-  }
+  styles.push_back({.texture = page, .material = PuffMaterial()});
   styles.push_back({});
   // A widget of one opaque colour replaces the pixels beneath it without a texture.
   styles.push_back({.blend = Blend::Opaque, .depthTest = false, .material = Painter::PlainMaterial()});
@@ -165,7 +156,7 @@ std::vector<GpuProgram::Variant> ViewVariants() {
   if (air.sky) variants.push_back({*air.sky});
   if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
   variants.push_back({*Painter::PlainMaterial()});
-  for (const auto& [material, blend] : DrawnPictures()) variants.push_back({*material});
+  variants.push_back({*PuffMaterial()});
   return variants;
 }
 

@@ -188,33 +188,29 @@ TEST_F(Drawing, SortingOrderBeatsDistanceAmongBlendedThings) {
   EXPECT_LT(SeenAt(0, 0).r, 0.05f);
 }
 
-// Puffs and glows work out their pictures rather than reading them: the same shapes, but for the softening of the
-// puff's edges, which reading a page made smaller for this small window blurs more.
-TEST_F(Drawing, APictureWorkedOutLooksAsTheOneReadDoes) {
+// A puff works out its picture rather than reading it: the same rounds, but for the softening of their edges, which
+// reading a page made smaller for this small window blurs more.
+TEST_F(Drawing, APuffWorkedOutLooksAsItsPictureDoes) {
   floor->SetActive(false);
-  for (const std::string_view drawn : {"sprite: fx_puff, material: {shader: PuffSprite}",
-                                       "sprite: fx_glow, additive: true, material: {shader: GlowSprite}"}) {
-    const std::string read(drawn.substr(0, drawn.find(", material")));
-    std::vector<std::shared_ptr<Texture>> pictures;
-    for (const std::string_view particle : {std::string_view(read), drawn}) {
-      const auto effect = SpawnFromText(
-          fmt::format("{{at: [0, 10, 0], Particles: {{burst: 1, size: 60, speed: 0, lifetime: 9, {}}}}}", particle));
-      RunFrames(1);
-      pictures.push_back(Graphics::Capture());
-      effect->SetActive(false);
-    }
-    int shown = 0, unlike = 0;
-    for (int y = 0; y < 64; ++y) {
-      for (int x = 0; x < 64; ++x) {
-        const Vec4 seen = pictures[0]->PixelAt(x, y).ToVec4(), made = pictures[1]->PixelAt(x, y).ToVec4();
-        shown += seen.g > 0.5f;
-        unlike += glm::distance(seen, made) > 0.3f;
-        EXPECT_LT(glm::distance(seen, made), 0.5f) << drawn << " at " << x << ", " << y;
-      }
-    }
-    EXPECT_GT(shown, 64 * 64 / 10) << drawn;
-    EXPECT_LT(unlike, 64 * 64 / 100) << drawn;
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (const std::string_view material : {"", ", material: {shader: PuffSprite}"}) {
+    const auto puff = SpawnFromText(fmt::format(
+        "{{at: [0, 10, 0], Particles: {{burst: 1, sprite: fx_puff, size: 60, speed: 0, lifetime: 9{}}}}}", material));
+    RunFrames(1);
+    pictures.push_back(Graphics::Capture());
+    puff->SetActive(false);
   }
+  int shown = 0, unlike = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Vec4 read = pictures[0]->PixelAt(x, y).ToVec4(), made = pictures[1]->PixelAt(x, y).ToVec4();
+      shown += read.g > 0.5f;
+      unlike += glm::distance(read, made) > 0.3f;
+      EXPECT_LT(glm::distance(read, made), 0.5f) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(shown, 64 * 64 / 3);
+  EXPECT_LT(unlike, 64 * 64 / 100);
 }
 
 TEST_F(Drawing, OverlappingShadowsDarkenOnceAndTheLowestQualityHasNone) {
