@@ -35,6 +35,12 @@ std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::pa
   for (const auto& corner : entry.value("outline", nlohmann::json::array())) {
     sprite->outline.emplace_back(corner[0].get<float>(), corner[1].get<float>());
   }
+  if (entry.contains("solid")) {
+    const auto& solid = entry["solid"];
+    sprite->solidFrom = solid["from"].get<float>();
+    const auto channel = [&](int index) { return solid["colour"][index].get<int>(); };
+    sprite->solidColour = Color::FromBytes(channel(0), channel(1), channel(2));
+  }
   sprite->makeTexture = [file = folder / entry["page"].get<std::string>()] { return SpritePage::At(file); };
   return sprite;
 }

@@ -45,6 +45,10 @@ class Sprite : public Resource {
   /// For a picture whose shape is ragged or pointed: corners, in halves of it from its middle, of a polygon that a fan
   /// from the middle covers and outside which it is wholly transparent, like `reach`. Empty when it claims none.
   std::vector<Vec2> outline;
+  /// For a picture whose outer part is opaque and of one colour, such as a scope's tube round its lens: how far from
+  /// its middle, in halves of its width and height, that part begins, and its colour. The default claims none.
+  float solidFrom = 2;
+  Color solidColour = kWhite;
   std::function<std::shared_ptr<Texture>()> makeTexture;
   /// Does the work of `makeTexture` on another thread, for a picture that can be made there.
   std::function<std::future<std::shared_ptr<Texture>>()> startTexture;

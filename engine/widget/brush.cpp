@@ -33,10 +33,10 @@ void Brush::UsePicture(Asset<Texture> texture, Blend blend) {
 }
 
 void Brush::UseColour(Color colour) {
-  if (ownMaterial || Shade(colour).a < 255) return UsePicture(nullptr);
+  if (ownMaterial) return UsePicture(nullptr);
   style.material = Painter::PlainMaterial();
   style.texture = nullptr;
-  style.blend = Blend::Opaque;
+  style.blend = Shade(colour).a < 255 ? Blend::Alpha : Blend::Opaque;
   list.SetStyle(style);
 }
 

@@ -129,11 +129,30 @@ float ShareOfQuad(const SpriteBand& band) {
   return area / 4;
 }
 
+void AddBand(Brush& brush, const Rect& area, const Sprite& sprite, const SpriteBand& band, Color colour) {
+  std::vector<Vec2> points, uvs;
+  for (const Vec2& corner : band.corners) {
+    const Vec2 fraction = corner * 0.5f + 0.5f;
+    points.push_back(area.Min() + area.Size() * fraction);
+    uvs.push_back(sprite.UvAt(fraction));
+  }
+  brush.AddTriangles(points, uvs, band.order, colour);
+}
+
 /// Only the band or the parts of the picture that show anything, whichever covers less, when the picture is drawn
-/// large enough for the pixels left out to outweigh the extra corners. False when it is drawn whole.
-bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour) {
+/// large enough for the pixels left out to outweigh the extra corners; and its solid part apart, unless it is drawn in
+/// some other way than blended as it is. False when it is drawn whole.
+bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour, bool plainBlend) {
   constexpr float kLeastArea = 200 * 200;
   if (area.width * area.height < kLeastArea) return false;
+  if (plainBlend && HasSolidPart(sprite)) {
+    // The solid part reads no texel and, where the colour is whole, replaces what lies beneath it.
+    const auto [band, solid] = SplitAtSolid(sprite);
+    AddBand(brush, area, sprite, band, colour);
+    brush.UseColour(colour * sprite.solidColour);
+    AddBand(brush, area, sprite, solid, colour * sprite.solidColour);
+    return true;
+  }
   const std::optional<SpriteBand> band = BandOf(&sprite);
   float partsShare = 0;
   for (const Rect& part : sprite.parts) partsShare += part.width * part.height;
@@ -142,13 +161,7 @@ bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colou
     return true;
   }
   if (!band) return false;
-  std::vector<Vec2> points, uvs;
-  for (const Vec2& corner : band->corners) {
-    const Vec2 fraction = corner * 0.5f + 0.5f;
-    points.push_back(area.Min() + area.Size() * fraction);
-    uvs.push_back(sprite.UvAt(fraction));
-  }
-  brush.AddTriangles(points, uvs, band->order, colour);
+  AddBand(brush, area, sprite, *band, colour);
   return true;
 }
 
@@ -196,7 +209,7 @@ void Image::Paint(Brush& brush) {
     PaintTiled(brush, area, PartOf(area, part), *sprite, sprite->size * borderScale, colour);
   } else if (sprite && sliced && sprite->IsSliced()) {
     PaintSliced(brush, PartOf(area, part), *sprite, borderScale, colour);
-  } else if (!sprite || fill != Fill::None || !PaintBand(brush, area, *sprite, colour)) {
+  } else if (!sprite || fill != Fill::None || !PaintBand(brush, area, *sprite, colour, !additive && !material)) {
     brush.AddRect(PartOf(area, part), PartOf(uv, part), colour);
   }
 }

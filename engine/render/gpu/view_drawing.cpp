@@ -128,13 +128,15 @@ std::vector<DrawStyle> EffectStyles() {
   }
   styles.push_back({.texture = page, .material = PuffMaterial()});
   styles.push_back({});
-  // A widget of one opaque colour replaces the pixels beneath it without a texture.
-  styles.push_back({.blend = Blend::Opaque, .depthTest = false, .material = Painter::PlainMaterial()});
+  // A widget of one colour reads no texture: an opaque one replaces the pixels beneath it, a faded one blends.
+  for (const Blend blend : {Blend::Alpha, Blend::Opaque}) {
+    styles.push_back({.blend = blend, .depthTest = false, .material = Painter::PlainMaterial()});
+  }
   return styles;
 }
 
 /// The materials of the running scenes' models, sky and shadows, each as its draws will use it, and that of a widget of
-/// one opaque colour, which a battle may first show in its middle. Reads the sky's and the shadows' own the first time.
+/// one colour, which a battle may first show in its middle. Reads the sky's and the shadows' own the first time.
 std::vector<GpuProgram::Variant> ViewVariants() {
   constexpr int kShadowQuality = 1;
   const Atmosphere& air = Environment::CurrentAtmosphere();

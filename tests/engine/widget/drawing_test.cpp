@@ -1,5 +1,6 @@
 #include "engine/asset/resources.h"
 #include "engine/platform/window.h"
+#include "engine/render/effects/sprite_quads.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -151,27 +152,38 @@ namespace {
 
 TEST_F(WidgetDrawing, ALargePictureWithAClearMiddleOrSparseLinesLooksAsIfItWereDrawnWhole) {
   // A fill that uncovers everything draws the whole quad, as every picture once was. The ring is drawn as its band or
-  // its parts, the reticle's lines and the lopsided sight as their parts.
-  for (const auto& [sprite, least] :
-       {std::pair{"fx_ring", 1000}, std::pair{"scope_reticle", 500}, std::pair{"sight_lob", 500}}) {
+  // its parts, the reticle's lines and the lopsided sight as their parts, and the scope's tube as its band and, apart,
+  // its solid corners, which blend as the picture would while they fade, and are left in it when it adds its light; a
+  // picture of one colour is all solid part.
+  struct Case {
+    std::string_view sprite, look;
+    int least;
+  };
+  for (const auto& [sprite, look, least] :
+       {Case{"fx_ring", "colour: white", 1000}, Case{"scope_reticle", "colour: white", 500},
+        Case{"sight_lob", "colour: white", 500}, Case{"scope_tube", "colour: white", 20000},
+        Case{"scope_tube", "colour: \"#ffffff80\"", 20000}, Case{"scope_tube", "additive: true", 20000},
+        Case{"white", "colour: ink", 80000}}) {
     Show(fmt::format(R"(
 Image: {{colour: "#204080"}}
-/Band: {{rect: {{at: [-160, 0], size: 300}}, Image: {{sprite: {0}}}}}
-/Whole: {{rect: {{at: [160, 0], size: 300}}, Image: {{sprite: {0}, fill: from_left}}}}
+/Band: {{rect: {{at: [-160, 0], size: 300}}, Image: {{sprite: {0}, {1}}}}}
+/Whole: {{rect: {{at: [160, 0], size: 300}}, Image: {{sprite: {0}, {1}, fill: from_left}}}}
 )",
-                     sprite));
+                     sprite, look));
     picture = Graphics::Capture();
     EXPECT_GT(Graphics::Counts().triangles, 2 + 2 + 8) << sprite;
     int shown = 0;
     for (int y = -150; y < 150; ++y) {
       for (int x = -150; x < 150; ++x) {
         const Color band = SeenAt(x - 160, y), whole = SeenAt(x + 160, y);
-        ASSERT_LT(glm::distance(band.ToVec4(), whole.ToVec4()), 2.5f / 255) << sprite << ": " << x << ", " << y;
+        ASSERT_LT(glm::distance(band.ToVec4(), whole.ToVec4()), 2.5f / 255)
+            << sprite << " with " << look << ": " << x << ", " << y;
         shown += band != Color::FromHex(0x204080);
       }
     }
     EXPECT_GT(shown, least) << sprite;
   }
+  EXPECT_TRUE(HasSolidPart(*Resources::Require<Sprite>("scope_tube")));
 }
 
 TEST_F(WidgetDrawing, ASlicedPictureLeavesOutOnlyAMiddleThatShowsNothing) {

@@ -99,5 +99,33 @@ TEST(SpriteOutline, IsNoneForAPictureThatFillsItsQuadOrShowsNothing) {
   EXPECT_TRUE(OutlineOf(Drawn(32, 32, [](int, int) { return false; }), 2).empty());
 }
 
+TEST(SpriteSolidPart, BeginsBeyondEveryWidenedTexelOfAnotherColour) {
+  constexpr int kWidening = 2;
+  constexpr Picture::Pixel kDark{20, 30, 50, 255}, kRim{90, 90, 90, 255}, kLens{255, 255, 255, 40};
+  // A lens of 40 texels' radius in a rim 8 wide, in a dark square of 128.
+  const auto tube = [&](int x, int y) {
+    const float distance = std::hypot(x + 0.5f - 64, y + 0.5f - 64);
+    return distance < 40 ? kLens : distance < 48 ? kRim : kDark;
+  };
+  const auto picture = [](const std::function<Picture::Pixel(int, int)>& colour) {
+    Picture drawn(128, 128);
+    for (int y = 0; y < 128; ++y) {
+      for (int x = 0; x < 128; ++x) drawn.At(x, y) = colour(x, y);
+    }
+    return drawn;
+  };
+  const std::optional<SolidPart> solid = SolidPartOf(picture(tube), kWidening);
+  ASSERT_TRUE(solid);
+  EXPECT_EQ(solid->colour, kDark);
+  // The rim's farthest texel reaches 48 out, and its widened corner a little more than 50: of the 64 of a half.
+  EXPECT_GT(solid->from, 50.0f / 64);
+  EXPECT_LT(solid->from, 53.0f / 64);
+
+  // A speck of another colour near a corner, or a corner that is not opaque, leaves too little of one colour.
+  EXPECT_FALSE(SolidPartOf(picture([&](int x, int y) { return x == 120 && y == 10 ? kRim : tube(x, y); }), 2));
+  EXPECT_FALSE(SolidPartOf(picture([&](int x, int y) { return x + y > 240 ? kLens : tube(x, y); }), 2));
+  EXPECT_FALSE(SolidPartOf(picture([&](int x, int y) { return x == 0 && y == 0 ? kLens : tube(x, y); }), 2));
+}
+
 }  // namespace
 }  // namespace pack

@@ -34,7 +34,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 11;
+constexpr int kLayout = 12;
 /// How far smooth sampling and the next smaller level blend each texel into its neighbours.
 constexpr int kBlendedTexels = 4;
 
@@ -233,6 +233,10 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
     if (auto parts = PartsOf(pictures[i]); !parts.empty()) index["sprites"][drawings[i].name]["parts"] = parts;
     if (auto outline = OutlineOf(pictures[i], kBlendedTexels); !outline.empty()) {
       index["sprites"][drawings[i].name]["outline"] = outline;
+    }
+    if (auto solid = SolidPartOf(pictures[i], kBlendedTexels)) {
+      const auto& [r, g, b, a] = solid->colour;
+      index["sprites"][drawings[i].name]["solid"] = {{"from", solid->from}, {"colour", {r, g, b}}};
     }
   }
   if (!engine::WriteFile(folder / "index.json", index.dump())) {

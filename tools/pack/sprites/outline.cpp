@@ -244,4 +244,24 @@ std::vector<std::array<float, 2>> OutlineOf(const Picture& picture, int widening
   return corners;
 }
 
+std::optional<SolidPart> SolidPartOf(const Picture& picture, int widening) {
+  // What lies beyond a circle this far out, within the quad, is too little to pay for a draw of its own.
+  constexpr float kFarthest = 1.2f;
+  if (picture.width == 0 || picture.height == 0) return std::nullopt;
+  const Picture::Pixel colour = picture.At(0, 0);
+  if (colour[3] != 255) return std::nullopt;
+  const float halfWidth = picture.width / 2.0f, halfHeight = picture.height / 2.0f;
+  float from = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y) == colour) continue;
+      const float acrossX = std::max(std::abs(x - widening - halfWidth), std::abs(x + 1 + widening - halfWidth));
+      const float acrossY = std::max(std::abs(y - widening - halfHeight), std::abs(y + 1 + widening - halfHeight));
+      from = std::max(from, std::hypot(acrossX / halfWidth, acrossY / halfHeight));
+    }
+  }
+  if (from > kFarthest) return std::nullopt;
+  return SolidPart{from, colour};
+}
+
 }  // namespace pack
