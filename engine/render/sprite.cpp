@@ -35,6 +35,7 @@ std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::pa
   for (const auto& corner : entry.value("outline", nlohmann::json::array())) {
     sprite->outline.emplace_back(corner[0].get<float>(), corner[1].get<float>());
   }
+  sprite->cover = entry.value("cover", std::vector<uint32_t>());
   if (entry.contains("solid")) {
     const auto& solid = entry["solid"];
     sprite->solidFrom = solid["from"].get<float>();

@@ -45,6 +45,9 @@ class Sprite : public Resource {
   /// For a picture whose shape is ragged or pointed: corners, in halves of it from its middle, of a polygon that a fan
   /// from the middle covers and outside which it is wholly transparent, like `reach`. Empty when it claims none.
   std::vector<Vec2> outline;
+  /// Triangles that cover the outline's polygon, three of its corners each, with shorter edges between them than the
+  /// spokes of the fan from the middle. Empty for the fan.
+  std::vector<uint32_t> cover;
   /// For a picture whose outer part is opaque and of one colour, such as a scope's tube round its lens: how far from
   /// its middle, in halves of its width and height, that part begins, and its colour. The default claims none.
   float solidFrom = 2;

@@ -97,10 +97,12 @@ std::optional<SpriteBand> RingOf(const Sprite& sprite, float reach) {
   return band;
 }
 
-SpriteBand FanOf(const std::vector<Vec2>& outline) {
-  SpriteBand fan{outline, {}};
+/// The triangles packed with the outline, or else the fan from the middle to its corners.
+SpriteBand CoverOf(const Sprite& sprite) {
+  if (!sprite.cover.empty()) return {sprite.outline, sprite.cover};
+  SpriteBand fan{sprite.outline, {}};
   fan.corners.emplace_back(0);
-  const auto count = static_cast<uint32_t>(outline.size());
+  const auto count = static_cast<uint32_t>(sprite.outline.size());
   for (uint32_t i = 0; i < count; ++i) fan.order.insert(fan.order.end(), {count, i, (i + 1) % count});
   return fan;
 }
@@ -137,8 +139,8 @@ std::optional<SpriteBand> BandOf(const Sprite* sprite) {
   if (!sprite) return std::nullopt;
   std::optional<SpriteBand> band = RingOf(*sprite, sprite->reach.y);
   if (!sprite->outline.empty()) {
-    SpriteBand fan = FanOf(sprite->outline);
-    if (CostOf(fan) < (band ? CostOf(*band) : kQuadCost)) band = std::move(fan);
+    SpriteBand cover = CoverOf(*sprite);
+    if (CostOf(cover) < (band ? CostOf(*band) : kQuadCost)) band = std::move(cover);
   }
   return band;
 }

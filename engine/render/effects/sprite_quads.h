@@ -23,8 +23,9 @@ struct SpriteBand {
   std::vector<Vec2> corners;
   std::vector<uint32_t> order;
 };
-/// The band round the middle in which the sprite shows anything, or the fan of its outline, whichever costs less to
-/// draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no claim.
+/// The band round the middle in which the sprite shows anything, or the triangles over its outline, whichever costs
+/// less to draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no
+/// claim.
 std::optional<SpriteBand> BandOf(const Sprite* sprite);
 
 /// Whether the sprite's outer part is of one opaque colour, which is cheaper drawn as shapes of that colour.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 
 #include "tools/pack/sprites/outline.h"
@@ -40,6 +41,13 @@ float AreaOf(const std::vector<Corner>& corners) {
   return area / 2;
 }
 
+Picture Rays() {
+  return Drawn(192, 192, [](int x, int y) {
+    const float angle = std::atan2(y - 96.0f, x - 96.0f), ray = std::numbers::pi_v<float> / 6;
+    return std::hypot(x - 96.0f, y - 96.0f) < 88 && std::abs(std::remainder(angle, ray)) < 0.128f;
+  });
+}
+
 TEST(SpriteOutline, HoldsEveryWidenedTexelOfARaggedOrPointedShapeAndLittleElse) {
   constexpr int kWidening = 2;
   struct Case {
@@ -58,13 +66,7 @@ TEST(SpriteOutline, HoldsEveryWidenedTexelOfARaggedOrPointedShapeAndLittleElse) 
              }),
        2.2f},
       // Twelve thin rays, as round a button that a guide points at: their fan needs three corners a ray.
-      {"rays",
-       Drawn(192, 192,
-             [](int x, int y) {
-               const float angle = std::atan2(y - 96.0f, x - 96.0f), ray = std::numbers::pi_v<float> / 6;
-               return std::hypot(x - 96.0f, y - 96.0f) < 88 && std::abs(std::remainder(angle, ray)) < 0.128f;
-             }),
-       2.5f},
+      {"rays", Rays(), 2.5f},
       {"dot off the middle", Drawn(64, 32, [](int x, int y) { return std::hypot(x - 50, y - 8) < 6; }), 1},
   };
   for (const auto& [shape, picture, mostArea] : cases) {
@@ -91,6 +93,49 @@ TEST(SpriteOutline, HoldsEveryWidenedTexelOfARaggedOrPointedShapeAndLittleElse) 
       }
     }
     EXPECT_LT(AreaOf(corners), mostArea);
+  }
+}
+
+TEST(SpriteOutline, CoverTilesItsPolygonWithShorterEdgesBetweenItsTrianglesThanTheFansSpokes) {
+  // Eight wide rays with shallow notches between them, which a triangle between the tips either side would cross.
+  std::vector<Corner> wide;
+  for (int ray = 0; ray < 8; ++ray) {
+    const float angle = std::numbers::pi_v<float> / 4 * ray;
+    for (const auto& [turn, reach] : {std::pair{0.0f, 0.9f}, std::pair{0.06f, 1.0f}, std::pair{0.725f, 1.0f}}) {
+      wide.push_back({reach * std::cos(angle + turn), reach * std::sin(angle + turn)});
+    }
+  }
+  struct Case {
+    std::string_view shape;
+    std::vector<Corner> outline;
+    // Of the length of the fan's spokes: thin rays' dip far nearer the middle than wide ones'.
+    float mostEdges;
+  };
+  for (const auto& [shape, outline, mostEdges] :
+       {Case{"rays", OutlineOf(Rays(), 2), 0.6f}, Case{"wide rays", wide, 0.8f}}) {
+    SCOPED_TRACE(shape);
+    const std::vector<uint32_t> cover = CoverOf(outline);
+    ASSERT_EQ(cover.size(), 3 * (outline.size() - 2));
+    // Triangles that all turn the way the outline does and add up to its area tile it, with no overlap and no gap.
+    float area = 0, inner = 0, spokes = 0;
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t i = 0; i < cover.size(); i += 3) {
+      const Corner a = outline[cover[i]], b = outline[cover[i + 1]], c = outline[cover[i + 2]];
+      const float turned = (b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]);
+      EXPECT_GT(turned, 0);
+      area += turned / 2;
+      for (int k = 0; k < 3; ++k) {
+        const uint32_t from = cover[i + k], to = cover[i + (k + 1) % 3];
+        ++edges[{std::min(from, to), std::max(from, to)}];
+      }
+    }
+    EXPECT_NEAR(area, AreaOf(outline), 1e-4f);
+    for (const auto& [edge, triangles] : edges) {
+      const Corner from = outline[edge.first], to = outline[edge.second];
+      if (triangles == 2) inner += std::hypot(to[0] - from[0], to[1] - from[1]);
+    }
+    for (const Corner& corner : outline) spokes += std::hypot(corner[0], corner[1]);
+    EXPECT_LT(inner, mostEdges * spokes);
   }
 }
 

@@ -34,7 +34,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 12;
+constexpr int kLayout = 13;
 /// How far smooth sampling and the next smaller level blend each texel into its neighbours.
 constexpr int kBlendedTexels = 4;
 
@@ -233,6 +233,7 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
     if (auto parts = PartsOf(pictures[i]); !parts.empty()) index["sprites"][drawings[i].name]["parts"] = parts;
     if (auto outline = OutlineOf(pictures[i], kBlendedTexels); !outline.empty()) {
       index["sprites"][drawings[i].name]["outline"] = outline;
+      if (auto cover = CoverOf(outline); !cover.empty()) index["sprites"][drawings[i].name]["cover"] = cover;
     }
     if (auto solid = SolidPartOf(pictures[i], kBlendedTexels)) {
       const auto& [r, g, b, a] = solid->colour;
