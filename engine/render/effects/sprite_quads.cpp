@@ -13,6 +13,12 @@ namespace engine {
 void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, Asset<Material> material,
                   bool depthTest) {
   list.Clear();
+  // A shader that works its picture out rather than reading it is told where on the page the picture lies.
+  constexpr std::string_view kPictureArea = "_PictureArea";
+  if (material && sprite && material->Has(kPictureArea)) {
+    const Vec4 area(sprite->uv.Min(), sprite->uv.Size());
+    if (material->GetVector(kPictureArea) != area) material->SetVector(kPictureArea, area);
+  }
   list.SetStyle({.texture = sprite ? sprite->GetTexture() : nullptr,
                  .blend = additive ? Blend::Additive : Blend::Alpha,
                  .depthTest = depthTest,

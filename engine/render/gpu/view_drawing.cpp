@@ -102,9 +102,15 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 }
 
 /// The ways of drawing that only effects use in a battle's view, each against the solid things' depth: flakes, glows,
-/// large flakes read at their largest level alone, and chunks with no texture. Met first as a muzzle flash or a blast
-/// goes off, each made a software rasteriser build its code in that frame.
+/// large flakes read at their largest level alone, puffs that work out their picture, and chunks with no texture. Met
+/// first as a muzzle flash or a blast goes off, each made a software rasteriser build its code in that frame.
 std::vector<DrawStyle> effectStylesAhead;
+
+/// Puffs of smoke, fire and dust work out their picture with a program of their own.
+const Asset<Material>& PuffMaterial() {
+  static const Asset<Material> material = Material::Create("PuffSprite");
+  return material;
+}
 
 std::vector<DrawStyle> EffectStyles() {
   // Made small, with smaller levels as the effects' pages have: only the kind of texture and sampling counts.
@@ -120,6 +126,7 @@ std::vector<DrawStyle> EffectStyles() {
       styles.push_back({.texture = page, .blend = blend, .largestLevel = largest});
     }
   }
+  styles.push_back({.texture = page, .material = PuffMaterial()});
   styles.push_back({});
   // A widget of one colour reads no texture: an opaque one replaces the pixels beneath it, a faded one blends.
   for (const Blend blend : {Blend::Alpha, Blend::Opaque}) {
@@ -151,6 +158,7 @@ std::vector<GpuProgram::Variant> ViewVariants() {
   if (air.sky) variants.push_back({*air.sky});
   if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
   variants.push_back({*Painter::PlainMaterial()});
+  variants.push_back({*PuffMaterial()});
   return variants;
 }
 

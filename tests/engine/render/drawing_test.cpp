@@ -188,6 +188,31 @@ TEST_F(Drawing, SortingOrderBeatsDistanceAmongBlendedThings) {
   EXPECT_LT(SeenAt(0, 0).r, 0.05f);
 }
 
+// A puff works out its picture rather than reading it: the same rounds, but for the softening of their edges, which
+// reading a page made smaller for this small window blurs more.
+TEST_F(Drawing, APuffWorkedOutLooksAsItsPictureDoes) {
+  floor->SetActive(false);
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (const std::string_view material : {"", ", material: {shader: PuffSprite}"}) {
+    const auto puff = SpawnFromText(fmt::format(
+        "{{at: [0, 10, 0], Particles: {{burst: 1, sprite: fx_puff, size: 60, speed: 0, lifetime: 9{}}}}}", material));
+    RunFrames(1);
+    pictures.push_back(Graphics::Capture());
+    puff->SetActive(false);
+  }
+  int shown = 0, unlike = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Vec4 read = pictures[0]->PixelAt(x, y).ToVec4(), made = pictures[1]->PixelAt(x, y).ToVec4();
+      shown += read.g > 0.5f;
+      unlike += glm::distance(read, made) > 0.3f;
+      EXPECT_LT(glm::distance(read, made), 0.5f) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(shown, 64 * 64 / 3);
+  EXPECT_LT(unlike, 64 * 64 / 100);
+}
+
 TEST_F(Drawing, OverlappingShadowsDarkenOnceAndTheLowestQualityHasNone) {
   SpawnFromText("Environment: {sunDirection: [1, -1, 0], shadowColor: black 0.5}");
   SpawnFromText("model: {box: 6, at: [0, 20, 2], shadow: true}");
