@@ -251,6 +251,7 @@ void Particles::AddFlake(const Particle& particle, const Viewpoint& view, Vec3 f
     up = turn * kUp;
   }
   if (flutter > 0) extent.y *= std::cos(kPi * (particle.age * flutter + particle.tumbleAxis.x));
+  if (!view.MayShow(particle.position, glm::length(extent))) return;
   // A flake that faces the view and is drawn as large as its picture or larger spares the rasteriser choosing a level
   // of it for each pixel. A picture that its shader works out is read at no level, and is drawn in one way.
   const bool facesView = stretch <= 0 && flutter <= 0 && !flat;
@@ -267,6 +268,9 @@ void Particles::AddFlake(const Particle& particle, const Viewpoint& view, Vec3 f
 
 void Particles::AddChunk(const Particle& particle, const Viewpoint& view) {
   constexpr float kShadeFromSide = 0.92f, kShadeRange = 0.22f;
+  const Bounds& bounds = mesh->LocalBounds();
+  const float reach = glm::length(glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
+  if (!view.MayShow(particle.position, particle.size * reach)) return;
   const Quat turn = AngleAxis(particle.rotation, particle.tumbleAxis);
   const Vec3 seenAlong = view.Towards(particle.position);
   for (size_t first = 0; first < mesh->indices.size(); first += 3) {

@@ -22,6 +22,12 @@ struct Viewpoint {
   std::optional<Vec3> eye;
   /// How many of the view's pixels a unit spans, a unit in front of the eye; 0 when that is not known.
   float pixelsAUnitAway = 0;
+  /// From the world to the view's clip space; none when not known.
+  std::optional<Mat4> worldToClip;
+
+  /// Whether any of the ball of `radius` round `middle` may lie within the view: what lies wholly outside it would
+  /// only be clipped away, after its corners were worked out and sent. True when the view is not known.
+  bool MayShow(Vec3 middle, float radius) const;
 };
 
 }  // namespace engine

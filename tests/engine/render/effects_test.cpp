@@ -111,6 +111,26 @@ TEST(Particles, AFlakeDrawnAtLeastAsLargeAsItsPictureReadsItsLargestLevelAlone) 
   }
 }
 
+TEST(Particles, FlakesAndChunksWhollyOutsideTheViewAreLeftOut) {
+  const auto flakes = SpawnFromText("Particles: {burst: 1, size: 2, playOnEnable: false}");
+  const auto chunks = SpawnFromText("Particles: {burst: 1, size: 2, mesh: [{box: [1, 1, 1]}], playOnEnable: false}");
+  for (const auto& effect : {flakes, chunks}) Particles::PlayAll(*effect);
+  RunFrames(1);
+  // Ten units ahead, the view reaches ten units to either side.
+  Viewpoint view;
+  view.eye = Vec3(0);
+  view.worldToClip = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 100.0f) * glm::lookAt(Vec3(0), kForward, kUp);
+  const auto ahead = [](Vec3 offset) { return glm::translate(Mat4(1), kForward * 10.0f + offset); };
+  for (const auto& [where, shows] :
+       {std::pair{Vec3(0), true}, std::pair{Vec3(10.5f, 0, 0), true}, std::pair{Vec3(0, -10.5f, 0), true},
+        std::pair{Vec3(14, 0, 0), false}, std::pair{Vec3(0, 14, 0), false}, std::pair{kForward * -20.0f, false}}) {
+    for (const auto& effect : {flakes, chunks}) {
+      EXPECT_EQ(!effect->Get<Particles>()->Triangles(view, ahead(where)).IsEmpty(), shows)
+          << where.x << ", " << where.y << ", " << where.z << (effect == chunks ? " (a chunk)" : " (a flake)");
+    }
+  }
+}
+
 /// The middles of the sprite's texels that show anything, from its middle in halves of its width and height.
 std::vector<Vec2> ShownTexels(const Sprite& sprite) {
   const auto page = std::dynamic_pointer_cast<SpritePage>(sprite.GetTexture());
