@@ -130,6 +130,73 @@ INSTANTIATE_TEST_SUITE_P(Hunt, AHuntsClock,
                                          HuntClock{10008, &BattleDataSource::AlertTimer, 0.02f}),
                          [](const auto& info) { return std::to_string(info.param.hunt); });
 
+/// A gauge of the battle that runs down on the game's clock, the battle that has it, and what the player does to keep
+/// it running.
+struct BattleGauge {
+  std::string_view name;
+  float (BattleDataSource::*left)() const;
+  void (*enter)(Session& game, Bot& bot);
+  void (*use)(Session& game, Bot& bot);
+};
+
+void PrintTo(const BattleGauge& gauge, std::ostream* out) { *out << gauge.name; }
+
+class ABattleGauge : public BattleHud, public testing::WithParamInterface<BattleGauge> {};
+
+// The back key opens the pause menu even while a finger holds up the aim, and with it the scope and its thermal view.
+TEST_P(ABattleGauge, HoldsBehindThePauseMenu) {
+  const auto left = [] { return (BattleDataSource::Instance().*GetParam().left)(); };
+  GetParam().enter(game, bot);
+  GetParam().use(game, bot);
+  game.WaitUntil("the gauge to run down", [&] { return left() > 0 && left() < 1; }, 20);
+  const float before = left();
+  game.PressEscape();
+  game.RunSeconds(8);
+  ASSERT_TRUE(BattleView().IsPaused());
+  EXPECT_NEAR(left(), before, 0.005f);
+
+  // The finger that held the aim, if any, lets go before it taps the menu.
+  bot.Fire();
+  game.Tap("RESUME");
+  game.WaitUntil("the battle to go on", [] { return !BattleView().IsPaused(); });
+  GetParam().use(game, bot);
+  game.WaitUntil("the gauge to run on", [&] { return left() < before - 0.05f; });
+}
+
+void EnterTheThermalHunt(Session& game, Bot& bot) {
+  constexpr int kThermalHunt = 10007;
+  game.Boot();
+  corvane::Player::Instance().SetGuid(GlobalTypes::GuidType::ThermalGuide, false);
+  EnterLevel(game, kThermalHunt);
+  game.Tap("Btn_Enter", 20);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  game.Tap("Infrared");
+  // A hand takes a moment between the tap and the aim.
+  game.RunSeconds(0.2f);
+}
+
+void AimAtTheHunted(Session&, Bot& bot) {
+  for (const auto& target : TargetManager::Instance()->GetAllTargets()) {
+    if (target->IsDead() || !ConditionManager::Instance().CheckIsNeedTarget(target->m_targetData->Type)) continue;
+    ASSERT_TRUE(bot.AimAt(target->transCenter->Position()));
+    return;
+  }
+  FAIL() << "no animal of the hunt is about";
+}
+
+void TakeASlowMotion(Session& game, Bot& bot) {
+  constexpr int kSlowMotion = 4;
+  EnterLevel(game, kWaveLevel, {kSlowMotion});
+  ASSERT_TRUE(bot.WaitUntilReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, ABattleGauge,
+                         testing::Values(BattleGauge{"ThermalBattery", &BattleDataSource::ThermalTime,
+                                                     &EnterTheThermalHunt, &AimAtTheHunted},
+                                         BattleGauge{"SlowMotion", &BattleDataSource::SlowTime, &TakeASlowMotion,
+                                                     [](Session&, Bot&) {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   EnterLevel(game, kWaveLevel);
   game.WaitUntil("the first wave's ribbon", [] { return Shows("GO/wave"); }, 20);

@@ -364,6 +364,7 @@ void ShootView::SetCountDown(float time) {
 void ShootView::HoldBattle(bool held) {
   OnPause(held);
   ConditionManager::Instance().Hold(held);
+  BattleDataSource::Instance().HoldGauges(held);
   targetMgr->OnPauseOrStart(CurPlayer().curRound, held ? 0 : 1);
   targetStateContrlUI->OnPauseOrStart(held);
 }

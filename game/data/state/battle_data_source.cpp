@@ -51,6 +51,7 @@ void BattleDataSource::OpenBattleUI(ConstraintType constraintType, Global::GameT
   InitEscapePointDataArray();
   InitRefreshPointDataArray();
   Ludra::TimerSystemManager::Instance().RemoveTimer(Ludra::TimerGroup::Normal, std::exchange(slowCountDown, nullptr));
+  gaugesHeld = false;
   corvane::CacheDataClass::Reset_Environmental();
   failReason = FailReason::None;
   lotteryResults = LotteryResults::RewardNone;

@@ -110,6 +110,8 @@ class BattleDataSource : public Singleton<BattleDataSource> {
   void CreatOneBattery(int timeLength);
   /// The share of the battery that is left.
   float ThermalTime() const;
+  /// Holds the battery and the slow motion, which keep the time they had, or lets them run on.
+  void HoldGauges(bool held);
 
   // Timed levels.
   float CurrentBattleTime() const { return currentBattleTime; }
@@ -282,6 +284,7 @@ class BattleDataSource : public Singleton<BattleDataSource> {
   engine::Ref<ThermalTest> thermalTest;
   std::shared_ptr<CallBackCountDown> infraredBattery;
   std::shared_ptr<CallBackCountDown> slowCountDown;
+  bool gaugesHeld = false;
   std::shared_ptr<::MainMapShowController> mainMapShowController;
   std::shared_ptr<WeaponShopData> weaponShopData;
 };

@@ -19,9 +19,10 @@ using Ludra::SendUIMessage;
 using Ludra::TimerGroup;
 using Ludra::UIMessageContent;
 
-/// Replaces `gauge` by a countdown that keeps sending the share that is left of it.
+/// Replaces `gauge` by a countdown that keeps sending the share that is left of it, and that starts once the battle
+/// is no longer `held`.
 void RestartGauge(std::shared_ptr<CallBackCountDown>& gauge, TimerGroup group, int seconds, UIMessageContent update,
-                  std::function<void()> onEmpty) {
+                  bool held, std::function<void()> onEmpty) {
   constexpr float kTickSeconds = 0.1f;
   const auto length = static_cast<float>(seconds);
   auto& timers = Ludra::TimerSystemManager::Instance();
@@ -29,7 +30,7 @@ void RestartGauge(std::shared_ptr<CallBackCountDown>& gauge, TimerGroup group, i
   gauge = std::make_shared<CallBackCountDown>(
       length, kTickSeconds, engine::Action<float>(nullptr, [=](float left) { SendUIMessage(update, left / length); }),
       engine::Action<>(nullptr, std::move(onEmpty)));
-  timers.AddTimer(group, gauge);
+  if (!held) timers.AddTimer(group, gauge);
 }
 
 float ShareLeft(const std::shared_ptr<CallBackCountDown>& gauge) {
@@ -79,12 +80,20 @@ void BattleDataSource::CreatOneBattery(int timeLength) {
   constexpr int kSecondsWhileLearning = 9999;
   const bool isLearning = corvane::Player::Instance().HasNeedGuid(GlobalTypes::GuidType::ThermalGuide);
   RestartGauge(infraredBattery, TimerGroup::Infrared_Battery, isLearning ? kSecondsWhileLearning : timeLength,
-               UIMessageContent::UpdateBatteryElectricQuantity,
+               UIMessageContent::UpdateBatteryElectricQuantity, gaugesHeld,
                [] { SendUIMessage(UIMessageContent::ElectricQuantityDepletion); });
   Ludra::TimerSystemManager::Instance().SetTimerSystemTimeScale(TimerGroup::Infrared_Battery, 0);
 }
 
 float BattleDataSource::ThermalTime() const { return ShareLeft(infraredBattery); }
+
+void BattleDataSource::HoldGauges(bool held) {
+  if (std::exchange(gaugesHeld, held) == held) return;
+  auto& timers = Ludra::TimerSystemManager::Instance();
+  // Taken out of its group, not scaled to 0, since the scope sets the battery group's scale even while it is held.
+  timers.Hold(TimerGroup::Infrared_Battery, infraredBattery, held);
+  timers.Hold(TimerGroup::Normal, slowCountDown, held);
+}
 
 void BattleDataSource::SetWave(int value) {
   wave = value;
@@ -134,10 +143,11 @@ void BattleDataSource::BindRefreshPoint(engine::Ref<TargetObject> target,
 
 void BattleDataSource::CreatSlowDownEffect(int timeLength, float magnification) {
   GlobalDeceleration(magnification);
-  RestartGauge(slowCountDown, TimerGroup::Normal, timeLength, UIMessageContent::UpdateSlowDownCallback, [this] {
-    SendUIMessage(UIMessageContent::SlowDownDepletion);
-    CancelGlobalDeceleration();
-  });
+  RestartGauge(slowCountDown, TimerGroup::Normal, timeLength, UIMessageContent::UpdateSlowDownCallback, gaugesHeld,
+               [this] {
+                 SendUIMessage(UIMessageContent::SlowDownDepletion);
+                 CancelGlobalDeceleration();
+               });
 }
 
 void BattleDataSource::GlobalDeceleration(float magnification) {

@@ -83,11 +83,8 @@ void ConditionManager::Destroy() {
 void ConditionManager::Hold(bool held) {
   if (std::exchange(isHeld, held) == held) return;
   auto& timers = Ludra::TimerSystemManager::Instance();
-  for (const auto& [group, timer] :
-       {std::pair(TimerGroup::Normal, timerCountDown), std::pair(TimerGroup::Alert_special, alertTimerCountDown)}) {
-    if (!timer) continue;
-    held ? timers.RemoveTimer(group, timer) : timers.AddTimer(group, timer);
-  }
+  timers.Hold(TimerGroup::Normal, timerCountDown, held);
+  timers.Hold(TimerGroup::Alert_special, alertTimerCountDown, held);
 }
 
 void ConditionManager::Kill(int targetType, Location location) {

@@ -29,6 +29,11 @@ void TimerSystemManager::RemoveTimer(TimerGroup group, const std::shared_ptr<Tim
   if (const auto system = s_timerSystemDic[group]) system->RemoveTimer(timer);
 }
 
+void TimerSystemManager::Hold(TimerGroup group, const std::shared_ptr<TimerClass>& timer, bool held) {
+  if (!timer) return;
+  held ? RemoveTimer(group, timer) : AddTimer(group, timer);
+}
+
 void TimerSystemManager::SetTimerSystemTimeScale(TimerGroup group, float timeScale) {
   if (const auto system = s_timerSystemDic[group]) system->timeScale = timeScale;
 }

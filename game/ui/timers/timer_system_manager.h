@@ -20,6 +20,8 @@ class TimerSystemManager {
   void AddTimer(TimerGroup group, std::shared_ptr<TimerClass> timer);
   /// A timer that is not in the group is ignored.
   void RemoveTimer(TimerGroup group, const std::shared_ptr<TimerClass>& timer);
+  /// Takes a timer out of its group, where it keeps the time it had, or puts it back; ignores a missing timer.
+  void Hold(TimerGroup group, const std::shared_ptr<TimerClass>& timer, bool held);
   /// Has no effect on a group that never had a timer.
   void SetTimerSystemTimeScale(TimerGroup group, float timeScale);
   /// Holds or releases all groups.
