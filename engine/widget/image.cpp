@@ -117,18 +117,6 @@ void PaintSector(Brush& brush, const Rect& area, const Rect& uv, float from, flo
   }
 }
 
-/// The share of its quad that a band covers.
-float ShareOfQuad(const SpriteBand& band) {
-  float area = 0;
-  for (size_t i = 0; i + 2 < band.order.size(); i += 3) {
-    const Vec2 a = band.corners[band.order[i]], b = band.corners[band.order[i + 1]],
-               c = band.corners[band.order[i + 2]];
-    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-  }
-  // The quad spans 2 x 2 halves.
-  return area / 4;
-}
-
 /// A picture whose page holds only its parts, as much of each as `shown` (a fraction of it) covers.
 void PaintCutParts(Brush& brush, const Rect& area, const Rect& shown, const Sprite& sprite, Color colour) {
   for (size_t i = 0; i < sprite.parts.size(); ++i) {
@@ -165,9 +153,7 @@ bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colou
     return true;
   }
   const std::optional<SpriteBand> band = BandOf(&sprite);
-  float partsShare = 0;
-  for (const Rect& part : sprite.parts) partsShare += part.width * part.height;
-  if (!sprite.parts.empty() && (!band || partsShare < ShareOfQuad(*band))) {
+  if (PartsCoverLess(sprite, band)) {
     for (const Rect& part : sprite.parts) brush.AddRect(PartOf(area, part), PartOf(sprite.uv, part), colour);
     return true;
   }

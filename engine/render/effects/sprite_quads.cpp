@@ -193,4 +193,35 @@ void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 righ
   list.AddTriangles(corners, band->order);
 }
 
+float ShareOfQuad(const SpriteBand& band) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < band.order.size(); i += 3) {
+    const Vec2 a = band.corners[band.order[i]], b = band.corners[band.order[i + 1]],
+               c = band.corners[band.order[i + 2]];
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  // The quad spans 2 x 2 halves.
+  return area / 4;
+}
+
+bool PartsCoverLess(const Sprite& sprite, const std::optional<SpriteBand>& band) {
+  float share = 0;
+  for (const Rect& part : sprite.parts) share += part.width * part.height;
+  return !sprite.parts.empty() && (!band || share < ShareOfQuad(*band));
+}
+
+void AddSpriteCut(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour) {
+  // Only a picture that its page holds whole can be cut here.
+  if (!sprite || !sprite->partUvs.empty() || !PartsCoverLess(*sprite, BandOf(sprite))) {
+    return AddSpriteShape(list, sprite, middle, right, up, colour);
+  }
+  const auto corner = [&](Vec2 fraction) {
+    return Vertex{middle + right * (2 * fraction.x - 1) + up * (2 * fraction.y - 1), sprite->UvAt(fraction), colour};
+  };
+  for (const Rect& part : sprite->parts) {
+    const Vec2 low = part.Min(), high = part.Max();
+    list.AddQuad(corner(low), corner({low.x, high.y}), corner(high), corner({high.x, low.y}));
+  }
+}
+
 }  // namespace engine

@@ -38,4 +38,12 @@ std::pair<SpriteBand, SpriteBand> SplitAtSolid(const Sprite& sprite);
 /// For sprites drawn large, where every pixel costs.
 void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);
 
+/// The share of its quad that a band covers.
+float ShareOfQuad(const SpriteBand& band);
+/// Whether a sparse picture's parts cover less of its quad than the band, when it has any.
+bool PartsCoverLess(const Sprite& sprite, const std::optional<SpriteBand>& band);
+/// The same as `AddSpriteShape`, or else only the rectangles outside which a sparse picture shows nothing, whichever
+/// covers less.
+void AddSpriteCut(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);
+
 }  // namespace engine

@@ -7,6 +7,21 @@
 
 namespace engine {
 
+namespace {
+
+/// Whether the picture spans enough of the screen for the pixels that its cut leaves out to outweigh its extra
+/// corners: a crosshair's ring and posts, some 80 and 110 pixels across, cost less cut.
+bool IsDrawnLarge(const Viewpoint& view, const Mat4& toWorld, const Rect& area) {
+  constexpr float kLeastPixels = 64;
+  if (!view.eye || view.pixelsAUnitAway <= 0) return false;
+  const float depth = glm::dot(Vec3(toWorld * Vec4(area.Center(), 0, 1)) - *view.eye, view.forward);
+  const float across =
+      std::min(glm::length(Vec3(toWorld[0])) * area.width, glm::length(Vec3(toWorld[1])) * area.height);
+  return depth > 0 && across * view.pixelsAUnitAway >= kLeastPixels * depth;
+}
+
+}  // namespace
+
 ENGINE_REGISTER(WorldSprite);
 
 Rect WorldSprite::Area() const {
@@ -26,15 +41,16 @@ std::optional<Bounds> WorldSprite::LocalBounds() const {
 void WorldSprite::Draw(Painter& painter) {
   if (!sprite) return;
   Mat4 toWorld = Object().LocalToWorld();
+  const Viewpoint view = Viewpoint::Of(painter.ViewCamera());
   if (facesCamera) {
-    const Viewpoint view = Viewpoint::Of(painter.ViewCamera());
     toWorld[0] = Vec4(view.right * Object().WorldScale().x, 0);
     toWorld[1] = Vec4(view.up * Object().WorldScale().y, 0);
   }
   const Rect area = Area();
   BeginSprites(triangles, sprite, additive, material, depthTest);
-  AddSprite(triangles, sprite.Get(), Vec3(area.Center(), 0), kRight * (area.width / 2), kUp * (area.height / 2),
-            colour * tint);
+  (IsDrawnLarge(view, toWorld, area) ? AddSpriteCut : AddSprite)(triangles, sprite.Get(), Vec3(area.Center(), 0),
+                                                                 kRight * (area.width / 2), kUp * (area.height / 2),
+                                                                 colour * tint);
   painter.Draw(triangles, toWorld);
 }
 

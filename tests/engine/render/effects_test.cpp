@@ -172,15 +172,17 @@ TEST(SpriteShape, CoversEveryTexelThatASpriteShowsAndLeavesOutWhatItDoesNot) {
   struct Case {
     std::string_view sprite;
     float mostArea;
+    bool cut = false;
   };
   // Out of the quad's 4: a ring leaves out its middle and corners, round drawings their corners, a puff what lies
-  // between its bumps and a flash between its points.
-  for (const auto& [name, mostArea] :
-       {Case{"fx_ring", 1.6f}, Case{"fx_glow", 3.6f}, Case{"fx_puff", 2.9f}, Case{"fx_flash", 2.1f}}) {
+  // between its bumps and a flash between its points; cut, a crosshair's posts leave out all but their lines.
+  for (const auto& [name, mostArea, cut] :
+       {Case{"fx_ring", 1.6f}, Case{"fx_glow", 3.6f}, Case{"fx_puff", 2.9f}, Case{"fx_flash", 2.1f},
+        Case{"sight_ring", 1.6f, true}, Case{"sight_posts", 0.8f, true}}) {
     SCOPED_TRACE(name);
     const auto sprite = Resources::Require<Sprite>(name);
     DrawList list;
-    AddSpriteShape(list, sprite.Get(), Vec3(0), kRight, kUp, kWhite);
+    (cut ? AddSpriteCut : AddSpriteShape)(list, sprite.Get(), Vec3(0), kRight, kUp, kWhite);
     for (const Vec2& point : ShownTexels(*sprite)) {
       const float distance = glm::length(point);
       ASSERT_TRUE(distance >= sprite->reach.x && distance <= sprite->reach.y) << point.x << ", " << point.y;
