@@ -21,7 +21,7 @@ if(BRIGHTVALE_SANITIZERS)
   add_compile_options(-O0 -fsanitize=${BRIGHTVALE_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${BRIGHTVALE_SANITIZERS})
 else()
-  add_compile_options(-O1)
+  add_compile_options(-O2)
 endif()
 
 find_program(CCACHE ccache)

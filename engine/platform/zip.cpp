@@ -103,11 +103,15 @@ std::string ZipWriter::ToBytes() const {
     SourceHandle source(zip_source_buffer(zip.get(), entry.bytes.data(), entry.bytes.size(), 0), zip_source_free);
     const zip_int64_t index =
         zip_file_add(zip.get(), entry.name.c_str(), source.get(), ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-    if (index < 0) throw std::runtime_error("Cannot pack " + entry.name + ": " + zip_strerror(zip.get()));
+    const auto check = [&](bool done) {
+      if (!done) throw std::runtime_error("Cannot pack " + entry.name + ": " + zip_strerror(zip.get()));
+    };
+    check(index >= 0);
     static_cast<void>(source.release());  // The archive owns it now.
-    zip_set_file_compression(zip.get(), index, level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level);
+    // An entry that cannot take its level or its password would otherwise be packed without them, as if it had.
+    check(zip_set_file_compression(zip.get(), index, level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level) == 0);
     zip_file_set_mtime(zip.get(), index, entry.modified ? static_cast<std::time_t>(*entry.modified) : FixedStamp(), 0);
-    if (!password.empty()) zip_file_set_encryption(zip.get(), index, ZIP_EM_AES_256, password.c_str());
+    check(password.empty() || zip_file_set_encryption(zip.get(), index, ZIP_EM_AES_256, password.c_str()) == 0);
   }
   if (zip_close(zip.get()) != 0) throw std::runtime_error(std::string("Cannot pack: ") + zip_strerror(zip.get()));
   static_cast<void>(zip.release());  // Closing it freed it.

@@ -14,6 +14,7 @@
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/gpu/view_drawing.h"
 #include "engine/render/painter.h"
+#include "engine/routine/routine.h"
 #include "engine/routine/time.h"
 #include "engine/scene/application.h"
 
@@ -152,6 +153,8 @@ void Graphics::SetHiddenByOverlay(bool hidden) {
 }
 
 void Graphics::PrepareViews() { PrepareViewPrograms(); }
+
+Routine Graphics::PrepareViewsOverFrames() { return PrepareViewProgramsOverFrames(); }
 
 bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Routine;
 class Texture;
 
 struct DrawCounts {
@@ -43,6 +44,10 @@ class Graphics {
   /// Compiles the programs that the models, sky and shadows of the running scenes are drawn with, so that the frames
   /// that first draw them compile none: for the moments that hold little else.
   static void PrepareViews();
+  /// The same over three frames, for frames that are drawn meanwhile: reading the materials that only the sky and the
+  /// shadows take (some 3 ms), compiling (5-10 ms, most of it the compiler's making) and letting the compiler's memory
+  /// go (some 3 ms) take a frame each. Where every program is compiled already, it takes no frame.
+  static Routine PrepareViewsOverFrames();
   static void DrawFrame();
   /// Copies the last picture into that part of the window, with bars round it.
   static void Present(Rect area);

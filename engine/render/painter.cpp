@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <span>
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,6 +20,9 @@ namespace {
 
 /// Keeps shadows above the ground and the markings on it.
 constexpr float kShadowLift = 0.04f;
+/// How far, in pixels, a shadow's outline may be straightened: the outline of a small shadow has many corners that lie
+/// within a fraction of a pixel of the line between their neighbours. Further, fewer such lines miss every sample.
+constexpr float kShadowStraightening = 0.05f;
 /// The stencil bit of a pixel that a shadow has darkened, and below it the count of the faces of the moving shadows
 /// being drawn that cover the pixel, as many as 127.
 constexpr GLuint kShadowed = 0x80, kCoveringFaces = 0x7f;
@@ -230,6 +234,11 @@ void Painter::DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool soli
   GpuDevice::DrawTriangles(run.first, run.count);
 }
 
+const Asset<Material>& Painter::PlainMaterial() {
+  static const Asset<Material> material = Material::Create("PlainSprite");
+  return material;
+}
+
 const Material& Painter::ShadowMaterial() {
   static const auto shadow = Material::Create("Shadow");
   return *shadow;
@@ -246,7 +255,7 @@ void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light,
   if (!SeesShadow(mesh.LocalBounds().Transformed(localToWorld), light, plane)) return;
   auto fan = std::ranges::find(shadowFans, color, &ShadowFan::color);
   if (fan == shadowFans.end()) fan = shadowFans.insert(fan, {color, {}, {}});
-  const size_t first = fan->triangles.vertices.size();
+  const size_t first = fan->triangles.vertices.size(), firstIndex = fan->triangles.indices.size();
   const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
   mesh.Outline().AddFan(glm::transpose(glm::mat3(NormalMatrix(localToWorld))) * light, mirrored, fan->triangles);
   if (fan->triangles.vertices.size() == first) return;
@@ -266,12 +275,21 @@ void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light,
     low = glm::min(low, onPlane);
     high = glm::max(high, onPlane);
   }
+  // Seen from the camera, in pixels from a corner of the view, where a shadow's outline is straightened.
+  const Mat4 toPixels =
+      glm::scale(glm::translate(Mat4(1), Vec3(targetSize / 2.0f, 0)), Vec3(targetSize / 2.0f, 1)) * worldToClip;
+  FanFromLoops(fan->triangles, first, firstIndex, toPixels, kShadowStraightening, shadowSamples);
   const Vec3 origin = normal * (-lifted.w / glm::length(Vec3(lifted)));
   const auto corner = [&](float x, float y) { return Vertex{origin + across * x + along * y, {}, {}}; };
   fan->covers.AddQuad(corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y));
 }
 
 void Painter::BeginShadows() {
+  // Where the target samples its pixels, which an outline straightened for the shadows' triangles must not cross.
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  shadowSamples.assign(std::max(samples, 1), Vec2(0.5f));
+  for (GLint i = 0; samples > 1 && i < samples; ++i) glGetMultisamplefv(GL_SAMPLE_POSITION, i, &shadowSamples[i].x);
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_NOTEQUAL, kShadowed, kShadowed);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -318,6 +336,31 @@ void Painter::DrawFlatShadow(const Mesh& mesh, const Mat4& localToWorld, Color c
 void Painter::Fill(const Material& material) { Fill(material, {{kViewCorners.begin(), kViewCorners.end()}}); }
 
 void Painter::FillAboveHorizon(const Material& material, const Mesh* openings) {
+  Fill(material, SkyParts(openings, true));
+}
+
+void Painter::DrawThroughOpenings(const Mesh& mesh, const Material& material, const Mat4& localToWorld,
+                                  const Mesh* openings) {
+  if (!openings || !openings->LocalBounds().Contains(eye)) return Draw(mesh, material, localToWorld);
+  const std::vector<std::vector<Vec2>> parts = SkyParts(openings, false);
+  if (parts.empty()) return;
+  Vec2 low(1), high(-1);
+  for (const std::vector<Vec2>& part : parts) {
+    for (const Vec2& corner : part) {
+      low = glm::min(low, corner);
+      high = glm::max(high, corner);
+    }
+  }
+  // Widened to whole pixels, so that none that the openings touch is left out.
+  low = glm::floor((low * 0.5f + 0.5f) * targetSize);
+  high = glm::ceil((high * 0.5f + 0.5f) * targetSize);
+  const Rect bounding{low.x, low.y, high.x - low.x, high.y - low.y};
+  SetScissor(&bounding);
+  Draw(mesh, material, localToWorld);
+  SetScissor(nullptr);
+}
+
+std::vector<std::vector<Vec2>> Painter::SkyParts(const Mesh* openings, bool aboveHorizon) const {
   // How far a point of the far plane lies above the eye, times its clip w: linear in the clip x, y and w.
   const glm::mat4 rows = glm::transpose(glm::mat4(glm::inverse(glm::dmat4(worldToClip))));
   const float ahead = glm::sign(glm::dot(rows[3], Vec4(0, 0, kFarDepth, 1)));
@@ -345,12 +388,12 @@ void Painter::FillAboveHorizon(const Material& material, const Mesh* openings) {
   }
   std::vector<std::vector<Vec2>> shown;
   for (ClipPolygon part : parts) {
-    for (const Vec4& keep : keeps) part = Cut(part, keep);
+    for (const Vec4& keep : std::span(keeps).subspan(aboveHorizon ? 0 : 1)) part = Cut(part, keep);
     if (part.size() < 3) continue;
     std::vector<Vec2>& corners = shown.emplace_back();
     for (const Vec3& corner : part) corners.push_back(Vec2(corner) / corner.z);
   }
-  Fill(material, shown);
+  return shown;
 }
 
 void Painter::Fill(const Material& material, const std::vector<std::vector<Vec2>>& polygons) {

@@ -72,6 +72,9 @@ class Painter {
   /// The same over the part of the view that looks above the horizon, for a sky that is flat below it. While the eye is
   /// within the box that bounds `openings`, a mesh in world space, only over what of them is in view.
   void FillAboveHorizon(const Material& material, const Mesh* openings = nullptr);
+  /// Draws a mesh of the sky, which shows only where the sky does: while the eye is within the box that bounds
+  /// `openings`, only within the rectangle that bounds what of them is in view, and not at all while none is.
+  void DrawThroughOpenings(const Mesh& mesh, const Material& material, const Mat4& localToWorld, const Mesh* openings);
   /// Copies the whole of what has been drawn into a texture of the target's size, made when missing, or back from it.
   void Keep(std::shared_ptr<Texture>& picture);
   void BringBack(const Texture& picture);
@@ -81,6 +84,8 @@ class Painter {
   static bool MovesWithTime(const Material& material);
   /// What every shadow is drawn with.
   static const Material& ShadowMaterial();
+  /// What shapes of one opaque colour with no picture are drawn with: they read no texel.
+  static const Asset<Material>& PlainMaterial();
 
   RenderPass pass = RenderPass::Blended;
   /// When set, meshes are drawn with this in place of their own material.
@@ -110,6 +115,9 @@ class Painter {
   };
   void DrawFan(const ShadowFan& fan);
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
+  /// The convex parts of the view, in clip x and y, through which the sky may show: what is in view of the openings
+  /// while the eye is within the box that bounds them, else the whole view; only above the horizon when asked.
+  std::vector<std::vector<Vec2>> SkyParts(const Mesh* openings, bool aboveHorizon) const;
   /// Convex polygons of the view, in clip space, in one draw.
   void Fill(const Material& material, const std::vector<std::vector<Vec2>>& polygons);
   /// Within `area`, when there is one.
@@ -128,6 +136,8 @@ class Painter {
   bool flipped = false;
   /// Drawn as the shadows end, each colour's at once.
   std::vector<ShadowFan> shadowFans;
+  /// Where the target samples each pixel, within it, as the shadows begin.
+  std::vector<Vec2> shadowSamples{Vec2(0.5f)};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -36,5 +37,13 @@ class ShadowOutline {
   /// Each edge's corners, the lower first.
   std::vector<std::pair<uint32_t, uint32_t>> edges;
 };
+
+/// Turns the fan that begins at `firstVertex` and `firstIndex` of `fan`, as `AddFan` made it and its corners moved
+/// since, into a fan from a corner of each loop that its outline's edges make: a point's count is what it was, in two
+/// triangles fewer a loop. Where `toPixels` sees all of a loop, in front, its corners that lie within `straightening`
+/// pixels of the line between those kept either side of them are left out, as long as no pixel is sampled between
+/// the two lines: `samples` are where, within a pixel.
+void FanFromLoops(DrawList& fan, size_t firstVertex, size_t firstIndex, const Mat4& toPixels, float straightening,
+                  std::span<const Vec2> samples);
 
 }  // namespace engine

@@ -32,8 +32,20 @@ std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::pa
     const Vec2 min(part[0].get<float>(), part[1].get<float>()), max(part[2].get<float>(), part[3].get<float>());
     sprite->parts.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
   }
+  for (const auto& pixels : entry.value("partPixels", nlohmann::json::array())) {
+    const Vec2 topLeft = Vec2(pixels[0].get<float>(), pixels[1].get<float>()) / pair("pageSize");
+    const Vec2 extent = Vec2(pixels[2].get<float>(), pixels[3].get<float>()) / pair("pageSize");
+    sprite->partUvs.push_back({topLeft.x, topLeft.y + extent.y, extent.x, -extent.y});
+  }
   for (const auto& corner : entry.value("outline", nlohmann::json::array())) {
     sprite->outline.emplace_back(corner[0].get<float>(), corner[1].get<float>());
+  }
+  sprite->cover = entry.value("cover", std::vector<uint32_t>());
+  if (entry.contains("solid")) {
+    const auto& solid = entry["solid"];
+    sprite->solidFrom = solid["from"].get<float>();
+    const auto channel = [&](int index) { return solid["colour"][index].get<int>(); };
+    sprite->solidColour = Color::FromBytes(channel(0), channel(1), channel(2));
   }
   sprite->makeTexture = [file = folder / entry["page"].get<std::string>()] { return SpritePage::At(file); };
   return sprite;

@@ -42,9 +42,19 @@ class Sprite : public Resource {
   /// For a sparse picture, such as a reticle's lines: rectangles, in fractions of it from its lower left corner,
   /// outside which it is wholly transparent. Empty when it claims none.
   std::vector<Rect> parts;
+  /// Where each of `parts` lies on the page, for a picture whose page holds its parts alone: it is drawn as them only.
+  /// Empty when the page holds it whole.
+  std::vector<Rect> partUvs;
   /// For a picture whose shape is ragged or pointed: corners, in halves of it from its middle, of a polygon that a fan
   /// from the middle covers and outside which it is wholly transparent, like `reach`. Empty when it claims none.
   std::vector<Vec2> outline;
+  /// Triangles that cover the outline's polygon, three of its corners each, with shorter edges between them than the
+  /// spokes of the fan from the middle. Empty for the fan.
+  std::vector<uint32_t> cover;
+  /// For a picture whose outer part is opaque and of one colour, such as a scope's tube round its lens: how far from
+  /// its middle, in halves of its width and height, that part begins, and its colour. The default claims none.
+  float solidFrom = 2;
+  Color solidColour = kWhite;
   std::function<std::shared_ptr<Texture>()> makeTexture;
   /// Does the work of `makeTexture` on another thread, for a picture that can be made there.
   std::function<std::future<std::shared_ptr<Texture>>()> startTexture;

@@ -30,7 +30,7 @@ constexpr int kStripBytes = 64 * 2048 * 4;
 /// Which topics' pages are kept and which go without smaller levels: read by the sprite packer, which marks them so
 /// in each topic's index.
 const ResourceKind kTopicsKind("sprite_topics", [](const Data& document) {
-  document.AllowKeys({"path", "kind", "kept", "screen_sized"});
+  document.AllowKeys({"path", "kind", "kept", "screen_sized", "shown_larger", "in_parts"});
   return std::make_shared<Resource>();
 });
 
@@ -65,6 +65,7 @@ SpritePageFacts FactsOf(const fs::path& file) {
         folder->second[name] = {.density = page.value("density", 0.0f),
                                 .kept = page.value("kept", false),
                                 .mipmapped = page.value("mipmapped", true),
+                                .shownLarger = page.value("shownLarger", false),
                                 .white = page.value("white", false)};
       }
     }
@@ -274,8 +275,9 @@ int SpritePage::HalvingsFor(float unitPixels) const {
   // The sampler takes a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel. So a page of
   // large pictures packed less dense than most, shown at their size or smaller, need not keep a largest level that it
   // would never read: the scope's tube, shown at 0.56 of its pixels in a window 540 wide, goes at a quarter of its
-  // memory. Pages at the usual density, such as the effects', may be drawn in the world larger than their size.
-  const bool readsSmaller = filter == TextureFilter::Mipmapped && facts.density < kUsualDensity;
+  // memory, and since it is never drawn smaller than its size, without the smaller levels that it would never read.
+  // Pages at the usual density, such as the effects', may be drawn in the world larger than their size.
+  const bool readsSmaller = (filter == TextureFilter::Mipmapped || facts.shownLarger) && facts.density < kUsualDensity;
   const float shown = readsSmaller ? std::sqrt(0.5f) : 0.5f;
   int halvings = 0;
   while (halvings < kMostHalvings && unitPixels <= std::ldexp(facts.density * shown, -halvings)) ++halvings;

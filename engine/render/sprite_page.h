@@ -19,6 +19,9 @@ struct SpritePageFacts {
   bool kept = false;
   /// It is drawn smaller than its own size, and so has smaller levels.
   bool mipmapped = true;
+  /// It is never drawn smaller than its own size: it is halved as far as a page with smaller levels, of which the
+  /// sampler would read only the largest, and so goes without them.
+  bool shownLarger = false;
   /// All that it shows is white, so that it goes to the device as its alpha alone, a quarter of the memory.
   bool white = false;
 };

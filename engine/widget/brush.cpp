@@ -1,5 +1,6 @@
 #include "engine/widget/brush.h"
 
+#include "engine/render/painter.h"
 #include "engine/widget/graphic.h"
 #include "engine/widget/widget_walk.h"
 
@@ -28,6 +29,14 @@ void Brush::UsePicture(Asset<Texture> texture, Blend blend) {
   style.material = grey && texture ? GreyMaterial() : ownMaterial;
   style.texture = std::move(texture);
   style.blend = blend;
+  list.SetStyle(style);
+}
+
+void Brush::UseColour(Color colour) {
+  if (ownMaterial) return UsePicture(nullptr);
+  style.material = Painter::PlainMaterial();
+  style.texture = nullptr;
+  style.blend = Shade(colour).a < 255 ? Blend::Alpha : Blend::Opaque;
   list.SetStyle(style);
 }
 

@@ -14,6 +14,9 @@ class Brush {
 
   /// What the next shapes are filled with; no texture is white.
   void UsePicture(Asset<Texture> texture, Blend blend = Blend::Alpha);
+  /// Shapes of one colour with no picture: they read no texel, and where the colour hides what lies beneath, they
+  /// replace it without blending; a faded one blends as the white texel would.
+  void UseColour(Color colour);
   /// A shape texture whose material needs no help in being grey.
   void UseStencil(Asset<Texture> texture, Asset<Material> material);
 

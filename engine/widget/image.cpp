@@ -129,11 +129,41 @@ float ShareOfQuad(const SpriteBand& band) {
   return area / 4;
 }
 
+/// A picture whose page holds only its parts, as much of each as `shown` (a fraction of it) covers.
+void PaintCutParts(Brush& brush, const Rect& area, const Rect& shown, const Sprite& sprite, Color colour) {
+  for (size_t i = 0; i < sprite.parts.size(); ++i) {
+    const Rect& part = sprite.parts[i];
+    const Rect kept = Overlap(part, shown);
+    if (kept.width <= 0 || kept.height <= 0) continue;
+    const Rect within = Between((kept.Min() - part.Min()) / part.Size(), (kept.Max() - part.Min()) / part.Size());
+    brush.AddRect(PartOf(area, kept), PartOf(sprite.partUvs[i], within), colour);
+  }
+}
+
+void AddBand(Brush& brush, const Rect& area, const Sprite& sprite, const SpriteBand& band, Color colour) {
+  std::vector<Vec2> points, uvs;
+  for (const Vec2& corner : band.corners) {
+    const Vec2 fraction = corner * 0.5f + 0.5f;
+    points.push_back(area.Min() + area.Size() * fraction);
+    uvs.push_back(sprite.UvAt(fraction));
+  }
+  brush.AddTriangles(points, uvs, band.order, colour);
+}
+
 /// Only the band or the parts of the picture that show anything, whichever covers less, when the picture is drawn
-/// large enough for the pixels left out to outweigh the extra corners. False when it is drawn whole.
-bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour) {
+/// large enough for the pixels left out to outweigh the extra corners; and its solid part apart, unless it is drawn in
+/// some other way than blended as it is. False when it is drawn whole.
+bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colour, bool plainBlend) {
   constexpr float kLeastArea = 200 * 200;
   if (area.width * area.height < kLeastArea) return false;
+  if (plainBlend && HasSolidPart(sprite)) {
+    // The solid part reads no texel and, where the colour is whole, replaces what lies beneath it.
+    const auto [band, solid] = SplitAtSolid(sprite);
+    AddBand(brush, area, sprite, band, colour);
+    brush.UseColour(colour * sprite.solidColour);
+    AddBand(brush, area, sprite, solid, colour * sprite.solidColour);
+    return true;
+  }
   const std::optional<SpriteBand> band = BandOf(&sprite);
   float partsShare = 0;
   for (const Rect& part : sprite.parts) partsShare += part.width * part.height;
@@ -142,13 +172,7 @@ bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colou
     return true;
   }
   if (!band) return false;
-  std::vector<Vec2> points, uvs;
-  for (const Vec2& corner : band->corners) {
-    const Vec2 fraction = corner * 0.5f + 0.5f;
-    points.push_back(area.Min() + area.Size() * fraction);
-    uvs.push_back(sprite.UvAt(fraction));
-  }
-  brush.AddTriangles(points, uvs, band->order, colour);
+  AddBand(brush, area, sprite, *band, colour);
   return true;
 }
 
@@ -181,11 +205,16 @@ void Image::SetNativeSize() {
 void Image::Paint(Brush& brush) {
   const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
   if (amount <= 0) return;
-  brush.UsePicture(sprite ? sprite->GetTexture() : nullptr, additive ? Blend::Additive : Blend::Alpha);
+  if (!sprite && !additive)
+    brush.UseColour(colour);
+  else
+    brush.UsePicture(sprite ? sprite->GetTexture() : nullptr, additive ? Blend::Additive : Blend::Alpha);
   const Rect area = sprite && preserveAspect ? FittedInto(Area(), sprite->size) : Area();
   const Rect uv = sprite ? sprite->uv : kWhole;
   const Rect part = UncoveredPart(fill, amount);
-  if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
+  if (sprite && !sprite->partUvs.empty()) {
+    PaintCutParts(brush, area, part, *sprite, colour);
+  } else if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
     const float sweep = 360 * amount;
     const float from = fill == Fill::Clockwise ? fillStart : fillStart - sweep;
     PaintSector(brush, area, uv, from, from + sweep, colour);
@@ -193,7 +222,7 @@ void Image::Paint(Brush& brush) {
     PaintTiled(brush, area, PartOf(area, part), *sprite, sprite->size * borderScale, colour);
   } else if (sprite && sliced && sprite->IsSliced()) {
     PaintSliced(brush, PartOf(area, part), *sprite, borderScale, colour);
-  } else if (!sprite || fill != Fill::None || !PaintBand(brush, area, *sprite, colour)) {
+  } else if (!sprite || fill != Fill::None || !PaintBand(brush, area, *sprite, colour, !additive && !material)) {
     brush.AddRect(PartOf(area, part), PartOf(uv, part), colour);
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/base/enum_names.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/gpu_program.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/flow/shoot_mediator.h"
@@ -303,6 +304,31 @@ TEST_F(BattleFlow, ATemporaryWeaponCostsNoBulletAndGivesWayToTheOwnOne) {
     EXPECT_EQ(BattlePlayer().CurArrow(), 0);
     EXPECT_TRUE(bot.ShootOnce());
   }
+}
+
+// The programs of the field, the weapon, the sky and the shadows are compiled under the loading screen, all in one
+// frame and each once: none is left for the frames that draw the view, nor for the battle once the screen lifts.
+TEST_F(BattleFlow, ABattlesProgramsAreCompiledInOneFrameUnderTheLoadingScreen) {
+  game.options.drawEveryFrame = true;
+  game.Boot();
+  OpenLobby(game);
+  int compiled = engine::GpuProgram::CompiledCount(), framesThatCompiled = 0, compiledAfterTheScreen = 0;
+  game.afterFrame = [&] {
+    const int before = std::exchange(compiled, engine::GpuProgram::CompiledCount());
+    if (compiled == before) return;
+    const auto loading = engine::Scenes::FindFirst<LoadingView>();
+    if (loading && loading->IsShowing()) {
+      ++framesThatCompiled;
+    } else {
+      compiledAfterTheScreen += compiled - before;
+    }
+  };
+  EnterLevel(game, 3);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  bot.ShootOnce();
+  game.RunSeconds(1);
+  EXPECT_EQ(framesThatCompiled, 1);
+  EXPECT_EQ(compiledAfterTheScreen, 0);
 }
 
 // A battle whose loading fails takes the player back to the lobby with a word of it, instead of a loading screen

@@ -252,9 +252,11 @@ void Particles::AddFlake(const Particle& particle, const Viewpoint& view, Vec3 f
   }
   if (flutter > 0) extent.y *= std::cos(kPi * (particle.age * flutter + particle.tumbleAxis.x));
   // A flake that faces the view and is drawn as large as its picture or larger spares the rasteriser choosing a level
-  // of it for each pixel.
+  // of it for each pixel. A picture that its shader works out is read at no level, and is drawn in one way.
   const bool facesView = stretch <= 0 && flutter <= 0 && !flat;
-  ReadLargestLevel(triangles, facesView && ShowsEveryTexel(sprite.Get(), view, particle.position, extent));
+  const bool readsPicture = !material || !material->Has("_PictureArea");
+  ReadLargestLevel(triangles,
+                   readsPicture && facesView && ShowsEveryTexel(sprite.Get(), view, particle.position, extent));
   // A flake that fills much of the view costs more than the rest of the frame, so it covers only what its picture
   // shows. Drawn this large, its picture is read at full size, where that band is exact.
   constexpr float kLargeFlake = 0.1f;

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -12,6 +13,12 @@ namespace engine {
 void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, Asset<Material> material,
                   bool depthTest) {
   list.Clear();
+  // A shader that works its picture out rather than reading it is told where on the page the picture lies.
+  constexpr std::string_view kPictureArea = "_PictureArea";
+  if (material && sprite && material->Has(kPictureArea)) {
+    const Vec4 area(sprite->uv.Min(), sprite->uv.Size());
+    if (material->GetVector(kPictureArea) != area) material->SetVector(kPictureArea, area);
+  }
   list.SetStyle({.texture = sprite ? sprite->GetTexture() : nullptr,
                  .blend = additive ? Blend::Additive : Blend::Alpha,
                  .depthTest = depthTest,
@@ -66,14 +73,14 @@ void AddSprite(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Ve
 
 namespace {
 
-/// A ring round the middle, or a polygon when nothing shows in the middle either.
-std::optional<SpriteBand> RingOf(const Sprite& sprite) {
+/// A ring round the middle out to `reach`, or a polygon when nothing shows in the middle either.
+std::optional<SpriteBand> RingOf(const Sprite& sprite, float reach) {
   // Below these, the band covers too much of the quad to be worth its corners.
   constexpr float kLeastHole = 0.3f, kMostReach = 1.2f;
-  if (sprite.reach.x < kLeastHole && sprite.reach.y > kMostReach) return std::nullopt;
+  if (sprite.reach.x < kLeastHole && reach > kMostReach) return std::nullopt;
   SpriteBand band;
-  if (sprite.reach.y <= 0) return band;
-  band.corners = RoundPolygon(sprite.reach.y);
+  if (reach <= 0) return band;
+  band.corners = RoundPolygon(reach);
   // Points on a circle inside the hole, on the rays of the outline's corners, so that each piece lies between two rays.
   const float hole = sprite.reach.x;
   const auto count = static_cast<uint32_t>(band.corners.size());
@@ -90,10 +97,12 @@ std::optional<SpriteBand> RingOf(const Sprite& sprite) {
   return band;
 }
 
-SpriteBand FanOf(const std::vector<Vec2>& outline) {
-  SpriteBand fan{outline, {}};
+/// The triangles packed with the outline, or else the fan from the middle to its corners.
+SpriteBand CoverOf(const Sprite& sprite) {
+  if (!sprite.cover.empty()) return {sprite.outline, sprite.cover};
+  SpriteBand fan{sprite.outline, {}};
   fan.corners.emplace_back(0);
-  const auto count = static_cast<uint32_t>(outline.size());
+  const auto count = static_cast<uint32_t>(sprite.outline.size());
   for (uint32_t i = 0; i < count; ++i) fan.order.insert(fan.order.end(), {count, i, (i + 1) % count});
   return fan;
 }
@@ -128,12 +137,49 @@ float CostOf(const SpriteBand& band) {
 
 std::optional<SpriteBand> BandOf(const Sprite* sprite) {
   if (!sprite) return std::nullopt;
-  std::optional<SpriteBand> band = RingOf(*sprite);
+  std::optional<SpriteBand> band = RingOf(*sprite, sprite->reach.y);
   if (!sprite->outline.empty()) {
-    SpriteBand fan = FanOf(sprite->outline);
-    if (CostOf(fan) < (band ? CostOf(*band) : kQuadCost)) band = std::move(fan);
+    SpriteBand cover = CoverOf(*sprite);
+    if (CostOf(cover) < (band ? CostOf(*band) : kQuadCost)) band = std::move(cover);
   }
   return band;
+}
+
+bool HasSolidPart(const Sprite& sprite) { return sprite.solidFrom < std::numbers::sqrt2_v<float>; }
+
+std::pair<SpriteBand, SpriteBand> SplitAtSolid(const Sprite& sprite) {
+  const float reach = std::min(sprite.reach.y, sprite.solidFrom);
+  SpriteBand ring = RingOf(sprite, reach).value_or(SpriteBand{});
+  // The quad's corners, round it in the same way as the polygon, and the polygon that holds what is not solid.
+  constexpr std::array<Vec2, 4> kQuadCorners{Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)};
+  SpriteBand solid{RoundPolygon(reach), {}};
+  const auto count = static_cast<uint32_t>(solid.corners.size());
+  solid.corners.insert(solid.corners.end(), kQuadCorners.begin(), kQuadCorners.end());
+  const auto quadCornerOf = [&](Vec2 point) {
+    return count + (point.y >= 0 ? (point.x >= 0 ? 0 : 1) : (point.x < 0 ? 2 : 3));
+  };
+  // Each of the polygon's sides with the quad's corner beyond it, but those that lie along the quad's edges.
+  constexpr float kOnEdge = 1 - 1e-4f;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t next = (i + 1) % count;
+    const Vec2 from = solid.corners[i], to = solid.corners[next];
+    if ((std::abs(from.x) > kOnEdge && std::abs(to.x) > kOnEdge) ||
+        (std::abs(from.y) > kOnEdge && std::abs(to.y) > kOnEdge)) {
+      continue;
+    }
+    solid.order.insert(solid.order.end(), {next, i, quadCornerOf((from + to) * 0.5f)});
+  }
+  // Where the polygon stays within an edge of the quad, the piece between the edge and the corner nearest to it.
+  for (uint32_t side = 0; side < 4; ++side) {
+    const Vec2 low = kQuadCorners[(side + 3) % 4], high = kQuadCorners[side];
+    const Vec2 outwards = (low + high) * 0.5f;
+    const auto nearest = std::ranges::max_element(solid.corners.begin(), solid.corners.begin() + count, {},
+                                                  [&](Vec2 corner) { return glm::dot(corner, outwards); });
+    if (glm::dot(*nearest, outwards) > kOnEdge) continue;
+    solid.order.insert(solid.order.end(),
+                       {count + (side + 3) % 4, count + side, static_cast<uint32_t>(nearest - solid.corners.begin())});
+  }
+  return {std::move(ring), std::move(solid)};
 }
 
 void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -22,9 +23,16 @@ struct SpriteBand {
   std::vector<Vec2> corners;
   std::vector<uint32_t> order;
 };
-/// The band round the middle in which the sprite shows anything, or the fan of its outline, whichever costs less to
-/// draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no claim.
+/// The band round the middle in which the sprite shows anything, or the triangles over its outline, whichever costs
+/// less to draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no
+/// claim.
 std::optional<SpriteBand> BandOf(const Sprite* sprite);
+
+/// Whether the sprite's outer part is of one opaque colour, which is cheaper drawn as shapes of that colour.
+bool HasSolidPart(const Sprite& sprite);
+/// For a sprite that has one: the band between its clear middle and its solid part, and that part, between the band
+/// and the edges of the quad. The two meet without a gap.
+std::pair<SpriteBand, SpriteBand> SplitAtSolid(const Sprite& sprite);
 
 /// The same picture, but covering only its band or outline, when that leaves out enough to pay for the extra corners.
 /// For sprites drawn large, where every pixel costs.

@@ -152,18 +152,26 @@ GpuProgram& GpuProgram::Use(const Material& material, bool withoutFog, bool face
   return program;
 }
 
-void GpuProgram::Prepare(std::span<const Variant> variants) {
+void GpuProgram::Prepare(std::span<const Variant> variants, bool keepsCompiler) {
   if (!Graphics::IsStarted()) return;
   const auto& compiled = OnDevice<Programs>(ThePrograms()).bySources;
   const size_t before = compiled.size();
   for (const auto& [material, withoutFog, faceted] : variants) Of(material, withoutFog, faceted, true);
-  if (compiled.size() == before) return;
+  if (compiled.size() != before && !keepsCompiler) LetCompilerGo();
+}
+
+int GpuProgram::CompiledCount() {
+  return Graphics::IsStarted() ? static_cast<int>(OnDevice<Programs>(ThePrograms()).bySources.size()) : 0;
+}
+
+void GpuProgram::LetCompilerGo() {
+  if (!compiler.held) return;
   glReleaseShaderCompiler();
   compiler = {};
   Application::ReturnFreedMemory();
 }
 
-GpuProgram& GpuProgram::Of(const Material& material, bool withoutFog, bool faceted, bool keepsCompiler) {
+std::vector<std::string> GpuProgram::KeywordsOf(const Material& material, bool withoutFog, bool faceted) {
   const Shader& shader = *material.shader;
   std::vector<std::string> keywords = material.Keywords();
   // Fog that reaches nothing still costs a software rasteriser a good part of each pixel to mix in.
@@ -176,6 +184,25 @@ GpuProgram& GpuProgram::Of(const Material& material, bool withoutFog, bool facet
   // program of its own beside the one that smooth models are drawn with.
   const bool fogless = withoutFog || std::ranges::find(shader.defines, kWithoutFog) != shader.defines.end();
   if (faceted && !fogless && NamesWord(shader.vertex, kFaceted)) keywords.emplace_back(kFaceted);
+  return keywords;
+}
+
+bool GpuProgram::AreReady(std::span<const Variant> variants) {
+  if (!Graphics::IsStarted()) return true;
+  const auto& compiled = OnDevice<Programs>(ThePrograms()).bySources;
+  return std::ranges::all_of(variants, [&](const Variant& variant) {
+    const Shader& shader = *variant.material.shader;
+    const std::vector<std::string> keywords = KeywordsOf(variant.material, variant.withoutFog, variant.faceted);
+    const auto& made = OnDevice<Variants>(shader.gpu).byKeywords;
+    const auto found = made.find(keywords);
+    // A variant first met may still share the program of another.
+    return (found != made.end() && found->second) || compiled.contains(SourcesOf(shader, keywords));
+  });
+}
+
+GpuProgram& GpuProgram::Of(const Material& material, bool withoutFog, bool faceted, bool keepsCompiler) {
+  const Shader& shader = *material.shader;
+  const std::vector<std::string> keywords = KeywordsOf(material, withoutFog, faceted);
   GpuProgram*& program = OnDevice<Variants>(shader.gpu).byKeywords[keywords];
   if (!program) {
     const Sources sources = SourcesOf(shader, keywords);

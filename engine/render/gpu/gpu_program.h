@@ -28,8 +28,15 @@ class GpuProgram : public GpuObject {
   };
   /// Compiles those of the variants' programs that are not compiled yet, and lets the compiler's memory go after the
   /// last: compiled where little else is held, they spare the frames that first draw them the compiler's memory beside
-  /// all that those frames hold. Does nothing until the device is started.
-  static void Prepare(std::span<const Variant> variants);
+  /// all that those frames hold. Does nothing until the device is started. `keepsCompiler` leaves the letting go to
+  /// `LetCompilerGo`, for a frame that has room for it; failing that, the first frame that compiles none lets it go.
+  static void Prepare(std::span<const Variant> variants, bool keepsCompiler = false);
+  /// Lets go of what the compiler made, if it is kept, and gives back what it held.
+  static void LetCompilerGo();
+  /// Whether drawing with each of the variants would compile nothing: its program is made, or one that it shares.
+  static bool AreReady(std::span<const Variant> variants);
+  /// How many programs have been compiled since the device started: for checks that a moment compiles none.
+  static int CompiledCount();
   /// Lets go of what the compiler made, once a frame that needs it no longer follows.
   static void AfterFrame();
 
@@ -61,6 +68,8 @@ class GpuProgram : public GpuObject {
   /// The program that drawing with the material takes, compiled if it is not yet, with the compiler kept after it
   /// or not.
   static GpuProgram& Of(const Material& material, bool withoutFog, bool faceted, bool keepsCompiler);
+  /// Those of the material's keywords that its program is compiled with, and the variant's.
+  static std::vector<std::string> KeywordsOf(const Material& material, bool withoutFog, bool faceted);
 
   void ListUniforms();
   const Uniform* Find(std::string_view name) const;

@@ -11,6 +11,7 @@
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/routine/routine.h"
 
 namespace engine {
 namespace {
@@ -70,8 +71,9 @@ void DrawSky(Painter& painter, const Camera& camera) {
     const Vec3 reach = glm::max(-bounds.min, bounds.max);
     const float fit = camera.farClip / glm::length(Vec2(std::max(reach.x, reach.z), reach.y));
     const Mat4 aroundViewer = glm::translate(Mat4(1), camera.Object().Position());
-    painter.Draw(*air.clouds, CloudMaterial(),
-                 glm::scale(aroundViewer * glm::mat4_cast(AngleAxis(air.skyAngle, kUp)), Vec3(fit)));
+    painter.DrawThroughOpenings(*air.clouds, CloudMaterial(),
+                                glm::scale(aroundViewer * glm::mat4_cast(AngleAxis(air.skyAngle, kUp)), Vec3(fit)),
+                                air.openings.Get());
   }
   if (air.sky->Has(kHorizonColour)) return painter.FillAboveHorizon(*air.sky, air.openings.Get());
   painter.Fill(*air.sky);
@@ -100,9 +102,15 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 }
 
 /// The ways of drawing that only effects use in a battle's view, each against the solid things' depth: flakes, glows,
-/// large flakes read at their largest level alone, and chunks with no texture. Met first as a muzzle flash or a blast
-/// goes off, each made a software rasteriser build its code in that frame.
+/// large flakes read at their largest level alone, puffs that work out their picture, and chunks with no texture. Met
+/// first as a muzzle flash or a blast goes off, each made a software rasteriser build its code in that frame.
 std::vector<DrawStyle> effectStylesAhead;
+
+/// Puffs of smoke, fire and dust work out their picture with a program of their own.
+const Asset<Material>& PuffMaterial() {
+  static const Asset<Material> material = Material::Create("PuffSprite");
+  return material;
+}
 
 std::vector<DrawStyle> EffectStyles() {
   // Made small, with smaller levels as the effects' pages have: only the kind of texture and sampling counts.
@@ -118,8 +126,40 @@ std::vector<DrawStyle> EffectStyles() {
       styles.push_back({.texture = page, .blend = blend, .largestLevel = largest});
     }
   }
+  styles.push_back({.texture = page, .material = PuffMaterial()});
   styles.push_back({});
+  // A widget of one colour reads no texture: an opaque one replaces the pixels beneath it, a faded one blends.
+  for (const Blend blend : {Blend::Alpha, Blend::Opaque}) {
+    styles.push_back({.blend = blend, .depthTest = false, .material = Painter::PlainMaterial()});
+  }
   return styles;
+}
+
+/// The materials of the running scenes' models, sky and shadows, each as its draws will use it, and that of a widget of
+/// one colour, which a battle may first show in its middle. Reads the sky's and the shadows' own the first time.
+std::vector<GpuProgram::Variant> ViewVariants() {
+  constexpr int kShadowQuality = 1;
+  const Atmosphere& air = Environment::CurrentAtmosphere();
+  // A model that the fog cannot reach is drawn by its variant without fog, and without fog every model is.
+  const bool fogged = air.fog && air.fogEnd > air.fogStart;
+  std::vector<GpuProgram::Variant> variants;
+  const auto addMesh = [&](const Material& material, const Mesh& mesh) {
+    variants.push_back({material, true, mesh.Faceted()});
+    if (fogged) variants.push_back({material, false, mesh.Faceted()});
+  };
+  bool shadows = false;
+  for (const Renderer* renderer : Renderer::All()) {
+    const auto* model = dynamic_cast<const ModelRenderer*>(renderer);
+    if (!model || !model->mesh) continue;
+    for (const Material* material : model->Materials()) addMesh(*material, *model->mesh);
+    shadows |= model->DrawsIn(RenderPass::Shadow);
+  }
+  if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
+  if (air.sky) variants.push_back({*air.sky});
+  if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
+  variants.push_back({*Painter::PlainMaterial()});
+  variants.push_back({*PuffMaterial()});
+  return variants;
 }
 
 /// Whether all that the camera leaves in its target is its own drawing: it wipes the colour first, nothing but its
@@ -245,37 +285,32 @@ void DrawEffectStyleAhead(const Framebuffer& screen) {
   const Vec3 right = eye.Right() * 0.001f, up = eye.Up() * 0.001f;
   DrawList speck;
   speck.SetStyle(effectStylesAhead.back());
-  // Clear, so that it changes no pixel even where the overlay would let one show.
-  speck.AddTriangle({middle - right - up, {0, 0}, kClear}, {middle + up, {0.5f, 1}, kClear},
-                    {middle + right - up, {1, 0}, kClear});
+  // Clear, so that it changes no pixel even where the overlay would let one show; one that does not blend is drawn in
+  // the black that the screen was cleared to, as no view is drawn in these frames.
+  const Color colour = effectStylesAhead.back().blend == Blend::Opaque ? kBlack : kClear;
+  speck.AddTriangle({middle - right - up, {0, 0}, colour}, {middle + up, {0.5f, 1}, colour},
+                    {middle + right - up, {1, 0}, colour});
   screen.Bind();
   Painter painter(camera->Get(), screen.size);
   painter.Draw(speck);
   effectStylesAhead.pop_back();
 }
 
-void PrepareViewPrograms() {
-  constexpr int kShadowQuality = 1;
-  const Atmosphere& air = Environment::CurrentAtmosphere();
-  // A model that the fog cannot reach is drawn by its variant without fog, and without fog every model is.
-  const bool fogged = air.fog && air.fogEnd > air.fogStart;
-  std::vector<GpuProgram::Variant> variants;
-  const auto addMesh = [&](const Material& material, const Mesh& mesh) {
-    variants.push_back({material, true, mesh.Faceted()});
-    if (fogged) variants.push_back({material, false, mesh.Faceted()});
-  };
-  bool shadows = false;
-  for (const Renderer* renderer : Renderer::All()) {
-    const auto* model = dynamic_cast<const ModelRenderer*>(renderer);
-    if (!model || !model->mesh) continue;
-    for (const Material* material : model->Materials()) addMesh(*material, *model->mesh);
-    shadows |= model->DrawsIn(RenderPass::Shadow);
-  }
-  if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
-  if (air.sky) variants.push_back({*air.sky});
-  if (air.clouds) addMesh(CloudMaterial(), *air.clouds);
-  GpuProgram::Prepare(variants);
+void PrepareViewPrograms(bool keepsCompiler) {
+  GpuProgram::Prepare(ViewVariants(), keepsCompiler);
   effectStylesAhead = EffectStyles();
+}
+
+Routine PrepareViewProgramsOverFrames() {
+  if (GpuProgram::AreReady(ViewVariants())) {
+    // Which still lines up the ways of drawing that effects take, for the views to be drawn.
+    PrepareViewPrograms();
+    co_return;
+  }
+  co_await NextFrame();
+  PrepareViewPrograms(true);
+  co_await NextFrame();
+  GpuProgram::LetCompilerGo();
 }
 
 }  // namespace engine

@@ -322,8 +322,8 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
   ReplaceCrosshair(CrosshairName(weaponType, arm->crosshairName));
   // The programs that the field and the weapon are drawn with are compiled while they are nearly all that is held,
   // before the battle's pages come and long before the frames that first draw them; not in the frame that replaced
-  // the last scene, which has enough to do.
-  engine::Graphics::PrepareViews();
+  // the last scene, which has enough to do, and over frames of their own, the first beside the weapon's.
+  co_await engine::Graphics::PrepareViewsOverFrames();
   // The rig, its root panel and the targets are read in the frames that wait for the equipment, a frame each, so that
   // the frame that makes them, the slowest under the loading screen, only makes them.
   engine::Resources::Load<engine::ObjectTemplate>(kRigWithHands);

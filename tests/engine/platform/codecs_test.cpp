@@ -40,6 +40,11 @@ TEST(Zip, KeepsEntriesInOrderBehindTheirPassword) {
   EXPECT_FALSE(ZipReader::FromBytes(bytes, "shut").Read("b/text"));
   EXPECT_FALSE(ZipReader::FromBytes(bytes.substr(0, bytes.size() / 2)).IsOpen());
   EXPECT_TRUE(ZipReader::FromBytes(ZipWriter().ToBytes()).IsOpen());
+
+  // A level that the archive cannot take is a failure, not an entry packed at another.
+  ZipWriter beyond(42);
+  beyond.Add("a", "words");
+  EXPECT_THROW(beyond.ToBytes(), std::runtime_error);
 }
 
 TEST(Compression, RoundTripsAndRefusesDamagedStreams) {

@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/object_template.h"
 #include "engine/widget/image.h"
 #include "tests/support/frames.h"
@@ -27,6 +28,23 @@ class Drawing : public testing::Test, protected EmptyScenes {
       SpawnFromText("{at: [0, 50, 0], turn: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 32}}")
           ->Get<Camera>();
   Ref<SceneObject> floor = SpawnFromText("model: {plane: 100, glow: 1}");
+
+  /// In place of the floor, a sky seen in perspective through a roofless skylight that reaches behind the eye and a
+  /// gate ahead, with no smoothing to blur the openings' edges; and clouds of that one shape, if given.
+  void SpawnSkyWithOpenings(std::string_view cloud = {}) {
+    floor->SetActive(false);
+    camera->orthographic = false;
+    Graphics::SetQuality(2);
+    std::string text = R"(
+      Environment:
+        sky: {shader: Sky, _Top: '#285ae6', _Horizon: '#fac878'}
+        openings:
+          shapes:
+            - {patch: [[-1, -20], [1, -20], [1, 40], [-1, 40]], at: [0, 10, 0]}
+            - {plane: [4, 4], axis: -z, at: [0, 0, 30]})";
+    if (!cloud.empty()) text += "\n        clouds: {shapes: [" + std::string(cloud) + "]}";
+    SpawnFromText(text);
+  }
 };
 
 TEST_F(Drawing, EveryShaderCompilesAndDraws) {
@@ -113,6 +131,35 @@ TEST_F(Drawing, TheViewsProgramsCompiledAheadLeaveTheFramesThatFirstDrawThemNoCo
   }
 }
 
+TEST_F(Drawing, TheViewsProgramsCompiledOverFramesAreAllReadyBeforeTheViewsAreDrawn) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  const auto heapInUse = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+  camera->orthographic = false;
+  SpawnFromText("Environment: {fog: true, fogStart: 45, fogEnd: 55, sky: {shader: Sky}}");
+  SpawnFromText("model: {box: 6, at: [0, 27, 0], shadow: true}");
+  // Under the loading screen, which covers the views.
+  Graphics::SetCoveredByOverlay(true);
+  const RoutineHandle preparing = camera->Start(Graphics::PrepareViewsOverFrames());
+  int frames = 0;
+  for (; !preparing.IsDone(); ++frames) {
+    Graphics::DrawFrame();
+    RunFrames(1);
+  }
+  EXPECT_EQ(frames, 2) << "reading the materials, compiling and letting the compiler go start a frame each";
+  EXPECT_TRUE(camera->Start(Graphics::PrepareViewsOverFrames()).IsDone()) << "with nothing to compile, at once";
+  floor->Get<Renderer>()->SharedMaterial()->SetKeyword("_FANCY_STUFF", true);
+  EXPECT_TRUE(camera->Start(Graphics::PrepareViewsOverFrames()).IsDone()) << "and with a program that it shares";
+
+  // Built up a part a frame, where a frame that compiled would keep the compiler and hold the programs.
+  const int64_t prepared = heapInUse();
+  Graphics::SetCoveredByOverlay(false);
+  for (int frame = 0; !Graphics::DrawsWholeViews(); ++frame) {
+    Graphics::DrawFrame();
+    EXPECT_LT(heapInUse() - prepared, 3'000'000) << frame;
+    RunFrames(1);
+  }
+}
+
 TEST_F(Drawing, APictureOnTheDeviceHasAMapOfItsOwnThatGoesWithIt) {
   if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
   const auto mapped = [] { return static_cast<int64_t>(mallinfo2().hblkhd); };
@@ -139,6 +186,31 @@ TEST_F(Drawing, SortingOrderBeatsDistanceAmongBlendedThings) {
   SpawnFromText("ModelRenderer: {sortingOrder: 1, mesh: {plane: 8, at: [0, 1, 0], colour: '#000000fe'}}");
   SpawnFromText("model: {plane: 8, at: [0, 2, 0], colour: '#fffffffe'}");
   EXPECT_LT(SeenAt(0, 0).r, 0.05f);
+}
+
+// A puff works out its picture rather than reading it: the same rounds, but for the softening of their edges, which
+// reading a page made smaller for this small window blurs more.
+TEST_F(Drawing, APuffWorkedOutLooksAsItsPictureDoes) {
+  floor->SetActive(false);
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (const std::string_view material : {"", ", material: {shader: PuffSprite}"}) {
+    const auto puff = SpawnFromText(fmt::format(
+        "{{at: [0, 10, 0], Particles: {{burst: 1, sprite: fx_puff, size: 60, speed: 0, lifetime: 9{}}}}}", material));
+    RunFrames(1);
+    pictures.push_back(Graphics::Capture());
+    puff->SetActive(false);
+  }
+  int shown = 0, unlike = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Vec4 read = pictures[0]->PixelAt(x, y).ToVec4(), made = pictures[1]->PixelAt(x, y).ToVec4();
+      shown += read.g > 0.5f;
+      unlike += glm::distance(read, made) > 0.3f;
+      EXPECT_LT(glm::distance(read, made), 0.5f) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(shown, 64 * 64 / 3);
+  EXPECT_LT(unlike, 64 * 64 / 100);
 }
 
 TEST_F(Drawing, OverlappingShadowsDarkenOnceAndTheLowestQualityHasNone) {
@@ -205,17 +277,7 @@ TEST_F(Drawing, ASkyLooksTheSameAboveAndBelowItsHorizonWhereverTheViewTurns) {
 // alone, and from outside it wherever it is.
 TEST_F(Drawing, ASkyWithOpeningsShowsThroughThemOnlyWhileTheEyeIsAmongThem) {
   const Color top = Color::FromBytes(0x28, 0x5a, 0xe6), horizon = Color::FromBytes(0xfa, 0xc8, 0x78);
-  floor->SetActive(false);
-  camera->orthographic = false;
-  // No smoothing blurs the openings' edges.
-  Graphics::SetQuality(2);
-  SpawnFromText(R"(
-    Environment:
-      sky: {shader: Sky, _Top: '#285ae6', _Horizon: '#fac878'}
-      openings:
-        shapes:
-          - {patch: [[-1, -20], [1, -20], [1, 40], [-1, 40]], at: [0, 10, 0]}
-          - {plane: [4, 4], axis: -z, at: [0, 0, 30]})");
+  SpawnSkyWithOpenings();
   // Empty for a ray too near an opening's edge to say.
   const auto throughOpening = [](const Ray& ray) -> std::optional<bool> {
     const auto within = [](float value, float low, float high) -> std::optional<bool> {
@@ -265,6 +327,40 @@ TEST_F(Drawing, ASkyWithOpeningsShowsThroughThemOnlyWhileTheEyeIsAmongThem) {
       }
       EXPECT_GT(seenThrough, 0) << turn.x << " " << turn.y;
     }
+  }
+}
+
+// Clouds show only where the sky does: under a roof, within what bounds its openings in view, and nowhere while none
+// is; from outside the openings' box, wherever they are.
+TEST_F(Drawing, CloudsUnderOpeningsAreDrawnOnlyWhereTheOpeningsInViewReach) {
+  const Color horizon = Color::FromBytes(0xfa, 0xc8, 0x78), cloud = Color::FromBytes(0xff, 0, 0);
+  SpawnSkyWithOpenings("{plane: 100, axis: -y, at: [0, 50, 0], colour: '#ff0000', glow: 1}");
+  const auto isCloud = [&](Color seen) { return glm::distance(seen.ToVec4(), cloud.ToVec4()) < 0.03f; };
+  struct View {
+    Vec3 eye, turn;
+    /// Whether clouds show over the skylight, which looks like a strip down the middle from beneath, and beside it.
+    bool clouds, beyondTheStrip;
+  };
+  for (const View& view : {View{Vec3(0), Vec3(-90, 0, 0), true, false}, View{Vec3(0), Vec3(-10, 90, 0), false, false},
+                           View{Vec3(0, 20, 0), Vec3(-90, 0, 0), true, true}}) {
+    camera->Object().SetPosition(view.eye);
+    camera->Object().SetLocalEuler(view.turn);
+    const auto picture = Graphics::Capture();
+    int clouds = 0;
+    for (int y = 1; y < 64; y += 2) {
+      for (int x = 1; x < 64; x += 2) {
+        const Color seen = picture->PixelAt(x, y);
+        clouds += isCloud(seen);
+        // The strip spans 2 units of 10 above the eye, some 12 columns about the middle.
+        const bool beside = x < 24 || x > 40, within = x > 27 && x < 37;
+        if (beside && !view.beyondTheStrip) {
+          EXPECT_LT(glm::distance(seen.ToVec4(), horizon.ToVec4()), 0.03f) << view.turn.y << " at " << x << ", " << y;
+        }
+        if (within && view.clouds) EXPECT_TRUE(isCloud(seen)) << view.turn.y << " at " << x << ", " << y;
+      }
+    }
+    if (view.beyondTheStrip) EXPECT_EQ(clouds, 32 * 32);
+    if (!view.clouds) EXPECT_EQ(clouds, 0);
   }
 }
 

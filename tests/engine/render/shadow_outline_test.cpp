@@ -46,6 +46,13 @@ TEST(ShadowOutline, AFanCoversWhatTheFacesThatLookAtTheLightCoverInFewerTriangle
     const Vec3 light = glm::transpose(glm::inverse(glm::transpose(turn))) * kLight;
     DrawList fan;
     mesh->Outline().AddFan(light, mirrored, fan);
+    // The same fan from a corner of each loop, seen along the light, where only corners in line with their neighbours
+    // are straightened away.
+    const Mat4 alongLight(Vec4(1, 0, 0, 0), Vec4(-kLight.x / kLight.y, -kLight.z / kLight.y, 0, 0), Vec4(0, 1, 0, 0),
+                          Vec4(0, 0, 0, 1));
+    DrawList fromLoops = fan;
+    FanFromLoops(fromLoops, 0, 0, alongLight * placed, 1e-5f, std::array{Vec2(0.5f)});
+    EXPECT_LT(fromLoops.indices.size(), fan.indices.size()) << shape;
     const auto placedAt = [&](Vec3 point) { return Vec3(placed * Vec4(point, 1)); };
 
     int litFaces = 0;
@@ -58,7 +65,7 @@ TEST(ShadowOutline, AFanCoversWhatTheFacesThatLookAtTheLightCoverInFewerTriangle
     // Off any round number, so that no point lies on an edge, where it would be neither triangle's.
     for (float x = -2.9871f; x <= 4; x += 0.0937f) {
       for (float z = -2.9913f; z <= 4; z += 0.0937f) {
-        int faces = 0, fans = 0, faceTurn = 0;
+        int faces = 0, fans = 0, loopFans = 0, faceTurn = 0;
         for (size_t i = 0; i < mesh->indices.size(); i += 3) {
           const auto corner = [&](size_t k) { return placedAt(mesh->vertices[mesh->indices[i + k]].position); };
           const auto local = [&](size_t k) { return mesh->vertices[mesh->indices[i + k]].position; };
@@ -71,12 +78,41 @@ TEST(ShadowOutline, AFanCoversWhatTheFacesThatLookAtTheLightCoverInFewerTriangle
           const auto corner = [&](size_t k) { return placedAt(fan.vertices[fan.indices[i + k]].position); };
           fans += Covering(corner(0), corner(1), corner(2), {x, z});
         }
+        for (size_t i = 0; i < fromLoops.indices.size(); i += 3) {
+          const auto corner = [&](size_t k) { return placedAt(fromLoops.vertices[fromLoops.indices[i + k]].position); };
+          loopFans += Covering(corner(0), corner(1), corner(2), {x, z});
+        }
+        ASSERT_EQ(loopFans, fans) << shape << " at " << x << ", " << z;
         // Every face that looks at the light turns the same way once flattened, and so does the fan's count, but the
         // other way where the mirror turned the faces.
         ASSERT_EQ(fans * (faceTurn == 0 ? 1 : faceTurn) * (mirrored ? -1 : 1), faces)
             << shape << " at " << x << ", " << z;
       }
     }
+  }
+}
+
+TEST(ShadowOutline, AnOutlineIsStraightenedOnlyWhereNoPixelIsSampledBetweenTheLines) {
+  // A rectangle of pixels whose lower edge bends by 0.03 of a pixel at its middle corner, from the middle of a fan.
+  DrawList fan;
+  const std::array<Vertex, 6> corners{Vertex{{2, 2.5f, 0}},    Vertex{{1.1f, 1.2f, 0}}, Vertex{{2.1f, 1.23f, 0}},
+                                      Vertex{{3.1f, 1.2f, 0}}, Vertex{{3.1f, 3.2f, 0}}, Vertex{{1.1f, 3.2f, 0}}};
+  fan.AddTriangles(corners, std::array<uint32_t, 15>{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 1});
+  const struct {
+    const char* what;
+    Mat4 toPixels;
+    Vec2 sample;
+    size_t triangles;
+  } cases[] = {
+      {"sampled in the middle of each pixel", Mat4(1), Vec2(0.5f), 2},
+      {"sampled on the lower edge", Mat4(1), Vec2(0.5f, 0.2f), 3},
+      {"behind the eye", -Mat4(1), Vec2(0.5f), 3},
+  };
+  for (const auto& [what, toPixels, sample, triangles] : cases) {
+    DrawList fromLoops = fan;
+    FanFromLoops(fromLoops, 0, 0, toPixels, 0.05f, std::array{sample});
+    EXPECT_EQ(fromLoops.indices.size() / 3, triangles) << what;
+    EXPECT_EQ(fromLoops.batches.back().indexCount, fromLoops.indices.size()) << what;
   }
 }
 

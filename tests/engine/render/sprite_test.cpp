@@ -171,8 +171,11 @@ TEST(SpritePage, NoDrawingIsSentWithLessDetailThanTheScreenShows) {
                                      entry["pixels"][3].get<float>() / entry["size"][1].get<float>());
       ++drawings;
       // The sampler reads a smaller level wherever a drawing shows less than 0.71 of its pixels to a pixel, and large
-      // pictures packed less dense than most are shown at their size or smaller.
-      const float read = page->filter == TextureFilter::Mipmapped && density < 2 ? std::sqrt(0.5f) : 1;
+      // pictures packed less dense than most are shown at their size or smaller; or, on a page without smaller levels,
+      // at their size or larger, where it reads only the largest.
+      const bool shownLarger = index["pages"][entry["page"].get<std::string>()].value("shownLarger", false);
+      const bool levels = page->filter == TextureFilter::Mipmapped || shownLarger;
+      const float read = levels && density < 2 ? std::sqrt(0.5f) : 1;
       for (const float screen : {0.3f, 0.5f, 0.85f, 1.2f, 1.7f}) {
         const int halvings = page->HalvingsFor(screen);
         // A denser drawing is shown larger than its size.

@@ -1,5 +1,6 @@
 #include "engine/asset/resources.h"
 #include "engine/platform/window.h"
+#include "engine/render/effects/sprite_quads.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -112,12 +113,12 @@ TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFr
   while (!Graphics::DrawsWholeViews()) RunFrames();
   // Each is drawn in the middle of the view, where nothing else is, and changes no pixel.
   std::vector<int> draws;
-  for (int frame = 0; frame < 7; ++frame) {
+  for (int frame = 0; frame < 9; ++frame) {
     picture = Graphics::Capture();
     draws.push_back(Graphics::Counts().draws);
     EXPECT_EQ(SeenAt(0, 0), kBlack) << frame;
   }
-  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 0, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 0));
   Graphics::SetHiddenByOverlay(false);
 }
 
@@ -127,6 +128,7 @@ Image: {colour: black}
 /Mask: {rect: {at: [0, 400]}, RectMask: {}, /Wide: {rect: {size: 200}, Image: {}}}
 /Clock: {rect: {at: [0, 200]}, Image: {fill: clockwise, fillAmount: 0.3}}
 /Faded: {rect: {at: [0, -300]}, GroupAlpha: {alpha: 0.5}, /White: {Image: {}}}
+/Tinted: {rect: {at: [0, -200]}, Image: {colour: "#ffffff80"}}
 /Letter: {Text: {text: I, size: 200, colour: "#ff0000", outline: 20, outlineColour: "#0000ff"}}
 )");
   picture = Graphics::Capture();
@@ -134,7 +136,9 @@ Image: {colour: black}
   EXPECT_EQ(SeenAt(55, 400), kBlack);
   EXPECT_EQ(SeenAt(45, 245), kWhite);
   EXPECT_EQ(SeenAt(20, 160), kBlack);
+  // A colour that lets what lies beneath show still blends, though a whole one replaces it.
   EXPECT_NEAR(SeenAt(0, -300).r, 0.5f, 0.02f);
+  EXPECT_NEAR(SeenAt(0, -200).g, 0.5f, 0.02f);
   EXPECT_EQ(SeenAt(0, 0), kRed);
   EXPECT_EQ(SeenAt(30, 0), kBlue);
   EXPECT_EQ(SeenAt(44, 0), kBlack);
@@ -148,26 +152,54 @@ namespace {
 
 TEST_F(WidgetDrawing, ALargePictureWithAClearMiddleOrSparseLinesLooksAsIfItWereDrawnWhole) {
   // A fill that uncovers everything draws the whole quad, as every picture once was. The ring is drawn as its band or
-  // its parts, the reticle's lines and the lopsided sight as their parts.
-  for (const auto& [sprite, least] :
-       {std::pair{"fx_ring", 1000}, std::pair{"scope_reticle", 500}, std::pair{"sight_lob", 500}}) {
+  // its parts, the reticle's lines and the lopsided sight as their parts, and the scope's tube as its band and, apart,
+  // its solid corners, which blend as the picture would while they fade, and are left in it when it adds its light; a
+  // picture of one colour is all solid part.
+  struct Case {
+    std::string_view sprite, look;
+    int least;
+  };
+  for (const auto& [sprite, look, least] :
+       {Case{"fx_ring", "colour: white", 1000}, Case{"scope_reticle", "colour: white", 500},
+        Case{"sight_lob", "colour: white", 500}, Case{"scope_tube", "colour: white", 20000},
+        Case{"scope_tube", "colour: \"#ffffff80\"", 20000}, Case{"scope_tube", "additive: true", 20000},
+        Case{"white", "colour: ink", 80000}}) {
     Show(fmt::format(R"(
 Image: {{colour: "#204080"}}
-/Band: {{rect: {{at: [-160, 0], size: 300}}, Image: {{sprite: {0}}}}}
-/Whole: {{rect: {{at: [160, 0], size: 300}}, Image: {{sprite: {0}, fill: from_left}}}}
+/Band: {{rect: {{at: [-160, 0], size: 300}}, Image: {{sprite: {0}, {1}}}}}
+/Whole: {{rect: {{at: [160, 0], size: 300}}, Image: {{sprite: {0}, {1}, fill: from_left}}}}
 )",
-                     sprite));
+                     sprite, look));
     picture = Graphics::Capture();
     EXPECT_GT(Graphics::Counts().triangles, 2 + 2 + 8) << sprite;
     int shown = 0;
     for (int y = -150; y < 150; ++y) {
       for (int x = -150; x < 150; ++x) {
         const Color band = SeenAt(x - 160, y), whole = SeenAt(x + 160, y);
-        ASSERT_LT(glm::distance(band.ToVec4(), whole.ToVec4()), 2.5f / 255) << sprite << ": " << x << ", " << y;
+        ASSERT_LT(glm::distance(band.ToVec4(), whole.ToVec4()), 2.5f / 255)
+            << sprite << " with " << look << ": " << x << ", " << y;
         shown += band != Color::FromHex(0x204080);
       }
     }
     EXPECT_GT(shown, least) << sprite;
+  }
+  EXPECT_TRUE(HasSolidPart(*Resources::Require<Sprite>("scope_tube")));
+}
+
+TEST_F(WidgetDrawing, AReticleWhosePageHoldsOnlyItsPartsShowsEachLineWhereItIsDrawn) {
+  constexpr Color kBackground = Color::FromHex(0x204080);
+  Show(R"(
+Image: {colour: "#204080"}
+/Reticle: {rect: {size: 580}, Image: {sprite: scope_reticle}}
+)");
+  picture = Graphics::Capture();
+  // The four posts, a line and its ticks, at one pixel a unit from the middle.
+  for (const auto [x, y] : {std::pair{0, 220}, {220, 0}, {0, -220}, {-220, 0}, {0, 100}, {-100, 0}, {-40, 5}}) {
+    EXPECT_LT(SeenAt(x, y).ToVec4().b, 0.2f) << x << ", " << y;
+  }
+  EXPECT_GT(SeenAt(0, 0).r, 0.6f);
+  for (const auto [x, y] : {std::pair{100, 100}, {-150, 60}, {20, -250}, {250, 250}}) {
+    EXPECT_EQ(SeenAt(x, y), kBackground) << x << ", " << y;
   }
 }
 

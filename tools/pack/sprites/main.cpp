@@ -34,13 +34,13 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 10;
+constexpr int kLayout = 14;
 /// How far smooth sampling and the next smaller level blend each texel into its neighbours.
 constexpr int kBlendedTexels = 4;
 
 /// How a topic's pages are held, as topics.yaml says.
 struct Holding {
-  bool kept = false, screenSized = false;
+  bool kept = false, screenSized = false, shownLarger = false, inParts = false;
 };
 
 /// Reads sprites/topics.yaml. Throws, naming the file and line, for a topic that has no sprites or a key that means
@@ -56,11 +56,16 @@ std::map<std::string, Holding> ReadHoldings(const fs::path& content, const std::
     for (const auto& entry : YAML::LoadFile(file)) {
       const std::string key = entry.first.as<std::string>();
       if (key == "path" || key == "kind") continue;
-      if (key != "kept" && key != "screen_sized") fail(entry.first.Mark(), "no such list: " + key);
+      bool Holding::* const list = key == "kept"           ? &Holding::kept
+                                   : key == "screen_sized" ? &Holding::screenSized
+                                   : key == "shown_larger" ? &Holding::shownLarger
+                                   : key == "in_parts"     ? &Holding::inParts
+                                                           : nullptr;
+      if (!list) fail(entry.first.Mark(), "no such list: " + key);
       for (const YAML::Node& topic : entry.second) {
         const std::string name = topic.as<std::string>();
         if (!topics.contains(name)) fail(topic.Mark(), "no sprites have the topic " + name);
-        (key == "kept" ? holdings[name].kept : holdings[name].screenSized) = true;
+        holdings[name].*list = true;
       }
     }
   } catch (const YAML::Exception& error) {
@@ -148,7 +153,7 @@ std::vector<std::array<float, 4>> PartsOf(const Picture& picture) {
 }
 
 std::string DigestOfAll(const std::vector<Drawing>& drawings, const Holding& holding) {
-  Json facts = {kLayout, holding.kept, holding.screenSized};
+  Json facts = {kLayout, holding.kept, holding.screenSized, holding.shownLarger, holding.inParts};
   for (const Drawing& drawing : drawings) {
     facts.push_back({drawing.name, DigestOf(drawing), drawing.border, drawing.pivot});
   }
@@ -171,6 +176,56 @@ bool IsWhite(const Picture& page) {
   return std::ranges::all_of(page.pixels, [](const Picture::Pixel& pixel) {
     return pixel[3] == 0 || (pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255);
   });
+}
+
+/// A piece of a picture and where its top left pixel was in it.
+struct Piece {
+  Picture picture;
+  int left, top;
+};
+
+/// Each of a sparse picture's parts, cut from it on its own and widened to a grid of four pixels, as pages are
+/// placed, so that the halved copies that the device is sent hold the pixels that halving the picture whole gives.
+/// Long parts are split first, and `parts` follows.
+std::vector<Piece> CutIntoParts(const Picture& picture, std::vector<std::array<float, 4>>& parts) {
+  constexpr int kGrid = 4, kLongest = 64 * kGrid;
+  // A long part is split along the grid, so that the pieces pack tightly on a page as narrow as the longest.
+  std::vector<std::array<float, 4>> split;
+  for (const std::array<float, 4>& part : parts) {
+    const auto cuts = [](float from, float to, int size) {
+      std::vector<float> at{from};
+      for (int pixel = (static_cast<int>(from * size) / kLongest + 1) * kLongest; pixel < to * size;
+           pixel += kLongest) {
+        at.push_back(static_cast<float>(pixel) / size);
+      }
+      at.push_back(to);
+      return at;
+    };
+    const std::vector<float> across = cuts(part[0], part[2], picture.width);
+    const std::vector<float> up = cuts(part[1], part[3], picture.height);
+    for (size_t column = 0; column + 1 < across.size(); ++column) {
+      for (size_t row = 0; row + 1 < up.size(); ++row) {
+        split.push_back({across[column], up[row], across[column + 1], up[row + 1]});
+      }
+    }
+  }
+  parts = std::move(split);
+  const auto onGrid = [](float fraction, int size, bool up) {
+    const float cells = fraction * size / kGrid;
+    return std::min(size, kGrid * static_cast<int>(up ? std::ceil(cells) : std::floor(cells)));
+  };
+  std::vector<Piece> pieces;
+  for (const std::array<float, 4>& part : parts) {
+    const int left = onGrid(part[0], picture.width, false), right = onGrid(part[2], picture.width, true);
+    // The parts count from the bottom, the pixels from the top.
+    const int top = onGrid(1 - part[3], picture.height, false), bottom = onGrid(1 - part[1], picture.height, true);
+    pieces.push_back({Picture(right - left, bottom - top), left, top});
+    Piece& piece = pieces.back();
+    for (int y = 0; y < piece.picture.height; ++y) {
+      for (int x = 0; x < piece.picture.width; ++x) piece.picture.At(x, y) = picture.At(left + x, top + y);
+    }
+  }
+  return pieces;
 }
 
 /// Writes the pages and, last of all, "index.json" into the topic's folder, unless they are up to date.
@@ -199,35 +254,82 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
     const int group = whole ? kWholeGroup : static_cast<int>(std::floor(std::log2(drawing.density)));
     groups.push_back(group * kApart + (fillsScreen ? 1 + static_cast<int>(groups.size()) : 0));
   }
-  const Pages packed = PackPages(pictures, groups);
+  // A sparse picture of a topic drawn in parts goes onto a page of its own as its parts alone, after every whole one.
+  std::vector<std::vector<std::array<float, 4>>> parts;
+  std::vector<Picture> whole;
+  std::vector<int> wholeGroups;
+  // Where each drawing, or the first of its parts, is among those packed.
+  std::vector<size_t> at(drawings.size());
+  for (size_t i = 0; i < drawings.size(); ++i) {
+    parts.push_back(PartsOf(pictures[i]));
+    if (holding.inParts && !parts[i].empty()) continue;
+    at[i] = whole.size();
+    whole.push_back(pictures[i]);
+    wholeGroups.push_back(groups[i]);
+  }
+  Pages packed = PackPages(whole, wholeGroups);
+  std::vector<std::array<int, 2>> cutFrom(packed.places.size());
+  for (size_t i = 0; i < drawings.size(); ++i) {
+    if (!holding.inParts || parts[i].empty()) continue;
+    std::vector<Picture> pieces;
+    for (Piece& piece : CutIntoParts(pictures[i], parts[i])) {
+      pieces.push_back(std::move(piece.picture));
+      cutFrom.push_back({piece.left, piece.top});
+    }
+    const Pages own = PackPages(pieces, {}, Fit::Narrowest);
+    if (own.pages.size() != 1) throw std::runtime_error(drawings[i].where + ": too many parts for a page");
+    at[i] = packed.places.size();
+    for (Place place : own.places) {
+      place.page = static_cast<int>(packed.pages.size());
+      packed.places.push_back(place);
+    }
+    packed.pages.push_back(own.pages.front());
+  }
   const auto pageName = [](size_t page) { return fmt::format("{}.png", page); };
   fs::remove_all(folder);
   fs::create_directories(folder);
   InParallel(packed.pages.size(), [&](size_t page) { packed.pages[page].Save(folder / pageName(page)); });
   std::vector<float> pageNeeds(packed.pages.size(), kDefaultDensity);
   for (size_t i = 0; i < drawings.size(); ++i) {
-    float& need = pageNeeds[packed.places[i].page];
+    float& need = pageNeeds[packed.places[at[i]].page];
     need = std::min(need, needs[i]);
   }
   for (size_t page = 0; page < packed.pages.size(); ++page) {
     index["pages"][pageName(page)] = {{"density", pageNeeds[page]},  // Nought for one always sent whole.
                                       {"kept", holding.kept},
-                                      {"mipmapped", !holding.screenSized},
+                                      {"mipmapped", !holding.screenSized && !holding.shownLarger},
+                                      {"shownLarger", holding.shownLarger},
                                       {"white", IsWhite(packed.pages[page])}};
   }
   for (size_t i = 0; i < drawings.size(); ++i) {
-    const Place& place = packed.places[i];
+    const Place& place = packed.places[at[i]];
     const Picture& page = packed.pages[place.page];
-    index["sprites"][drawings[i].name] = {{"page", pageName(place.page)},
-                                          {"pageSize", {page.width, page.height}},
-                                          {"pixels", {place.x, place.y, pictures[i].width, pictures[i].height}},
-                                          {"size", drawings[i].size},
-                                          {"border", drawings[i].border},
-                                          {"pivot", drawings[i].pivot},
-                                          {"reach", ReachOf(pictures[i])}};
-    if (auto parts = PartsOf(pictures[i]); !parts.empty()) index["sprites"][drawings[i].name]["parts"] = parts;
+    const bool cut = holding.inParts && !parts[i].empty();
+    // A picture cut into its parts does not lie on the page whole, but keeps its size in pixels, its density.
+    const std::array<int, 4> pixels = cut ? std::array{0, 0, pictures[i].width, pictures[i].height}
+                                          : std::array{place.x, place.y, pictures[i].width, pictures[i].height};
+    index["sprites"][drawings[i].name] = {
+        {"page", pageName(place.page)}, {"pageSize", {page.width, page.height}}, {"pixels", pixels},
+        {"size", drawings[i].size},     {"border", drawings[i].border},          {"pivot", drawings[i].pivot},
+        {"reach", ReachOf(pictures[i])}};
+    if (!parts[i].empty()) index["sprites"][drawings[i].name]["parts"] = parts[i];
+    for (size_t piece = 0; cut && piece < parts[i].size(); ++piece) {
+      const Place& placed = packed.places[at[i] + piece];
+      // The part itself, within the piece widened around it.
+      const std::array<float, 4>& part = parts[i][piece];
+      const float width = static_cast<float>(pictures[i].width), height = static_cast<float>(pictures[i].height);
+      index["sprites"][drawings[i].name]["partPixels"].push_back(
+          {placed.x - cutFrom[at[i] + piece][0] + part[0] * width,
+           placed.y - cutFrom[at[i] + piece][1] + (1 - part[3]) * height, (part[2] - part[0]) * width,
+           (part[3] - part[1]) * height});
+    }
     if (auto outline = OutlineOf(pictures[i], kBlendedTexels); !outline.empty()) {
       index["sprites"][drawings[i].name]["outline"] = outline;
+      if (auto cover = CoverOf(outline); !cover.empty()) index["sprites"][drawings[i].name]["cover"] = cover;
+    }
+    if (auto solid = SolidPartOf(pictures[i], kBlendedTexels)) {
+      const auto& [r, g, b, a] = solid->colour;
+      index["sprites"][drawings[i].name]["solid"] = {{"from", solid->from}, {"colour", {r, g, b}}};
     }
   }
   if (!engine::WriteFile(folder / "index.json", index.dump())) {

@@ -30,8 +30,9 @@ constexpr double kTurn = 2 * std::numbers::pi;
 /// costs about as many pixels as this share of the quad for each half of the picture's width that its spoke is long,
 /// for a picture a few hundred pixels across.
 constexpr double kSpokeCost = 0.01;
-/// Fewer would hardly follow a shape; more would cost more than they leave out.
-constexpr int kFewestCorners = 4, kMostCorners = 24;
+/// Fewer would hardly follow a shape; more would cost more than they leave out. A ring of twelve rays takes three a
+/// ray: two at its tip and one between it and the next.
+constexpr int kFewestCorners = 4, kMostCorners = 36;
 /// An outline is kept only where it leaves out this much of the quad.
 constexpr double kMostOfTheQuad = 0.9;
 
@@ -191,7 +192,82 @@ std::optional<std::vector<Point>> Around(const std::vector<Point>& fine, const s
   return std::nullopt;
 }
 
+/// Whether the segment between two corners of a polygon runs inside it, touching no other corner or edge.
+bool IsDiagonal(const std::vector<Point>& polygon, size_t from, size_t to) {
+  constexpr double kApart = 1e-7;
+  const Point a = polygon[from], b = polygon[to], along = b - a;
+  const auto side = [&](Point point) { return Cross(along, point - a); };
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const size_t next = (i + 1) % polygon.size();
+    const Point p = polygon[i], q = polygon[next];
+    if (i != from && i != to) {
+      // A corner on the segment would split it.
+      const double onto = Dot(p - a, along) / Dot(along, along);
+      if (onto > 0 && onto < 1 && std::abs(side(p)) / along.Length() < kApart) return false;
+    }
+    if (i == from || i == to || next == from || next == to) continue;
+    const double pSide = side(p), qSide = side(q), aSide = Cross(q - p, a - p), bSide = Cross(q - p, b - p);
+    if ((pSide > 0) != (qSide > 0) && (aSide > 0) != (bSide > 0)) return false;
+  }
+  // Crossing nothing, it lies wholly inside or wholly outside: its middle tells which.
+  const Point middle = (a + b) * 0.5;
+  bool inside = false;
+  for (size_t i = 0, previous = polygon.size() - 1; i < polygon.size(); previous = i++) {
+    const Point p = polygon[i], q = polygon[previous];
+    if ((p.y > middle.y) != (q.y > middle.y) && middle.x < p.x + (middle.y - p.y) / (q.y - p.y) * (q.x - p.x)) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
 }  // namespace
+
+std::vector<uint32_t> CoverOf(const std::vector<std::array<float, 2>>& outline) {
+  const size_t count = outline.size();
+  if (count < 3) return {};
+  std::vector<Point> polygon;
+  for (const auto& [x, y] : outline) polygon.push_back({x, y});
+  // The least length of edges within the part of the polygon from one corner to another, the way round that the
+  // outline runs, and the corner between them that its triangle on their segment takes.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  std::vector<double> least(count * count, kNone);
+  std::vector<size_t> apex(count * count, 0);
+  std::vector<bool> diagonal(count * count, false);
+  for (size_t from = 0; from < count; ++from) {
+    for (size_t to = from + 1; to < count; ++to) {
+      diagonal[from * count + to] = to == from + 1 || IsDiagonal(polygon, from, to);
+    }
+  }
+  for (size_t from = 0; from + 1 < count; ++from) least[from * count + from + 1] = 0;
+  for (size_t span = 2; span < count; ++span) {
+    for (size_t from = 0; from + span < count; ++from) {
+      const size_t to = from + span;
+      for (size_t between = from + 1; between < to; ++between) {
+        if (!diagonal[from * count + between] || !diagonal[between * count + to]) continue;
+        const auto inner = [&](size_t a, size_t b) { return b > a + 1 ? (polygon[b] - polygon[a]).Length() : 0.0; };
+        const double length =
+            least[from * count + between] + least[between * count + to] + inner(from, between) + inner(between, to);
+        if (length < least[from * count + to]) {
+          least[from * count + to] = length;
+          apex[from * count + to] = between;
+        }
+      }
+    }
+  }
+  if (least[count - 1] == kNone) return {};
+  std::vector<uint32_t> order;
+  std::vector<std::pair<size_t, size_t>> left{{0, count - 1}};
+  while (!left.empty()) {
+    const auto [from, to] = left.back();
+    left.pop_back();
+    if (to < from + 2) continue;
+    const size_t between = apex[from * count + to];
+    order.insert(order.end(), {static_cast<uint32_t>(from), static_cast<uint32_t>(between), static_cast<uint32_t>(to)});
+    left.insert(left.end(), {{from, between}, {between, to}});
+  }
+  return order;
+}
 
 std::vector<std::array<float, 2>> OutlineOf(const Picture& picture, int widening) {
   const std::vector<double> reach = ReachInEachDirection(picture, widening);
@@ -241,6 +317,26 @@ std::vector<std::array<float, 2>> OutlineOf(const Picture& picture, int widening
   std::vector<std::array<float, 2>> corners;
   for (const Point& corner : *best) corners.push_back({static_cast<float>(corner.x), static_cast<float>(corner.y)});
   return corners;
+}
+
+std::optional<SolidPart> SolidPartOf(const Picture& picture, int widening) {
+  // What lies beyond a circle this far out, within the quad, is too little to pay for a draw of its own.
+  constexpr float kFarthest = 1.2f;
+  if (picture.width == 0 || picture.height == 0) return std::nullopt;
+  const Picture::Pixel colour = picture.At(0, 0);
+  if (colour[3] != 255) return std::nullopt;
+  const float halfWidth = picture.width / 2.0f, halfHeight = picture.height / 2.0f;
+  float from = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y) == colour) continue;
+      const float acrossX = std::max(std::abs(x - widening - halfWidth), std::abs(x + 1 + widening - halfWidth));
+      const float acrossY = std::max(std::abs(y - widening - halfHeight), std::abs(y + 1 + widening - halfHeight));
+      from = std::max(from, std::hypot(acrossX / halfWidth, acrossY / halfHeight));
+    }
+  }
+  if (from > kFarthest) return std::nullopt;
+  return SolidPart{from, colour};
 }
 
 }  // namespace pack

@@ -2,6 +2,7 @@
 
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <map>
 
 namespace pack {
@@ -15,10 +16,10 @@ constexpr int kPageCells = (kLargestPicture + 2 * kCell) / kCell;
 int CellsFor(int pixels) { return (pixels + 2 * kMargin + kCell - 1) / kCell; }
 
 /// Moves what fits on one page from `waiting` to the result.
-std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
+std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting, int columns) {
   stbrp_context context;
-  std::vector<stbrp_node> nodes(kPageCells);
-  stbrp_init_target(&context, kPageCells, kPageCells, nodes.data(), kPageCells);
+  std::vector<stbrp_node> nodes(columns);
+  stbrp_init_target(&context, columns, kPageCells, nodes.data(), columns);
   stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
   std::vector<stbrp_rect> placed;
   std::ranges::copy_if(waiting, std::back_inserter(placed), &stbrp_rect::was_packed);
@@ -28,7 +29,7 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
 
 }  // namespace
 
-Pages PackPages(const std::vector<Picture>& pictures, std::span<const int> groups) {
+Pages PackPages(const std::vector<Picture>& pictures, std::span<const int> groups, Fit fit) {
   std::map<int, std::vector<stbrp_rect>> waitingIn;
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Picture& picture = pictures[i];
@@ -37,8 +38,9 @@ Pages PackPages(const std::vector<Picture>& pictures, std::span<const int> group
   }
   Pages result{.places = std::vector<Place>(pictures.size())};
   for (auto& [group, waiting] : waitingIn) {
+    const int widest = std::ranges::max(waiting, {}, &stbrp_rect::w).w;
     while (!waiting.empty()) {
-      const std::vector<stbrp_rect> placed = FillPage(waiting);
+      const std::vector<stbrp_rect> placed = FillPage(waiting, fit == Fit::Narrowest ? widest : kPageCells);
       int columns = 0, rows = 0;
       for (const stbrp_rect& rect : placed) {
         columns = std::max(columns, rect.x + rect.w);
