@@ -19,6 +19,8 @@ enum class ClearMode { Sky, Color, Depth, Nothing };
 /// What a camera's view was last drawn from, with a copy of that picture once it was drawn from the same twice.
 struct StillView {
   ViewInputs inputs;
+  /// The sky's turn when they were noted, which only moves its clouds.
+  float skyAngle = 0;
   std::shared_ptr<Texture> picture;
   bool holdsPicture = false;
 };

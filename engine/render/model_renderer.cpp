@@ -56,8 +56,9 @@ bool ModelRenderer::NoteInputs(ViewInputs& inputs, const Painter& painter) const
   inputs.Add(tint);
   inputs.Add(sortingOrder);
   inputs.Add(shadow);
+  // The views prepare every model's program without fog.
   for (const Material* each : Materials()) {
-    if (Painter::MovesWithTime(*each)) return false;
+    if (Painter::MovesWithTime(*each, true, mesh && mesh->Faceted())) return false;
     inputs.Add(each);
     inputs.Add(each->Version());
   }

@@ -421,7 +421,9 @@ void Painter::Keep(std::shared_ptr<Texture>& picture) {
 
 uint64_t Painter::TextureChanges() { return GpuTexture::Changes(); }
 
-bool Painter::MovesWithTime(const Material& material) { return GpuProgram::Use(material).Uses("time"); }
+bool Painter::MovesWithTime(const Material& material, bool withoutFog, bool faceted) {
+  return GpuProgram::Use(material, withoutFog, faceted).Uses("time");
+}
 
 void Painter::BringBack(const Texture& picture) {
   colourIsClear = false;

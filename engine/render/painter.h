@@ -80,8 +80,9 @@ class Painter {
   void BringBack(const Texture& picture);
   /// Changes whenever the pixels of any texture may have changed.
   static uint64_t TextureChanges();
-  /// Whether what the material draws changes with the time alone.
-  static bool MovesWithTime(const Material& material);
+  /// Whether what the material draws changes with the time alone, asked of the given variant of its program, so
+  /// that no other is compiled for the asking.
+  static bool MovesWithTime(const Material& material, bool withoutFog = false, bool faceted = false);
   /// What every shadow is drawn with.
   static const Material& ShadowMaterial();
   /// What shapes of one opaque colour with no picture are drawn with: they read no texel.

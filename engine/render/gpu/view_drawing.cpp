@@ -1,6 +1,7 @@
 #include "engine/render/gpu/view_drawing.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -188,7 +189,8 @@ std::optional<ViewInputs> NoteView(const Camera& camera, const Painter& painter)
     inputs.Add(replacement->Version());
   }
   const Atmosphere& air = painter.Air();
-  for (const Vec3& value : {air.sunDirection, Vec3(air.fogStart, air.fogEnd, air.skyAngle)}) inputs.Add(value);
+  inputs.Add(air.sunDirection);
+  inputs.Add(Vec2(air.fogStart, air.fogEnd));
   for (const Color& value : {air.sunColor, air.skyLight, air.groundLight, air.shadowColor, air.fogColor}) {
     inputs.Add(value);
   }
@@ -206,6 +208,19 @@ std::optional<ViewInputs> NoteView(const Camera& camera, const Painter& painter)
     if (!renderer->NoteInputs(inputs, painter)) return std::nullopt;
   }
   return inputs;
+}
+
+/// How far on the screen the sky's turn since `from` may have moved its clouds, in pixels. Seen in perspective, a
+/// direction turned by an angle moves by that angle times the focal length, and by up to the square of the view's
+/// reach more at its corners.
+float CloudsMovedSince(float from, const Camera& camera, const Atmosphere& air) {
+  if (!air.clouds) return 0;
+  const float turn = std::abs(Repeat(air.skyAngle - from + 180, 360) - 180);
+  if (camera.orthographic) return turn > 0 ? std::numeric_limits<float>::infinity() : 0;
+  const Mat4 projection = camera.Projection();
+  const Vec2 focal = Vec2(projection[0][0], projection[1][1]) * camera.PixelSize() / 2.0f;
+  const float corners = 1 + 1 / (projection[0][0] * projection[0][0]) + 1 / (projection[1][1] * projection[1][1]);
+  return glm::radians(turn) * std::max(focal.x, focal.y) * corners;
 }
 
 }  // namespace
@@ -237,7 +252,10 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool h
     inputs = NoteView(camera, painter);
   }
   if (!inputs) camera.stillView.reset();
-  const bool same = inputs && camera.stillView && camera.stillView->inputs == *inputs;
+  // The clouds turn so slowly that a copy may show them where they were by less than a fraction of a pixel.
+  constexpr float kUnseenCloudPixels = 0.25f;
+  const bool same = inputs && camera.stillView && camera.stillView->inputs == *inputs &&
+                    CloudsMovedSince(camera.stillView->skyAngle, camera, painter.Air()) < kUnseenCloudPixels;
   if (same && camera.stillView->holdsPicture) {
     target.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, camera.background);
     painter.BringBack(*camera.stillView->picture);
@@ -266,7 +284,10 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool h
   if (!camera.stillView) camera.stillView.emplace();
   if (same) painter.Keep(camera.stillView->picture);
   camera.stillView->holdsPicture = same;
-  if (!same) camera.stillView->inputs = std::move(*inputs);
+  if (!same) {
+    camera.stillView->inputs = std::move(*inputs);
+    camera.stillView->skyAngle = painter.Air().skyAngle;
+  }
 }
 
 void DrawOverlay(const Framebuffer& screen) {
