@@ -17,7 +17,10 @@ ENGINE_REGISTER(Camera);
 
 void Camera::OnEnable() { runningCameras.emplace_back(this); }
 
-void Camera::OnDisable() { std::erase(runningCameras, this); }
+void Camera::OnDisable() {
+  std::erase(runningCameras, this);
+  stillView.reset();
+}
 
 Ref<Camera> Camera::Main() {
   const auto found = std::ranges::find_if(

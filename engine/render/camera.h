@@ -4,6 +4,7 @@
 
 #include "engine/base/signal.h"
 #include "engine/render/material.h"
+#include "engine/render/painter.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -14,6 +15,15 @@ class Painter;
 
 /// What a camera wipes before it draws. `Sky` falls back to the colour where the environment has no sky.
 enum class ClearMode { Sky, Color, Depth, Nothing };
+
+/// What a camera's view was last drawn from, with a copy of that picture once it was drawn from the same twice.
+struct StillView {
+  ViewInputs inputs;
+  /// The sky's turn when they were noted, which only moves its clouds.
+  float skyAngle = 0;
+  std::shared_ptr<Texture> picture;
+  bool holdsPicture = false;
+};
 
 /// A view along its object's forward axis, unaffected by scale. Only drawing needs a graphics device.
 ///
@@ -67,6 +77,9 @@ class Camera : public Component {
   /// In screen pixels, for a camera that draws onto the screen: it draws only there, with the projection of the whole
   /// screen, though its clear still wipes the rest. For a view of which the rest is hidden by what is drawn over it.
   std::optional<Rect> screenArea;
+
+  /// What its view was last drawn from, with a copy of that picture once it was drawn from the same twice.
+  std::optional<StillView> stillView;
 
   /// Raised only in frames that are drawn.
   Signal<> beforeDraw;

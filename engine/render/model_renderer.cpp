@@ -47,6 +47,24 @@ void ModelRenderer::Draw(Painter& painter) {
   }
 }
 
+// A mesh is made whole before it is drawn, and a new one is another object.
+bool ModelRenderer::NoteInputs(ViewInputs& inputs, const Painter& painter) const {
+  // What lies outside the view, and casts no shadow into it, draws nothing there however it moves.
+  if (mesh && !painter.Sees(WorldBounds()) && !CastsShadowInView(painter)) return true;
+  inputs.Add(mesh.Get());
+  inputs.Add(Object().LocalToWorld());
+  inputs.Add(tint);
+  inputs.Add(sortingOrder);
+  inputs.Add(shadow);
+  // The views prepare every model's program without fog.
+  for (const Material* each : Materials()) {
+    if (Painter::MovesWithTime(*each, true, mesh && mesh->Faceted())) return false;
+    inputs.Add(each);
+    inputs.Add(each->Version());
+  }
+  return true;
+}
+
 std::vector<const Material*> ModelRenderer::Materials() const {
   std::vector<const Material*> materials{&Surface()};
   for (const Asset<Material>& extra : extraMaterials) {
@@ -55,20 +73,35 @@ std::vector<const Material*> ModelRenderer::Materials() const {
   return materials;
 }
 
-void ModelRenderer::DrawMovingShadow(Painter& painter) const {
+bool ModelRenderer::CastsShadowInView(const Painter& painter) const {
+  if (!DrawsIn(RenderPass::Shadow)) return false;
+  // The shadows of the mesh's own casters lie on its own ground.
+  if (Graphics::Quality() >= kSceneryShadowQuality && !mesh->shadowCasters.empty()) return true;
+  const std::optional<MovingShadow> cast =
+      Graphics::Quality() >= kMovingShadowQuality ? MovingShadowIn(painter) : std::nullopt;
+  return cast && painter.SeesShadow(WorldBounds(), cast->light, cast->plane);
+}
+
+std::optional<ModelRenderer::MovingShadow> ModelRenderer::MovingShadowIn(const Painter& painter) const {
   const Material& surface = Surface();
   const PlanarShadow kind = surface.shader->shadow;
-  if (kind == PlanarShadow::None && !shadow) return;
+  if (kind == PlanarShadow::None && !shadow) return std::nullopt;
 
-  Vec3 light = painter.Air().sunDirection;
-  Vec4 plane = Environment::GroundPlaneAt(WorldBounds().Center());
-  Color color = painter.Air().shadowColor;
+  MovingShadow cast{painter.Air().sunDirection, Environment::GroundPlaneAt(WorldBounds().Center()),
+                    painter.Air().shadowColor};
   if (const Vec4 given = surface.GetVector("_LightDir"); kind == PlanarShadow::OnPlane && given.y != 0) {
-    light = Vec3(given);
-    plane = {kUp, -given.w};
-    if (surface.Has("_ShadowColor")) color = surface.GetColor("_ShadowColor");
+    cast.light = Vec3(given);
+    cast.plane = {kUp, -given.w};
+    if (surface.Has("_ShadowColor")) cast.color = surface.GetColor("_ShadowColor");
   }
-  painter.DrawShadow(*mesh, Object().LocalToWorld(), light, plane, color.WithAlpha(color.a * tint.a));
+  return cast;
+}
+
+void ModelRenderer::DrawMovingShadow(Painter& painter) const {
+  const std::optional<MovingShadow> cast = MovingShadowIn(painter);
+  if (!cast) return;
+  painter.DrawShadow(*mesh, Object().LocalToWorld(), cast->light, cast->plane,
+                     cast->color.WithAlpha(cast->color.a * tint.a));
 }
 
 void ModelRenderer::DrawSceneryShadows(Painter& painter) {

@@ -11,6 +11,7 @@ class ModelRenderer : public Renderer {
   std::optional<Bounds> LocalBounds() const override;
   bool DrawsIn(RenderPass pass) const override;
   void Draw(Painter& painter) override;
+  bool NoteInputs(ViewInputs& inputs, const Painter& painter) const override;
   /// What its mesh is drawn with: its material, or a plain one, and the extra ones.
   std::vector<const Material*> Materials() const;
 
@@ -24,6 +25,15 @@ class ModelRenderer : public Renderer {
   ENGINE_COMPONENT(ModelRenderer, mesh, extraMaterials, shadow);
 
   const Material& Surface() const;
+  /// Whether the painter would draw any of its shadows.
+  bool CastsShadowInView(const Painter& painter) const;
+  /// How its moving shadow falls, when it casts one: along `light` onto `plane`.
+  struct MovingShadow {
+    Vec3 light;
+    Vec4 plane;
+    Color color;
+  };
+  std::optional<MovingShadow> MovingShadowIn(const Painter& painter) const;
   void DrawMovingShadow(Painter& painter) const;
   void DrawSceneryShadows(Painter& painter);
 

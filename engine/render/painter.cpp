@@ -115,6 +115,10 @@ bool Painter::Blends(const Material& material, Color tint) {
 
 bool Painter::Sees(const Bounds& worldBounds) const { return IsInView(worldBounds, area ? seenToClip : worldToClip); }
 
+bool Painter::SeesShadow(const Bounds& worldBounds, Vec3 light, Vec4 plane) const {
+  return Sees(ShadowBounds(worldBounds, light, plane));
+}
+
 GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Color tint, bool fogged, bool faceted) {
   colourIsClear = false;
   GpuProgram& program = GpuProgram::Use(material, !fogged, faceted);
@@ -248,7 +252,7 @@ void Painter::DrawShadow(const Mesh& mesh, const Mat4& localToWorld, Vec3 light,
   constexpr float kLowestSun = 0.05f;
   const float steepness = glm::dot(Vec3(plane), Normalized(light));
   if (std::abs(steepness) < kLowestSun) return;
-  if (!Sees(ShadowBounds(mesh.LocalBounds().Transformed(localToWorld), light, plane))) return;
+  if (!SeesShadow(mesh.LocalBounds().Transformed(localToWorld), light, plane)) return;
   auto fan = std::ranges::find(shadowFans, color, &ShadowFan::color);
   if (fan == shadowFans.end()) fan = shadowFans.insert(fan, {color, {}, {}});
   const size_t first = fan->triangles.vertices.size(), firstIndex = fan->triangles.indices.size();
@@ -417,7 +421,9 @@ void Painter::Keep(std::shared_ptr<Texture>& picture) {
 
 uint64_t Painter::TextureChanges() { return GpuTexture::Changes(); }
 
-bool Painter::MovesWithTime(const Material& material) { return GpuProgram::Use(material).Uses("time"); }
+bool Painter::MovesWithTime(const Material& material, bool withoutFog, bool faceted) {
+  return GpuProgram::Use(material, withoutFog, faceted).Uses("time");
+}
 
 void Painter::BringBack(const Texture& picture) {
   colourIsClear = false;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/draw_list.h"
@@ -15,6 +18,22 @@ class Material;
 class Mesh;
 class Texture;
 struct Atmosphere;
+
+/// All that a view's picture is drawn from, as its camera and renderers note it: two frames that noted the same draw the
+/// same pixels.
+class ViewInputs {
+ public:
+  template <class T>
+    requires std::is_standard_layout_v<T>
+  void Add(const T& value) {
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    noted.insert(noted.end(), bytes, bytes + sizeof(T));
+  }
+  bool operator==(const ViewInputs&) const = default;
+
+ private:
+  std::vector<std::byte> noted;
+};
 
 /// A camera draws solid things, then the shadows on them, then everything that blends.
 enum class RenderPass { Solid, Shadow, Blended };
@@ -35,6 +54,8 @@ class Painter {
   const Camera* ViewCamera() const { return camera; }
   const Atmosphere& Air() const { return *atmosphere; }
   bool Sees(const Bounds& worldBounds) const;
+  /// Whether any of the shadow of something within the box, flattened along `light` onto `plane`, may be in view.
+  bool SeesShadow(const Bounds& worldBounds, Vec3 light, Vec4 plane) const;
 
   void Draw(const DrawList& list, const Mat4& localToWorld = Mat4(1));
   /// Draws those parts of the mesh that are in view and belong to the current pass.
@@ -59,8 +80,9 @@ class Painter {
   void BringBack(const Texture& picture);
   /// Changes whenever the pixels of any texture may have changed.
   static uint64_t TextureChanges();
-  /// Whether what the material draws changes with the time alone.
-  static bool MovesWithTime(const Material& material);
+  /// Whether what the material draws changes with the time alone, asked of the given variant of its program, so
+  /// that no other is compiled for the asking.
+  static bool MovesWithTime(const Material& material, bool withoutFog = false, bool faceted = false);
   /// What every shadow is drawn with.
   static const Material& ShadowMaterial();
   /// What shapes of one opaque colour with no picture are drawn with: they read no texel.

@@ -39,6 +39,10 @@ class Renderer : public Component {
   virtual Vec3 SortingPoint() const { return WorldBounds().Center(); }
   /// Must not enable, disable or destroy anything.
   virtual void Draw(Painter& painter) = 0;
+  /// Notes all that its drawing through the painter's view depends on but the view, and says whether that was all. A
+  /// kind whose drawing changes by itself, or that cannot tell, says no, and the views that draw it are drawn anew
+  /// every frame.
+  virtual bool NoteInputs(ViewInputs& inputs, const Painter& painter) const { return false; }
 
   int sortingOrder = 0;
   /// Multiplies its colours. A model whose tint is not opaque fades.

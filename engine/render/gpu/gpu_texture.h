@@ -30,6 +30,7 @@ class Framebuffer : public GpuObject {
   void Settle(GLbitfield parts) const;
   /// Before a draw into the bound framebuffer: its colour, and its depth and stencil if the draw tests them.
   static void SettleForDraw();
+  bool IsMultisampled() const { return sampleBuffers[0] != 0; }
 
   const glm::ivec2 size;
   GLuint id = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/view_drawing.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -162,6 +163,66 @@ std::vector<GpuProgram::Variant> ViewVariants() {
   return variants;
 }
 
+/// Whether all that the camera leaves in its target is its own drawing: it wipes the colour first, nothing but its
+/// renderers draws into its picture, and no camera after it draws on its depth.
+bool OwnsItsPicture(const Camera& camera, const Framebuffer& target) {
+  const auto keepsDepth = [&](const Ref<Camera>& other) {
+    return other->depth > camera.depth && !other->target && other->clear == ClearMode::Nothing;
+  };
+  return (camera.clear == ClearMode::Sky || camera.clear == ClearMode::Color) && camera.effects.empty() &&
+         !camera.screenArea && !camera.afterDraw.HasListeners() && !target.IsMultisampled() &&
+         Projector::All().empty() && std::ranges::none_of(Camera::All(), keepsDepth);
+}
+
+/// What the view would be drawn from, or nothing when any of it changes by itself.
+std::optional<ViewInputs> NoteView(const Camera& camera, const Painter& painter) {
+  ViewInputs inputs;
+  inputs.Add(camera.Projection() * camera.WorldToView());
+  inputs.Add(camera.PixelSize());
+  inputs.Add(camera.clear);
+  inputs.Add(camera.background);
+  inputs.Add(Graphics::Quality());
+  inputs.Add(Painter::TextureChanges());
+  if (const Material* replacement = camera.replacementMaterial.Get()) {
+    if (Painter::MovesWithTime(*replacement)) return std::nullopt;
+    inputs.Add(replacement);
+    inputs.Add(replacement->Version());
+  }
+  const Atmosphere& air = painter.Air();
+  inputs.Add(air.sunDirection);
+  inputs.Add(Vec2(air.fogStart, air.fogEnd));
+  for (const Color& value : {air.sunColor, air.skyLight, air.groundLight, air.shadowColor, air.fogColor}) {
+    inputs.Add(value);
+  }
+  inputs.Add(air.fog);
+  inputs.Add(air.clouds.Get());
+  inputs.Add(air.openings.Get());
+  if (const Material* sky = air.sky.Get()) {
+    if (Painter::MovesWithTime(*sky)) return std::nullopt;
+    inputs.Add(sky);
+    inputs.Add(sky->Version());
+  }
+  for (const Renderer* renderer : Renderer::All()) {
+    if (!renderer->IsDrawnBy(&camera)) continue;
+    inputs.Add(renderer);
+    if (!renderer->NoteInputs(inputs, painter)) return std::nullopt;
+  }
+  return inputs;
+}
+
+/// How far on the screen the sky's turn since `from` may have moved its clouds, in pixels. Seen in perspective, a
+/// direction turned by an angle moves by that angle times the focal length, and by up to the square of the view's
+/// reach more at its corners.
+float CloudsMovedSince(float from, const Camera& camera, const Atmosphere& air) {
+  if (!air.clouds) return 0;
+  const float turn = std::abs(Repeat(air.skyAngle - from + 180, 360) - 180);
+  if (camera.orthographic) return turn > 0 ? std::numeric_limits<float>::infinity() : 0;
+  const Mat4 projection = camera.Projection();
+  const Vec2 focal = Vec2(projection[0][0], projection[1][1]) * camera.PixelSize() / 2.0f;
+  const float corners = 1 + 1 / (projection[0][0] * projection[0][0]) + 1 / (projection[1][1] * projection[1][1]);
+  return glm::radians(turn) * std::max(focal.x, focal.y) * corners;
+}
+
 }  // namespace
 
 void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool hidden) {
@@ -183,12 +244,28 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool h
     painter.LimitTo(*camera.screenArea);
   }
   painter.replacement = camera.replacementMaterial.Get();
+  painter.target = &target;
+  // A view drawn from all that it was drawn from in the frame before shows the same picture: a copy of it, once it
+  // stood still for a frame, so that a view that changes all the time costs no copies.
+  std::optional<ViewInputs> inputs;
+  if (!texture && !hidden && last == ViewPart::All && OwnsItsPicture(camera, target)) {
+    inputs = NoteView(camera, painter);
+  }
+  if (!inputs) camera.stillView.reset();
+  // The clouds turn so slowly that a copy may show them where they were by less than a fraction of a pixel.
+  constexpr float kUnseenCloudPixels = 0.25f;
+  const bool same = inputs && camera.stillView && camera.stillView->inputs == *inputs &&
+                    CloudsMovedSince(camera.stillView->skyAngle, camera, painter.Air()) < kUnseenCloudPixels;
+  if (same && camera.stillView->holdsPicture) {
+    target.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, camera.background);
+    painter.BringBack(*camera.stillView->picture);
+    return;
+  }
   const bool hasSky = camera.clear == ClearMode::Sky && painter.Air().sky;
 
   Clear(camera, target, hasSky ? painter.Air().sky.Get() : nullptr, hasSky && last != ViewPart::Solids);
   painter.depthIsClear = camera.clear != ClearMode::Nothing;
   painter.colourIsClear = camera.clear == ClearMode::Color || (camera.clear == ClearMode::Sky && !hasSky);
-  painter.target = &target;
   const std::vector<Renderer*> solids = DrawPass(painter, RenderPass::Solid);
   if (last == ViewPart::Solids) return;
   if (hasSky) DrawSky(painter, camera);
@@ -202,6 +279,14 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool h
   camera.afterDraw(&painter);
   for (const Asset<Material>& effect : camera.effects) {
     if (effect) ApplyEffect(painter, *effect, target);
+  }
+  if (!inputs) return;
+  if (!camera.stillView) camera.stillView.emplace();
+  if (same) painter.Keep(camera.stillView->picture);
+  camera.stillView->holdsPicture = same;
+  if (!same) {
+    camera.stillView->inputs = std::move(*inputs);
+    camera.stillView->skyAngle = painter.Air().skyAngle;
   }
 }
 

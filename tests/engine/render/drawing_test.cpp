@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/gpu/gpu_program.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
@@ -458,6 +459,47 @@ TEST_F(Drawing, ACameraLimitedToAnAreaOfTheScreenDrawsAndCostsOnlyThereAndTheNex
   camera->screenArea.reset();
   EXPECT_EQ(SeenAt(20, -20), kWhite);
   EXPECT_EQ(SeenAt(8, -12), kBlack);
+}
+
+TEST_F(Drawing, AViewThatStandsStillIsShownFromACopyUntilSomethingInItMoves) {
+  Graphics::SetQuality(2);
+  camera->clear = ClearMode::Color;
+  const Ref<SceneObject> box = SpawnFromText("model: {box: 4, colour: black}");
+  SpawnFromText("Environment: {clouds: {shapes: [{box: 1}]}}");
+  const auto pixels = [](const std::shared_ptr<Texture>& picture) {
+    return std::vector<uint8_t>(picture->Pixels().begin(), picture->Pixels().end());
+  };
+  const auto trianglesDrawn = [] {
+    Graphics::DrawFrame();
+    return Graphics::Counts().triangles;
+  };
+  const std::vector<uint8_t> drawn = pixels(Graphics::Capture());
+  const int triangles = Graphics::Counts().triangles;
+  EXPECT_GT(triangles, 12);
+  // Drawn once more from the same, and kept; then shown from what was kept. The picture that keeps it is a new
+  // texture, which may change what a view shows, so the first keeps it a frame later.
+  const auto stands = [&] {
+    for (int frame = 0; frame < 4; ++frame) {
+      if (trianglesDrawn() == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(stands());
+  EXPECT_EQ(pixels(Graphics::Capture()), drawn);
+  EXPECT_EQ(Graphics::Counts().triangles, 0);
+
+  // The sky's turn moves its clouds: by a fraction of a pixel the copy stands, by more the view is drawn anew.
+  camera->orthographic = false;
+  EXPECT_TRUE(stands());
+  Environment::CurrentAtmosphere().skyAngle += 0.001f;
+  EXPECT_EQ(trianglesDrawn(), 0);
+  Environment::CurrentAtmosphere().skyAngle += 5;
+  EXPECT_EQ(trianglesDrawn(), triangles);
+
+  box->SetPosition({10, 0, 0});
+  EXPECT_EQ(trianglesDrawn(), triangles);
+  EXPECT_EQ(SeenAt(10, 0), kBlack);
+  EXPECT_EQ(SeenAt(0, 0), kWhite);
 }
 
 TEST_F(Drawing, ChangingAnOwnMaterialLeavesItsSharersAlone) {
