@@ -19,8 +19,8 @@ class Mesh;
 class Texture;
 struct Atmosphere;
 
-/// All that a view's picture is drawn from, as its camera and renderers note it: two frames that noted the same draw the
-/// same pixels.
+/// All that a view's picture is drawn from, as its camera and renderers note it: two frames that noted the same draw
+/// the same pixels.
 class ViewInputs {
  public:
   template <class T>
