@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -26,8 +27,13 @@ class ViewInputs {
   template <class T>
     requires std::is_standard_layout_v<T>
   void Add(const T& value) {
-    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
-    noted.insert(noted.end(), bytes, bytes + sizeof(T));
+    if constexpr (std::is_pointer_v<T>) {
+      // What it points to is noted by what it is.
+      Add(reinterpret_cast<std::uintptr_t>(value));
+    } else {
+      const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+      noted.insert(noted.end(), bytes, bytes + sizeof(T));
+    }
   }
   bool operator==(const ViewInputs&) const = default;
 
