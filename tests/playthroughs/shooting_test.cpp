@@ -5,10 +5,12 @@
 #include "game/battle/records/player_info.h"
 #include "game/battle/records/shoot_data.h"
 #include "game/battle/shooter/shooter.h"
+#include "game/battle/view/shoot_view.h"
 #include "game/battle/weapons/arm_controller.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/save/player.h"
+#include "game/data/state/battle_data_source.h"
 #include "game/data/state/ui_manager.h"
 #include "game/data/tables/data_manager.h"
 #include "game/targets/model/target_manager.h"
@@ -72,6 +74,44 @@ TEST_F(Shooting, AnEarlyReleaseAndTheCancelAreaCostNoBullet) {
   ASSERT_TRUE(bot.ShootAt(plates[0]));
   bot.WaitUntilReady();
   EXPECT_EQ(BattlePlayer().CurArrow(), 1);
+}
+
+// The back key opens the pause menu over a finger that is still down; lifting it behind the menu must cost nothing,
+// and the weapon must be down when the battle goes on.
+TEST_F(Shooting, AFingerLiftedBehindThePauseMenuFiresNothing) {
+  const struct {
+    std::string_view weapon;
+    int level;
+    float heldSeconds;
+    Shoot_Status whenPaused;
+  } cases[] = {{"rifle with its scope up", 1, 1, Shoot_Status::Aiming},
+               {"rifle still coming up", 1, 0, Shoot_Status::Drawing},
+               {"shotgun at the ready", 4, 1, Shoot_Status::Aiming}};
+  for (const auto& c : cases) {
+    Begin(c.level);
+    const Shooter& weapon = *Bot::Weapon();
+    const float wideView = weapon.eyeCamera->fieldOfView;
+    game.Press(game.At(0.5f, 0.6f));
+    game.RunSeconds(c.heldSeconds);
+    ASSERT_EQ(weapon.Status(), c.whenPaused) << c.weapon;
+    game.PressEscape();
+    ASSERT_TRUE(BattleView().IsPaused()) << c.weapon;
+    // Long enough for a weapon on its way up to have come up.
+    game.RunSeconds(1);
+    game.Release();
+    game.RunSeconds(1);
+    EXPECT_EQ(Shots(), 0u) << c.weapon;
+    EXPECT_EQ(BattlePlayer().CurArrow(), 0) << c.weapon;
+
+    game.Tap("Resume");
+    game.WaitUntil("the battle to go on", [] { return !BattleView().IsPaused(); });
+    EXPECT_EQ(weapon.Status(), Shoot_Status::Idle) << c.weapon;
+    EXPECT_FALSE(BattleDataSource::Instance().ScopeActive()) << c.weapon;
+    EXPECT_EQ(weapon.eyeCamera->fieldOfView, wideView) << c.weapon;
+    EXPECT_TRUE(weapon.gunCamera->IsEnabled()) << c.weapon;
+    EXPECT_TRUE(bot.ShootSkyOnce()) << c.weapon;
+    EXPECT_EQ(Shots(), 1u) << c.weapon;
+  }
 }
 
 TEST_F(Shooting, TheAimTurnsWhileTheFingerIsOffCentreAndStopsWhenItReturns) {

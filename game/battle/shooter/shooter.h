@@ -117,6 +117,9 @@ class Shooter : public engine::Component {
   MoveEndStatus OnInputEnd(engine::Vec3 pos);
   void UICancelAiming();
   MoveEndStatus CancelDrawBowAnim1();
+  /// Lowers a weapon that a finger is raising or aiming, as the cancel area does, and forgets that finger: when the
+  /// battle is held behind a menu or a popup, lifting it there must not fire.
+  void DropTouch();
   void PressFireBtn(bool press);
   void AutoAim();
   /// Whether a touch now would raise the weapon.
@@ -228,6 +231,8 @@ class Shooter : public engine::Component {
   void OnShootReady();
 
   // Drawing and letting go.
+  /// Whether the battle is held behind a menu or a popup. Touches then count as over the UI.
+  bool IsHeld() const;
   bool touchOverUI() const;
   bool IsWeaponAtHand() const;
   void PlayDrawBowAnim(engine::Vec3 pos);
@@ -238,6 +243,8 @@ class Shooter : public engine::Component {
   void Aiming(engine::Vec3 pos);
   MoveEndStatus CancelDrawBowAnim();
   void AbandonDraw();
+  /// What every end of a touch undoes: the target looked at and the scope.
+  void LowerSight();
   void StartShot();
   void GrenadeFire();
 

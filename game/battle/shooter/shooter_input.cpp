@@ -60,10 +60,7 @@ void Shooter::OnInputIng(Vec3 pos) {
 }
 
 MoveEndStatus Shooter::OnInputEnd(Vec3 pos) {
-  SetLookTargetObject(nullptr);
-  if (ArmController::hasScope) BattleDataSource::Instance().SetScope(false);
-  // The scope's pages are held only while it may show.
-  for (const std::string_view topic : kScopeTopics) engine::SpritePage::LetGo(topic);
+  LowerSight();
   if (!VisionOk()) return MoveEndStatus::None;
   if (mCurPlayer->mode == GameMode::Watch) return CancelDrawBowAnim();
 
@@ -82,8 +79,34 @@ MoveEndStatus Shooter::OnInputEnd(Vec3 pos) {
   return result;
 }
 
+void Shooter::LowerSight() {
+  SetLookTargetObject(nullptr);
+  if (ArmController::hasScope) BattleDataSource::Instance().SetScope(false);
+  // The scope's pages are held only while it may show.
+  for (const std::string_view topic : kScopeTopics) engine::SpritePage::LetGo(topic);
+}
+
+void Shooter::DropTouch() {
+  if (!DragProcessor::is_dragging || !VisionOk()) return;
+  LowerSight();
+  SetDepotState(WeaponsDepotState::Enable);
+  if (status == Shoot_Status::Drawing) {
+    AbandonDraw();
+  } else if (HasMachineGun()) {
+    // Its release lowers it and fires nothing.
+    CancelDrawBowAnim();
+  } else {
+    UICancelAiming();
+  }
+  if (HasShotgun() && View()) View()->CancelBtnContrl(false);
+  // Last: a shotgun's return to the ready pose starts a new drag with the finger that is still down.
+  DragProcessor::UndoTouch();
+}
+
+bool Shooter::IsHeld() const { return View() && View()->IsPaused(); }
+
 bool Shooter::touchOverUI() const {
-  if (status == Shoot_Status::Disable) return true;
+  if (status == Shoot_Status::Disable || IsHeld()) return true;
   if (status == Shoot_Status::Aiming && !HasShotgun() && !HasMachineGun()) return false;
   return OrrinUtils::IsPointerOverUIObject("miss");
 }
@@ -96,8 +119,8 @@ bool Shooter::IsWeaponAtHand() const {
 }
 
 bool Shooter::CanDraw() const {
-  return VisionOk() && status != Shoot_Status::Disable && DragProcessor::IsActivated && !isStopShoot && armCtrl &&
-         IsWeaponAtHand() && !(HasShotgun() && bulletFlying);
+  return VisionOk() && status != Shoot_Status::Disable && !IsHeld() && DragProcessor::IsActivated && !isStopShoot &&
+         armCtrl && IsWeaponAtHand() && !(HasShotgun() && bulletFlying);
 }
 
 void Shooter::PlayDrawBowAnim(Vec3 pos) {

@@ -363,6 +363,8 @@ void ShootView::SetCountDown(float time) {
 
 void ShootView::HoldBattle(bool held) {
   OnPause(held);
+  // Once paused, so that the weapon takes no new touch on its way down.
+  if (held && shooter) shooter->DropTouch();
   ConditionManager::Instance().Hold(held);
   BattleDataSource::Instance().HoldGauges(held);
   targetMgr->OnPauseOrStart(CurPlayer().curRound, held ? 0 : 1);

@@ -66,7 +66,8 @@ class ShootView : public BaseShootView {
   int GetMaxRound(int challengeID) override;
   void OnPause(bool isPause) override;
   bool IsPaused() const { return paused; }
-  /// Stops or restarts the clock, the waves and the targets. The engine's time goes on.
+  /// Stops or restarts the clock, the waves and the targets, and lowers a weapon that a finger holds up. The engine's
+  /// time goes on.
   void HoldBattle(bool held);
   void ChangeWeapon(int weaponID);
   PlayerInfo& CurPlayer() const;
