@@ -15,9 +15,16 @@ namespace {
 /// In whole pixels.
 engine::Vec2 HalfScreen() { return {engine::Screen::Width() / 2, engine::Screen::Height() / 2}; }
 
+/// A point on or behind the camera's near plane has no place on the screen: its projection comes out mirrored
+/// through the middle, where nothing was hit.
+bool IsAhead(const engine::Camera& camera, engine::Vec3 point) {
+  return camera.WorldToViewport(point).z > camera.nearClip;
+}
+
 }  // namespace
 
 void BattleDataSource::CreatHitUI(int value, engine::Vec3 worldPosition, bool hitHome, Location location) {
+  if (!IsAhead(*mainCamera, worldPosition)) return;
   const engine::Vec2 onScreen = mainCamera->WorldToScreen(worldPosition);
   hitUIValue = value;
   hitUIPosition = engine::Vec3((onScreen / engine::Screen::Size() - 0.5f) * HalfScreen(), 0);
@@ -26,6 +33,7 @@ void BattleDataSource::CreatHitUI(int value, engine::Vec3 worldPosition, bool hi
 }
 
 void BattleDataSource::HitTarget(int value, engine::Vec3 position) {
+  if (!IsAhead(*mainCamera, position)) return;
   goldUIValue = value;
   goldUIPosition = mainCamera->WorldToScreen(position);
   Ludra::SendUIMessage(Ludra::UIMessageContent::AddGoldUI);
@@ -43,6 +51,7 @@ CreatUIData BattleDataSource::CreatTextUI(std::string_view content) {
 
 CreatUIData BattleDataSource::CreatTextUI(std::string_view content, engine::Vec3 worldPosition,
                                           engine::Ref<engine::Camera> camera) {
+  if (!IsAhead(*camera, worldPosition)) return {};
   CreatUIData popup = CreatTextUI(content);
   const engine::Vec2 onScreen = camera->WorldToScreen(worldPosition);
   const auto layer = Ludra::UIBaseController::Instance()->GetLayerTransform(Ludra::UILayer::Popup);
