@@ -167,12 +167,13 @@ void QuitView::CanelGameQuit() {
 }
 
 void QuitView::PauseOrStart(bool isPause) {
+  // The dialog is one holder of the battle: it lets go only of the hold it took.
+  if (std::exchange(Pause, isPause) == isPause) return;
   if (isPause) {
     shooter = engine::Scenes::FindFirst<Shooter>();
     view = engine::Scenes::FindFirst<ShootView>();
   }
-  if (!shooter || !view) return;
-  view->HoldBattle(isPause);
+  if (shooter && view) view->HoldBattle(isPause);
 }
 
 void QuitView::Replay() {
