@@ -15,6 +15,7 @@
 #include "game/targets/conditions/condition_manager.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/ui/steps/step_working_class.h"
 #include "game/ui/system/quit_view.h"
 #include "tests/support/playthrough.h"
 #include "tools/playtest/battle.h"
@@ -262,6 +263,24 @@ INSTANTIATE_TEST_SUITE_P(Battle, TwoHolders,
                                          HoldOrder{"MenuSwitcherMenuSwitcher", true, true},
                                          HoldOrder{"MenuSwitcherSwitcherMenu", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A shot stops the animals while it flies and lets them go where it lands, which may be behind the pause menu.
+TEST_F(BattleHud, AShotThatLandsBehindThePauseMenuLeavesTheAnimalsHeld) {
+  constexpr int kHunt = 10004;
+  const auto stepsRun = [] { return Ludra::WorkControl::StepWorkingClass::instance->canWork; };
+  EnterLevel(game, kHunt);
+  game.Tap("Btn_Enter", 20);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  ASSERT_TRUE(bot.ShootOnce());
+  game.PressEscape();
+  game.WaitUntil("the menu", [&] { return game.CanTap("RESUME"); });
+  game.RunSeconds(3);
+  EXPECT_FALSE(stepsRun());
+
+  game.Tap("RESUME");
+  game.WaitUntil("the battle to go on", [] { return !BattleView().IsPaused(); });
+  EXPECT_TRUE(stepsRun());
+}
 
 TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   EnterLevel(game, kWaveLevel);

@@ -69,6 +69,8 @@ class QuitView : public engine::Component {
   bool Pause = false;
   /// Something else had stopped the animals already, and will start them again.
   bool s_openInPause = false;
+  /// The open menu found animals to stop, or stopped already.
+  bool holdsAnimals = false;
   /// Replay was chosen, and the battle has not yet been asked to make way for it.
   bool replayAsked = false;
   engine::RoutineHandle fadingIn;
