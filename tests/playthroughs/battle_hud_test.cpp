@@ -9,10 +9,14 @@
 #include "game/data/save/player.h"
 #include "game/data/state/battle_data_source.h"
 #include "game/data/tables/data_manager.h"
+#include "game/hud/pause/pause_ctrl.h"
 #include "game/hud/waves/target_state_contrl_ui.h"
+#include "game/progression/weapons/weapon_sys_battle.h"
 #include "game/targets/conditions/condition_manager.h"
 #include "game/targets/model/target_manager.h"
 #include "game/targets/model/target_object.h"
+#include "game/ui/steps/step_working_class.h"
+#include "game/ui/system/quit_view.h"
 #include "tests/support/playthrough.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -196,6 +200,87 @@ INSTANTIATE_TEST_SUITE_P(Battle, ABattleGauge,
                                          BattleGauge{"SlowMotion", &BattleDataSource::SlowTime, &TakeASlowMotion,
                                                      [](Session&, Bot&) {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The weapon switcher and the pause menu over it, each holding the battle, in one order of taking and letting go.
+struct HoldOrder {
+  std::string_view name;
+  bool menuHoldsFirst;
+  bool menuLetsGoFirst;
+};
+
+void PrintTo(const HoldOrder& order, std::ostream* out) { *out << order.name; }
+
+class TwoHolders : public BattleHud, public testing::WithParamInterface<HoldOrder> {
+ protected:
+  static QuitView& Menu() { return *Scenes::FindFirst<QuitView>(); }
+
+  /// Over a few seconds, whether the battle is held, and with it the hunt's clock.
+  void ExpectHeld(bool held, std::string_view when) {
+    const float before = BattleDataSource::Instance().LevelTimer().timer;
+    game.RunSeconds(4);
+    const float after = BattleDataSource::Instance().LevelTimer().timer;
+    EXPECT_EQ(BattleView().IsPaused(), held) << when;
+    if (held) EXPECT_NEAR(after, before, 1) << when;
+    if (!held) EXPECT_LT(after, before - 2) << when;
+  }
+
+  void CloseTheMenu() {
+    game.Tap("RESUME");
+    game.WaitUntil("the menu to go", [] { return Menu().Status == QuitView::QuitStatus::FadeOut_End; });
+  }
+
+  void CloseTheSwitcher() {
+    Scenes::FindFirst<WeaponSysBattle>()->OnClose();
+    game.WaitUntil("the switcher to go", [] { return !Scenes::FindFirst<WeaponSysBattle>(); });
+  }
+};
+
+// Each popup holds the battle for as long as it shows; the first to go must not let the battle on under the other.
+TEST_P(TwoHolders, HoldTheBattleUntilBothHaveGone) {
+  constexpr int kHunt = 10004;
+  EnterLevel(game, kHunt);
+  game.Tap("Btn_Enter", 20);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  ASSERT_TRUE(BattleDataSource::Instance().LevelTimer().hasTimer);
+  BattleView().btn_weapon->SetActive(true);
+  game.Tap("SwitchWeapon");
+  // The switcher holds the battle only once it has slid open, so a quick back key gets the menu's hold in first.
+  if (!GetParam().menuHoldsFirst) game.WaitUntil("the switcher's hold", [] { return BattleView().pauseCtrl->Pause; });
+  game.PressEscape();
+  EXPECT_NE(BattleView().pauseCtrl->Pause, GetParam().menuHoldsFirst);
+  game.WaitUntil("both holds", [&] { return BattleView().pauseCtrl->Pause && game.CanTap("RESUME"); });
+  ExpectHeld(true, "under both");
+
+  GetParam().menuLetsGoFirst ? CloseTheMenu() : CloseTheSwitcher();
+  ExpectHeld(true, "under the one left");
+  GetParam().menuLetsGoFirst ? CloseTheSwitcher() : CloseTheMenu();
+  ExpectHeld(false, "once both have gone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, TwoHolders,
+                         testing::Values(HoldOrder{"SwitcherMenuMenuSwitcher", false, true},
+                                         HoldOrder{"SwitcherMenuSwitcherMenu", false, false},
+                                         HoldOrder{"MenuSwitcherMenuSwitcher", true, true},
+                                         HoldOrder{"MenuSwitcherSwitcherMenu", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A shot stops the animals while it flies and lets them go where it lands, which may be behind the pause menu.
+TEST_F(BattleHud, AShotThatLandsBehindThePauseMenuLeavesTheAnimalsHeld) {
+  constexpr int kHunt = 10004;
+  const auto stepsRun = [] { return Ludra::WorkControl::StepWorkingClass::instance->canWork; };
+  EnterLevel(game, kHunt);
+  game.Tap("Btn_Enter", 20);
+  ASSERT_TRUE(bot.WaitUntilReady());
+  ASSERT_TRUE(bot.ShootOnce());
+  game.PressEscape();
+  game.WaitUntil("the menu", [&] { return game.CanTap("RESUME"); });
+  game.RunSeconds(3);
+  EXPECT_FALSE(stepsRun());
+
+  game.Tap("RESUME");
+  game.WaitUntil("the battle to go on", [] { return !BattleView().IsPaused(); });
+  EXPECT_TRUE(stepsRun());
+}
 
 TEST_F(BattleHud, WavesAreAnnouncedAndArrowsPointAtTargetsOutOfView) {
   EnterLevel(game, kWaveLevel);

@@ -362,6 +362,8 @@ void ShootView::SetCountDown(float time) {
 }
 
 void ShootView::HoldBattle(bool held) {
+  // A popup and the pause menu may hold it at once, in either order; it goes on only when the last has let go.
+  if (held ? holders++ > 0 : holders == 0 || --holders > 0) return;
   OnPause(held);
   // Once paused, so that the weapon takes no new touch on its way down.
   if (held && shooter) shooter->DropTouch();

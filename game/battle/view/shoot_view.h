@@ -67,7 +67,7 @@ class ShootView : public BaseShootView {
   void OnPause(bool isPause) override;
   bool IsPaused() const { return paused; }
   /// Stops or restarts the clock, the waves and the targets, and lowers a weapon that a finger holds up. The engine's
-  /// time goes on.
+  /// time goes on. Each holder lets go once for each time it held; a letting go without a hold does nothing.
   void HoldBattle(bool held);
   void ChangeWeapon(int weaponID);
   PlayerInfo& CurPlayer() const;
@@ -204,6 +204,8 @@ class ShootView : public BaseShootView {
   int reCalcWindCount = -1;
   bool IsDisableWind = false;
   bool paused = false;
+  /// The holds of `HoldBattle` not yet let go.
+  int holders = 0;
   bool s_oldBtn_weaponActive = false;
   engine::Tween m_ctrlDelayCall;
   engine::Tween tweenAniStart;

@@ -90,6 +90,13 @@ void QuitView::OnFirstFrame() {
 
 void QuitView::OnFrame() {
   if (engine::Input::KeyPressed(engine::Key::Escape) && !UIManager::isEnterShop) showQuit_View();
+  // Whoever else had stopped the animals (a shot in flight, the revive panel) may let them go behind the open menu,
+  // which then holds them alone, and lets them go when it closes.
+  if (Status == QuitStatus::FadeIn_End && holdsAnimals && StepWorkingClass::instance &&
+      StepWorkingClass::instance->canWork) {
+    s_openInPause = false;
+    engine::Bus::Broadcast("Pause");
+  }
 }
 
 void QuitView::showQuit_View() {
@@ -130,6 +137,7 @@ void QuitView::EndFadeIn() {
   if (!StepWorkingClass::instance) return;
   s_openInPause = !StepWorkingClass::instance->canWork;
   engine::Bus::Broadcast("Pause");
+  holdsAnimals = !StepWorkingClass::instance->canWork;
 }
 
 void QuitView::BeginFadeOut(float seconds) {
@@ -167,12 +175,13 @@ void QuitView::CanelGameQuit() {
 }
 
 void QuitView::PauseOrStart(bool isPause) {
+  // The dialog is one holder of the battle: it lets go only of the hold it took.
+  if (std::exchange(Pause, isPause) == isPause) return;
   if (isPause) {
     shooter = engine::Scenes::FindFirst<Shooter>();
     view = engine::Scenes::FindFirst<ShootView>();
   }
-  if (!shooter || !view) return;
-  view->HoldBattle(isPause);
+  if (shooter && view) view->HoldBattle(isPause);
 }
 
 void QuitView::Replay() {

@@ -65,8 +65,12 @@ class QuitView : public engine::Component {
 
   engine::Ref<Shooter> shooter;
   engine::Ref<ShootView> view;
+  /// The battle is held by this dialog.
+  bool Pause = false;
   /// Something else had stopped the animals already, and will start them again.
   bool s_openInPause = false;
+  /// The open menu found animals to stop, or stopped already.
+  bool holdsAnimals = false;
   /// Replay was chosen, and the battle has not yet been asked to make way for it.
   bool replayAsked = false;
   engine::RoutineHandle fadingIn;
