@@ -59,10 +59,10 @@ bool IsLoading() {
 
 }  // namespace
 
-void EnterLevel(Session& game, int level, const std::vector<int>& items) {
+void EnterLevel(Session& game, int level, const std::vector<int>& items, Fitting fitting) {
   game.Boot();
   if (engine::Scenes::IsLoaded(SceneName::SplashScene)) StartFromTitle(game, level);
-  FitWeapon(level);
+  if (fitting == Fitting::AsAsked) FitWeapon(level);
   if (!IsLoading()) GlobalDataSource::Instance().EnterLevel(level);
   for (int item : items) corvane::Player::Instance().AddLevelItem(item, 1);
   PlayerProxy::Instance().param.levelItemIDList = items;

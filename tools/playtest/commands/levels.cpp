@@ -7,6 +7,10 @@
 #include "game/battle/records/player_info.h"
 #include "game/core/local_data/player_proxy.h"
 #include "game/data/save/player.h"
+#include "game/data/tables/target_rows.h"
+#include "game/targets/conditions/condition_manager.h"
+#include "game/targets/model/target_manager.h"
+#include "game/targets/model/target_object.h"
 #include "proto/PlayerInfo.pb.h"
 #include "tools/playtest/battle.h"
 #include "tools/playtest/bot/bot.h"
@@ -16,25 +20,67 @@
 namespace playtest {
 namespace {
 
-std::string Play(Session& game, int level) {
+/// How close a hunt that has just ended came to its kills, such as "2 of 3 kills with 14 s left, 90 life in the
+/// wanted animals", or empty for a level that asks for no kills. The clock is gone by then, so the seconds that it
+/// last showed are given.
+std::string Margins(std::optional<float> secondsLeft) {
+  const ConditionManager& conditions = ConditionManager::Instance();
+  if (!conditions.isCanUse) return {};
+  int kills = 0, wanted = 0, lifeLeft = 0;
+  const auto tallies = conditions.GetKillConditions();
+  for (const auto& condition : tallies) {
+    kills += std::min(condition->currentNumber, condition->number);
+    wanted += condition->number;
+  }
+  for (const auto& target : TargetManager::Instance()->GetAllTargets()) {
+    const auto wants = [&](const auto& condition) {
+      return !condition->IsOver() && condition->Accepts(target->m_targetData->Type);
+    };
+    if (!target->IsDead() && target->isNecessary && std::ranges::any_of(tallies, wants)) lifeLeft += target->Life();
+  }
+  return fmt::format("{} of {} kills{}, {} life in the wanted animals", kills, wanted,
+                     secondsLeft ? fmt::format(" with {:.0f} s left", *secondsLeft) : "", lifeLeft);
+}
+
+/// Plays the level with the bot's best aim, and says how it ended.
+std::string PlayOut(Session& game, int level, Fitting fitting) {
   constexpr float kResultSeconds = 4.5f;
   const std::string name = fmt::format("level{}", level);
-  EnterLevel(game, level);
+  EnterLevel(game, level, {}, fitting);
   const float start = engine::Time::Now();
   game.Shot(name + "-opening");
+  std::optional<float> secondsLeft;
+  game.afterFrame = [&] {
+    const TimerStruct clock = ConditionManager::Instance().Timer();
+    if (clock.hasTimer) secondsLeft = clock.timer;
+  };
   Bot bot(game);
   bot.pictures = name;
   const int shots = bot.PlayToWin();
   const float seconds = engine::Time::Now() - start;
+  game.afterFrame = nullptr;
+  const std::string margins = Margins(secondsLeft);
   WaitForResult(game);
   game.RunSeconds(kResultSeconds);
   game.Shot(name + "-result");
 
   const Qel::Data::PlayerShootParam& result = Qel::Data::PlayerProxy::Instance().shootParam;
-  const std::string summary = fmt::format("{}, {} points with {} shots in {:.0f} s", engine::EnumName(result.phase),
-                                          result.score, shots, seconds);
-  Expect(result.winLose == Qel::Data::WinOrLose::Win, "the level is won, but it ended " + summary);
+  return fmt::format("{}, {} points with {} shots in {:.0f} s{}", engine::EnumName(result.phase), result.score, shots,
+                     seconds, margins.empty() ? "" : "; " + margins);
+}
+
+bool IsWon() { return Qel::Data::PlayerProxy::Instance().shootParam.winLose == Qel::Data::WinOrLose::Win; }
+
+std::string Play(Session& game, int level) {
+  const std::string summary = PlayOut(game, level, Fitting::AsAsked);
+  Expect(IsWon(), "the level is won, but it ended " + summary);
   return summary;
+}
+
+/// For weighing a level against the weapons that a player has before the shop: it only has to be played to its end.
+std::string PlayUnfitted(Session& game, int level) {
+  const std::string summary = PlayOut(game, level, Fitting::AsGiven);
+  return fmt::format("{}, {}", IsWon() ? "won" : "lost", summary);
 }
 
 std::string Lose(Session& game, int level) {
@@ -122,6 +168,10 @@ std::vector<Run> Plan(const std::vector<std::string>& arguments) {
 }
 
 const Command kLevels("levels", "1-3,7: the bot plays each level from a fitting save", &Plan<Play>);
+const Command kUnfitted("unfitted",
+                        "1-3,7: the bot plays each level with the weapons as every player gets them, and says how "
+                        "each ends",
+                        &Plan<PlayUnfitted>);
 const Command kSky("sky", "1-3,7: the bot shoots only at the sky, and must lose each level", &Plan<Lose>);
 const Command kIdle("idle", "1-3,7: the bot touches nothing that fires, and must lose each level and be paid nothing",
                     &Plan<Idle>);

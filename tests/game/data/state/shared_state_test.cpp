@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ranges>
+
 #include "engine/message/bus.h"
 #include "game/data/attributes/attribute_sources.h"
 #include "game/data/features/contrast_test.h"
 #include "game/data/state/ui_manager.h"
 #include "tests/game/data/state/state_fixture.h"
+#include "tests/support/shipped_tables.h"
 
 namespace {
 
@@ -57,6 +61,26 @@ TEST_F(SharedState, AWeakAttributeWarnsAndOnlyReloadIsBetterWhenLower) {
     corvane::WeaponAttributeData::Instance().SetWeaponAttributeValue(1, c.need.type, c.current);
     c.need.UpdateState();
     EXPECT_EQ(c.need.state, c.expected) << c.current;
+  }
+}
+
+// A battle cannot hold a weaker rifle back: a hunt refills the magazine on every reload, and an animal that a shot
+// only wounds is nearly always down to the next before it can flee or charge. So the hunts' entry limits are what
+// make the shop needed once the first chapter is over.
+TEST_F(SharedState, OnlyTheFirstChaptersHuntsLetTheFirstRifleIn) {
+  LoadShippedTables();
+  player().SetDefaultWeaponDirectly(Global::WeaponType::Riflt);
+  std::map<int, bool> turnsAway;
+  for (const auto& link : tables().LevelLink) {
+    if (link.CanJump == 1) turnsAway[link.AnimalLevelID] = link.LevelID > GlobalDataSource::kLevelsPerChapter;
+  }
+  ASSERT_TRUE(std::ranges::count(std::views::values(turnsAway), true) > 0);
+  for (const auto& [hunt, expected] : turnsAway) {
+    Global::SetCurrLevel(hunt);
+    const auto needs = battle().WeaponAttributeData();
+    const bool turnedAway =
+        std::ranges::any_of(needs, [](const auto& need) { return need.state == AttributeWarning::RedWarn; });
+    EXPECT_EQ(turnedAway, expected) << "hunt " << hunt;
   }
 }
 
