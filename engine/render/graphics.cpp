@@ -86,8 +86,8 @@ void Draw(bool smooth) {
   // the overlay's commands are taken, those of the views make room for them, and the two are never held at once.
   if (drawsViews && state.hidden && state.software) glFinish();
   // Once the views have been drawn whole under the overlay, its frames have little else to do: each meets one of the
-  // ways of drawing that only effects use, before a frame that the player sees needs it.
-  if (!state.covered && !drawsViews && state.software) DrawEffectStyleAhead(screen);
+  // ways of drawing that only effects and the models still to come use, before a frame that the player sees needs it.
+  if (!state.covered && !drawsViews && state.software) DrawOneWayAhead(screen);
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
   // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,
@@ -152,9 +152,11 @@ void Graphics::SetHiddenByOverlay(bool hidden) {
   if (!hidden) state.drawnWholeHidden = false;
 }
 
-void Graphics::PrepareViews() { PrepareViewPrograms(); }
+void Graphics::PrepareViews(std::vector<Asset<ObjectTemplate>> later) { PrepareViewPrograms(std::move(later)); }
 
-Routine Graphics::PrepareViewsOverFrames() { return PrepareViewProgramsOverFrames(); }
+Routine Graphics::PrepareViewsOverFrames(std::vector<Asset<ObjectTemplate>> later) {
+  return PrepareViewProgramsOverFrames(std::move(later));
+}
 
 bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }
 
@@ -228,6 +230,10 @@ void Graphics::SaveScreenshot(const std::filesystem::path& png) {
 }
 
 DrawCounts Graphics::Counts() { return GpuDevice::counts; }
+
+void Graphics::NoteWaysOfDrawing(bool notes) { GpuDevice::notesWays = notes; }
+
+int Graphics::WaysOfDrawing() { return GpuDevice::WaysOfDrawing(); }
 
 int Graphics::Quality() { return state.quality; }
 

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/asset/resource.h"
 #include "engine/base/math.h"
 
 namespace engine {
 
+class ObjectTemplate;
 class Routine;
 class Texture;
 
@@ -42,12 +45,15 @@ class Graphics {
   /// are not drawn again until it lets them be seen, since the rasteriser has made its code for all of them.
   static void SetHiddenByOverlay(bool hidden);
   /// Compiles the programs that the models, sky and shadows of the running scenes are drawn with, so that the frames
-  /// that first draw them compile none: for the moments that hold little else.
-  static void PrepareViews();
+  /// that first draw them compile none: for the moments that hold little else. `later` as for
+  /// `PrepareViewsOverFrames`.
+  static void PrepareViews(std::vector<Asset<ObjectTemplate>> later = {});
   /// The same over three frames, for frames that are drawn meanwhile: reading the materials that only the sky and the
   /// shadows take (some 3 ms), compiling (5-10 ms, most of it the compiler's making) and letting the compiler's memory
-  /// go (some 3 ms) take a frame each. Where every program is compiled already, it takes no frame.
-  static Routine PrepareViewsOverFrames();
+  /// go (some 3 ms) take a frame each. Where every program is compiled already, it takes no frame. The models of the
+  /// templates `later`, which the scenes will make only afterwards, are prepared with them, and once the views have
+  /// been drawn whole under the overlay, each is drawn there in every way that it will be drawn, a way a frame.
+  static Routine PrepareViewsOverFrames(std::vector<Asset<ObjectTemplate>> later = {});
   static void DrawFrame();
   /// Copies the last picture into that part of the window, with bars round it.
   static void Present(Rect area);
@@ -64,6 +70,12 @@ class Graphics {
   static std::shared_ptr<Texture> ReadBack(const Texture& texture);
   /// Of the frame that was drawn last.
   static DrawCounts Counts();
+  /// Whether each draw notes the way in which it is made, which costs a little, for checks that a moment meets no new
+  /// one: a software rasteriser builds its code for each way as it first meets it, some 2-8 ms.
+  static void NoteWaysOfDrawing(bool notes);
+  /// How many ways the draws have taken while noted since it started: each program with each way of testing, blending
+  /// and writing pixels.
+  static int WaysOfDrawing();
 
   /// 0 has no shadows, 1 adds those of moving things, 2 those of scenery, and 3, the default, smooth edges.
   static int Quality();

@@ -1,6 +1,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/gpu_program.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/flow/shoot_mediator.h"
@@ -306,30 +307,54 @@ TEST_F(BattleFlow, ATemporaryWeaponCostsNoBulletAndGivesWayToTheOwnOne) {
   }
 }
 
-// The programs of the field, the weapon, the sky and the shadows are compiled under the loading screen, all in one
-// frame and each once: none is left for the frames that draw the view, nor for the battle once the screen lifts.
-TEST_F(BattleFlow, ABattlesProgramsAreCompiledInOneFrameUnderTheLoadingScreen) {
+// The programs of the field, the weapon, the sky, the shadows and the bullet are compiled under the loading screen,
+// all in one frame and each once, and the rasteriser meets there every way in which the battle draws: none is left for
+// the frames that draw the view, nor for the battle once the screen lifts, up to the flight of the first shot that the
+// camera follows, which in level 58 shows the bullet where the fog reaches, as no model of the field is drawn.
+struct ShotsInALevel {
+  int level, shots;
+};
+
+void PrintTo(const ShotsInALevel& played, std::ostream* out) {
+  *out << "level " << played.level << ", " << played.shots << " shots";
+}
+
+class BattleDrawing : public BattleFlow, public testing::WithParamInterface<ShotsInALevel> {};
+
+TEST_P(BattleDrawing, ProgramsAreCompiledInOneFrameAndWaysMetUnderTheLoadingScreen) {
+  const auto [level, shots] = GetParam();
   game.options.drawEveryFrame = true;
+  engine::Graphics::NoteWaysOfDrawing(true);
   game.Boot();
   OpenLobby(game);
-  int compiled = engine::GpuProgram::CompiledCount(), framesThatCompiled = 0, compiledAfterTheScreen = 0;
+  int compiled = engine::GpuProgram::CompiledCount(), ways = engine::Graphics::WaysOfDrawing();
+  int framesThatCompiled = 0, compiledAfterTheScreen = 0, waysAfterTheScreen = 0;
+  bool screenSeen = false;
   game.afterFrame = [&] {
-    const int before = std::exchange(compiled, engine::GpuProgram::CompiledCount());
-    if (compiled == before) return;
+    const int compiledBefore = std::exchange(compiled, engine::GpuProgram::CompiledCount());
+    const int waysBefore = std::exchange(ways, engine::Graphics::WaysOfDrawing());
     const auto loading = engine::Scenes::FindFirst<LoadingView>();
     if (loading && loading->IsShowing()) {
-      ++framesThatCompiled;
-    } else {
-      compiledAfterTheScreen += compiled - before;
+      screenSeen = true;
+      framesThatCompiled += compiled != compiledBefore;
+    } else if (screenSeen) {
+      compiledAfterTheScreen += compiled - compiledBefore;
+      waysAfterTheScreen += ways - waysBefore;
     }
   };
-  EnterLevel(game, 3);
-  ASSERT_TRUE(bot.WaitUntilReady());
-  bot.ShootOnce();
+  EnterLevel(game, level);
+  for (int shot = 0; shot < shots; ++shot) {
+    ASSERT_TRUE(bot.WaitUntilReady());
+    bot.ShootOnce();
+  }
   game.RunSeconds(1);
   EXPECT_EQ(framesThatCompiled, 1);
   EXPECT_EQ(compiledAfterTheScreen, 0);
+  EXPECT_EQ(waysAfterTheScreen, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level, BattleDrawing, testing::Values(ShotsInALevel{3, 1}, ShotsInALevel{58, 2}),
+                         [](const auto& info) { return fmt::format("{}", info.param.level); });
 
 // A battle whose loading fails takes the player back to the lobby with a word of it, instead of a loading screen
 // that never ends, and the next battle loads as usual.

@@ -17,6 +17,11 @@ struct GpuDevice {
   static void SetBlend(Blend blend);
   static void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
   static void DrawTriangles(uint32_t firstIndex, uint32_t indexCount);
+  /// Whether each draw notes its way of drawing, for `WaysOfDrawing`: some 0.6 µs a draw.
+  static inline bool notesWays = false;
+  /// How many ways of drawing the draws have taken while noted since the device started: each program with each way
+  /// of testing, blending and writing pixels, into targets of one kind.
+  static int WaysOfDrawing();
 };
 
 /// Something that belongs to one context, and that may outlive it.

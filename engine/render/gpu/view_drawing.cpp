@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
+#include <set>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -13,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/routine/routine.h"
+#include "engine/scene/object_template.h"
 
 namespace engine {
 namespace {
@@ -107,6 +110,19 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 /// first as a muzzle flash or a blast goes off, each made a software rasteriser build its code in that frame.
 std::vector<DrawStyle> effectStylesAhead;
 
+/// The models of templates that a scene makes only later, each in one way that its draws will take: with or without
+/// the fog, in the solid pass or the blended one. Where no model that is there already is drawn alike, the first frame
+/// that drew one made the rasteriser build its code for it.
+struct ModelAhead {
+  const ModelRenderer* model;
+  const Material* material;
+  bool fogged;
+  RenderPass pass;
+};
+std::vector<ModelAhead> modelsAhead;
+/// Which hold the models ahead, until they are drawn.
+std::vector<Asset<ObjectTemplate>> templatesAhead;
+
 /// Puffs of smoke, fire and dust work out their picture with a program of their own.
 const Asset<Material>& PuffMaterial() {
   static const Asset<Material> material = Material::Create("PuffSprite");
@@ -136,13 +152,49 @@ std::vector<DrawStyle> EffectStyles() {
   return styles;
 }
 
-/// The materials of the running scenes' models, sky and shadows, each as its draws will use it, and that of a widget of
-/// one colour, which a battle may first show in its middle. Reads the sky's and the shadows' own the first time.
-std::vector<GpuProgram::Variant> ViewVariants() {
+/// Whether there is fog for a model to be drawn in.
+bool Fogged(const Atmosphere& air) { return air.fog && air.fogEnd > air.fogStart; }
+
+/// The models that the templates will bring, active or not.
+std::vector<const ModelRenderer*> ModelsOf(std::span<const Asset<ObjectTemplate>> templates) {
+  std::vector<const ModelRenderer*> models;
+  for (const Asset<ObjectTemplate>& later : templates) {
+    for (const Ref<ModelRenderer>& model : later->Original()->GetAllInChildren<ModelRenderer>(Inactive::Include)) {
+      if (model->mesh) models.push_back(model.Get());
+    }
+  }
+  return models;
+}
+
+/// The ways in which the models of the templates will be drawn, each once.
+std::vector<ModelAhead> ModelsAhead(std::span<const Asset<ObjectTemplate>> templates) {
+  const bool fogged = Fogged(Environment::CurrentAtmosphere());
+  std::vector<ModelAhead> ways;
+  std::set<std::tuple<const Material*, bool, bool, RenderPass>> met;
+  for (const ModelRenderer* model : ModelsOf(templates)) {
+    for (const RenderPass pass : {RenderPass::Solid, RenderPass::Blended}) {
+      if (!model->DrawsIn(pass)) continue;
+      for (const Material* material : model->Materials()) {
+        for (const bool fog : {true, false}) {
+          if (fog && !fogged) continue;
+          if (met.emplace(material, model->mesh->Faceted(), fog, pass).second) {
+            ways.push_back({model, material, fog, pass});
+          }
+        }
+      }
+    }
+  }
+  return ways;
+}
+
+/// The materials of the running scenes' models, sky and shadows, and of the models that the templates will bring, each
+/// as its draws will use it, and that of a widget of one colour, which a battle may first show in its middle. Reads the
+/// sky's and the shadows' own the first time.
+std::vector<GpuProgram::Variant> ViewVariants(std::span<const Asset<ObjectTemplate>> later) {
   constexpr int kShadowQuality = 1;
   const Atmosphere& air = Environment::CurrentAtmosphere();
   // A model that the fog cannot reach is drawn by its variant without fog, and without fog every model is.
-  const bool fogged = air.fog && air.fogEnd > air.fogStart;
+  const bool fogged = Fogged(air);
   std::vector<GpuProgram::Variant> variants;
   const auto addMesh = [&](const Material& material, const Mesh& mesh) {
     variants.push_back({material, true, mesh.Faceted()});
@@ -154,6 +206,9 @@ std::vector<GpuProgram::Variant> ViewVariants() {
     if (!model || !model->mesh) continue;
     for (const Material* material : model->Materials()) addMesh(*material, *model->mesh);
     shadows |= model->DrawsIn(RenderPass::Shadow);
+  }
+  for (const ModelRenderer* model : ModelsOf(later)) {
+    for (const Material* material : model->Materials()) addMesh(*material, *model->mesh);
   }
   if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
   if (air.sky) variants.push_back({*air.sky});
@@ -296,11 +351,42 @@ void DrawOverlay(const Framebuffer& screen) {
   DrawPass(painter, RenderPass::Blended);
 }
 
-void DrawEffectStyleAhead(const Framebuffer& screen) {
-  if (effectStylesAhead.empty()) return;
+namespace {
+
+/// Draws the next model ahead, tiny, in front of the eye: near it, or where the fog reaches when it is to be drawn with
+/// fog. Within one pixel, which the overlay hides, as the views are drawn under it.
+void DrawModelAhead(const Framebuffer& screen, const Camera& camera) {
+  const auto [model, material, fogged, pass] = modelsAhead.back();
+  const SceneObject& eye = camera.Object();
+  const Atmosphere& air = camera.environment ? *camera.environment : Environment::CurrentAtmosphere();
+  const float farthest = std::min(air.fogEnd, camera.farClip);
+  const float distance = fogged && air.fogStart < farthest ? (air.fogStart + farthest) / 2 : 2 * camera.nearClip;
+  const Bounds& bounds = model->mesh->LocalBounds();
+  constexpr float kSize = 0.001f;
+  const float scale = kSize / std::max(glm::length(bounds.Size()), kSize);
+  const Mat4 placed = glm::translate(Mat4(1), eye.Position() + eye.Forward() * distance) *
+                      glm::mat4_cast(eye.Rotation()) * glm::scale(Mat4(1), Vec3(scale)) *
+                      glm::translate(Mat4(1), -bounds.Center());
+  screen.Bind();
+  Painter painter(&camera, screen.size);
+  const struct Unlimited {
+    ~Unlimited() { GpuDevice::Switch(GL_SCISSOR_TEST, false); }
+  } unlimited;
+  painter.LimitTo({0, 0, 1, 1}, false);
+  painter.pass = pass;
+  painter.Draw(*model->mesh, *material, placed, model->tint);
+  modelsAhead.pop_back();
+  if (modelsAhead.empty()) templatesAhead.clear();
+}
+
+}  // namespace
+
+void DrawOneWayAhead(const Framebuffer& screen) {
+  if (modelsAhead.empty() && effectStylesAhead.empty()) return;
   const auto cameras = Camera::All();
   const auto camera = std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return each && !each->target; });
   if (camera == cameras.end()) return;
+  if (!modelsAhead.empty()) return DrawModelAhead(screen, **camera);
   const SceneObject& eye = (*camera)->Object();
   const Vec3 middle = eye.Position() + eye.Forward() * (2 * (*camera)->nearClip);
   const Vec3 right = eye.Right() * 0.001f, up = eye.Up() * 0.001f;
@@ -317,19 +403,21 @@ void DrawEffectStyleAhead(const Framebuffer& screen) {
   effectStylesAhead.pop_back();
 }
 
-void PrepareViewPrograms(bool keepsCompiler) {
-  GpuProgram::Prepare(ViewVariants(), keepsCompiler);
+void PrepareViewPrograms(std::vector<Asset<ObjectTemplate>> later, bool keepsCompiler) {
+  GpuProgram::Prepare(ViewVariants(later), keepsCompiler);
   effectStylesAhead = EffectStyles();
+  modelsAhead = ModelsAhead(later);
+  templatesAhead = std::move(later);
 }
 
-Routine PrepareViewProgramsOverFrames() {
-  if (GpuProgram::AreReady(ViewVariants())) {
-    // Which still lines up the ways of drawing that effects take, for the views to be drawn.
-    PrepareViewPrograms();
+Routine PrepareViewProgramsOverFrames(std::vector<Asset<ObjectTemplate>> later) {
+  if (GpuProgram::AreReady(ViewVariants(later))) {
+    // Which still lines up the ways of drawing that effects and the models to come take, for the views to be drawn.
+    PrepareViewPrograms(std::move(later));
     co_return;
   }
   co_await NextFrame();
-  PrepareViewPrograms(true);
+  PrepareViewPrograms(std::move(later), true);
   co_await NextFrame();
   GpuProgram::LetCompilerGo();
 }

@@ -22,6 +22,7 @@
 #include "game/battle/records/player_info.h"
 #include "game/battle/shooter/shooter.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/battle/weapons/archery_adapter.h"
 #include "game/battle/weapons/arm_controller.h"
 #include "game/battle/weapons/hand_poses.h"
 #include "game/core/core.h"
@@ -322,8 +323,10 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
   ReplaceCrosshair(CrosshairName(weaponType, arm->crosshairName));
   // The programs that the field and the weapon are drawn with are compiled while they are nearly all that is held,
   // before the battle's pages come and long before the frames that first draw them; not in the frame that replaced
-  // the last scene, which has enough to do, and over frames of their own, the first beside the weapon's.
-  co_await engine::Graphics::PrepareViewsOverFrames();
+  // the last scene, which has enough to do, and over frames of their own, the first beside the weapon's. The bullet
+  // is made only once the battle starts, but the camera that follows a shot shows its model where the fog reaches, as
+  // no model of the field is drawn: that model's programs are compiled with theirs, and it is drawn under the screen.
+  co_await engine::Graphics::PrepareViewsOverFrames({ArcheryAdapter::BulletModel()});
   // The rig, its root panel and the targets are read in the frames that wait for the equipment, a frame each, so that
   // the frame that makes them, the slowest under the loading screen, only makes them.
   engine::Resources::Load<engine::ObjectTemplate>(kRigWithHands);

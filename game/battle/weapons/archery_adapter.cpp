@@ -12,6 +12,8 @@
 namespace {
 
 constexpr char kBullet[] = "Prefabs/Bullet1_3";
+/// What each of the bullet's models extends.
+constexpr char kBulletModel[] = "Battle/SpinningBullet";
 constexpr std::string_view kMount =
     "Arm(Clone)/root/weapon_mount/Bow(Clone)/Scalar/anim_node/root_LongBow_joint/arrow_joint/arrow_root/Arrow/"
     "ArrowObj/root";
@@ -19,6 +21,12 @@ constexpr std::string_view kMount =
 }  // namespace
 
 ENGINE_REGISTER(ArcheryAdapter);
+
+// Not the bullet itself, which is read where it is first made: the effects of a template draw their seeds as it is
+// read, and read earlier, it would take those of the effects that are made in between.
+engine::Asset<engine::ObjectTemplate> ArcheryAdapter::BulletModel() {
+  return engine::ObjectTemplate::Read(engine::Resources::Document("part", kBulletModel));
+}
 
 void ArcheryAdapter::OnCreate() {
   using engine::Bus;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/object_template.h"
 
 namespace corvane {
 class BulletController;
@@ -10,6 +11,10 @@ class AimController;
 
 /// Hangs the visible bullet on the projectile that carries every shot, and tells it how the shot goes.
 class ArcheryAdapter : public engine::Component {
+ public:
+  /// A template of the model that the bullet shows, in every place where it shows one: made anew.
+  static engine::Asset<engine::ObjectTemplate> BulletModel();
+
  protected:
   void OnCreate() override;
 

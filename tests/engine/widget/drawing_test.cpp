@@ -1,10 +1,12 @@
 #include "engine/asset/resources.h"
 #include "engine/platform/window.h"
 #include "engine/render/effects/sprite_quads.h"
+#include "engine/render/gpu/gpu_program.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/object_template.h"
 #include "engine/widget/image.h"
 #include "tests/engine/widget/widget_fixture.h"
 
@@ -120,6 +122,43 @@ TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFr
   }
   EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 0));
   Graphics::SetHiddenByOverlay(false);
+}
+
+// A smooth model in the fog is drawn in a way that no faceted one is: made from a template only after the views were
+// prepared, it compiles nothing and meets no new way of drawing, near or where the fog reaches, if it was named then.
+TEST_F(WidgetDrawing, UnderTheOverlayTheModelsOfATemplateToComeAreMetInEachWayThatTheyWillBeDrawn) {
+  SpawnFromText(R"(
+/Air: {Environment: {fog: true, fogStart: 40, fogEnd: 60}}
+/Eye: {Camera: {}}
+/Model: {at: [3, 0, 10], model: {box: 2, colour: white}}
+)");
+  Resources::Define(R"(
+path: Later/Smooth
+model: {lathe: [[0, -1], [0.5, 0], [0, 1]], sides: 8, smooth: true, colour: white}
+)");
+  Graphics::NoteWaysOfDrawing(true);
+  Graphics::PrepareViews({Resources::Require<ObjectTemplate>("Later/Smooth")});
+  Graphics::SetHiddenByOverlay(true);
+  Graphics::SetCoveredByOverlay(true);
+  Graphics::SetCoveredByOverlay(false);
+  while (!Graphics::DrawsWholeViews()) RunFrames();
+  // The model near and in the fog, then the effects' specks, each in a frame of its own and within one pixel.
+  std::vector<int> draws;
+  for (int frame = 0; frame < 12; ++frame) {
+    picture = Graphics::Capture();
+    draws.push_back(Graphics::Counts().draws);
+    EXPECT_EQ(SeenAt(-50, 50), kBlack) << frame;
+  }
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0));
+  Graphics::SetHiddenByOverlay(false);
+
+  const int compiled = GpuProgram::CompiledCount(), ways = Graphics::WaysOfDrawing();
+  for (const float distance : {5.0f, 50.0f}) Spawn("Later/Smooth")->SetPosition({0, 0, distance});
+  picture = Graphics::Capture();
+  EXPECT_NE(SeenAt(0, 0), kBlack) << "the models are in view";
+  EXPECT_EQ(GpuProgram::CompiledCount(), compiled);
+  EXPECT_EQ(Graphics::WaysOfDrawing(), ways);
+  Graphics::NoteWaysOfDrawing(false);
 }
 
 TEST_F(WidgetDrawing, MasksFillsGroupsAndOutlinesShow) {
