@@ -39,15 +39,24 @@ bool IsHunt(const LevelDefine& level) { return Global::GameType{level.gameType} 
 
 int HighestLevel() { return PlayerProxy::Instance().maxlevel(); }
 
+engine::Asset<engine::Sprite> LevelIcon(const LevelDefine& level) {
+  if (level.AnimalIcon.empty()) return nullptr;
+  const auto atlas = GlobalDataSource::Instance().GetAsset(Ludra::PoolType::UI_Game, Ludra::UIAtlas::AnimalIcon);
+  return atlas->GetSprite(level.AnimalIcon);
+}
+
 /// The image is hidden for a level that has no icon.
 void ShowLevelIcon(engine::Image& image, const LevelDefine& level) {
   image.Object().SetActive(!level.AnimalIcon.empty());
-  if (level.AnimalIcon.empty()) return;
-  const auto atlas = GlobalDataSource::Instance().GetAsset(Ludra::PoolType::UI_Game, Ludra::UIAtlas::AnimalIcon);
-  image.sprite = atlas->GetSprite(level.AnimalIcon);
+  if (!level.AnimalIcon.empty()) image.sprite = LevelIcon(level);
 }
 
 }  // namespace
+
+void ChallengeItem::PrepareIcon(int levelID) {
+  const LevelDefine* level = Tables().GetLevelByID(levelID);
+  if (const auto icon = level ? LevelIcon(*level) : nullptr) icon->PrepareTexture();
+}
 
 void ChallengeItem::ConfigureCellData(std::shared_ptr<StageWrapperData> wData, Ref<CurrencyAniCtrl> currencyAni) {
   m_isCanClick = true;

@@ -25,6 +25,9 @@ class ChallengeItem : public engine::Component, public engine::PressHandler {
  public:
   static constexpr std::string_view kTemplate = "UnPack/MapItem";
 
+  /// Starts making the icon of a level on another thread: a hunt's icon is drawn from its animal, which holds up the
+  /// frame that first shows it by some 10 ms.
+  static void PrepareIcon(int levelID);
   void ConfigureCellData(std::shared_ptr<StageWrapperData> wData, engine::Ref<CurrencyAniCtrl> currencyAni);
   /// Shows a hunt, on a cell that has no stage record and is always open.
   void UpdateLevelItem(int levelID);

@@ -41,6 +41,8 @@ void MapView1::AnimAdd() {
   BattleDataSource& battle = BattleDataSource::Instance();
   MainMapShowController& sequence = battle.MainMapShowController();
   sequence.Reset();
+  // The hunt's cell shows its icon a step or more in.
+  for (const int hunt : {ShownHunt(), PlayerProxy::Instance().maxlevelAnimal()}) ChallengeItem::PrepareIcon(hunt);
   if (battle.isLevelEnd) {
     AddReturnSteps();
   } else {
