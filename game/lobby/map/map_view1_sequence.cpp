@@ -41,8 +41,6 @@ void MapView1::AnimAdd() {
   BattleDataSource& battle = BattleDataSource::Instance();
   MainMapShowController& sequence = battle.MainMapShowController();
   sequence.Reset();
-  // The hunt's cell shows its icon a step or more in.
-  for (const int hunt : {ShownHunt(), PlayerProxy::Instance().maxlevelAnimal()}) ChallengeItem::PrepareIcon(hunt);
   if (battle.isLevelEnd) {
     AddReturnSteps();
   } else {
@@ -54,7 +52,13 @@ void MapView1::AnimAdd() {
   sequence.overCallback = {nullptr, [mask] { mask->SetActive(false); }};
   // So that the frames before the first step do not show the start of the road.
   scroller->setContentAnchoredPosition({0, std::min(-ScrollHeightOf(CurLevelSign->AnchoredPosition()), 0.0f)});
-  startTimer.Start(Object(), kStartDelay, kTimerInterval, {nullptr, [&sequence] { sequence.Play(); }});
+  // The hunt's cell shows its icon a step or more in: it is made meanwhile, once the lobby's loading, where the memory
+  // peaks, is over.
+  const auto play = [this, &sequence] {
+    for (const int hunt : {ShownHunt(), PlayerProxy::Instance().maxlevelAnimal()}) ChallengeItem::PrepareIcon(hunt);
+    sequence.Play();
+  };
+  startTimer.Start(Object(), kStartDelay, kTimerInterval, {nullptr, play});
 }
 
 void MapView1::AddPlainSteps() {
