@@ -116,21 +116,25 @@ TEST(Particles, AFlakeDrawnAtLeastAsLargeAsItsPictureReadsItsLargestLevelAlone) 
 
 TEST(Particles, ALargeFlakeCoversItsSharpShapeWhenReadAtItsLargestLevelOrWorkedOutByItsShader) {
   // Pictures 128 and 192 texels and 2 units wide, where a unit a unit away spans 500 pixels: as many pixels as texels
-  // up to 7.8 and 5.2 units away.
+  // up to 7.8 and 5.2 units away, with their page whole. On a screen of 0.4 pixels a design unit, it is halved twice.
+  constexpr float kWholePages = 0, kPagesHalvedTwice = 0.4f;
   const struct {
     std::string_view particles;
-    float away;
+    float away, screenDensity;
     bool sharp;
   } cases[] = {
-      {"{burst: 1, sprite: fx_glow, size: 2, playOnEnable: false}", 4, true},
-      {"{burst: 1, sprite: fx_glow, size: 2, playOnEnable: false}", 10, false},
-      {"{burst: 1, sprite: fx_puff, material: {shader: PuffSprite}, size: 2, playOnEnable: false}", 10, true},
+      {"{burst: 1, sprite: fx_glow, size: 2, playOnEnable: false}", 4, kWholePages, true},
+      {"{burst: 1, sprite: fx_glow, size: 2, playOnEnable: false}", 10, kWholePages, false},
+      {"{burst: 1, sprite: fx_glow, size: 2, playOnEnable: false}", 4, kPagesHalvedTwice, false},
+      {"{burst: 1, sprite: fx_puff, material: {shader: PuffSprite}, size: 2, playOnEnable: false}", 10, kWholePages,
+       true},
   };
   Viewpoint view;
   view.eye = Vec3(0);
   view.pixelsAUnitAway = 500;
-  for (const auto& [particles, away, sharp] : cases) {
-    SCOPED_TRACE(fmt::format("{} {} away", particles, away));
+  for (const auto& [particles, away, screenDensity, sharp] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} away on a screen of {} pixels a unit", particles, away, screenDensity));
+    SpritePage::SetScreenDensity(screenDensity);
     const auto effect = SpawnFromText(fmt::format("Particles: {}", particles));
     Particles& flake = *effect->Get<Particles>();
     Particles::PlayAll(*effect);
@@ -140,6 +144,7 @@ TEST(Particles, ALargeFlakeCoversItsSharpShapeWhenReadAtItsLargestLevelOrWorkedO
     ASSERT_TRUE(shape);
     EXPECT_NEAR(AreaOf(list), 4 * ShareOfQuad(*shape), 1e-4f);
   }
+  SpritePage::SetScreenDensity(kWholePages);
 }
 
 TEST(Particles, FlakesAndChunksWhollyOutsideTheViewAreLeftOut) {
