@@ -37,10 +37,21 @@ std::shared_ptr<Sprite> FromIndexEntry(const nlohmann::json& entry, const fs::pa
     const Vec2 extent = Vec2(pixels[2].get<float>(), pixels[3].get<float>()) / pair("pageSize");
     sprite->partUvs.push_back({topLeft.x, topLeft.y + extent.y, extent.x, -extent.y});
   }
-  for (const auto& corner : entry.value("outline", nlohmann::json::array())) {
-    sprite->outline.emplace_back(corner[0].get<float>(), corner[1].get<float>());
-  }
+  const auto outlineOf = [](const nlohmann::json& claims) {
+    std::vector<Vec2> outline;
+    for (const auto& corner : claims.value("outline", nlohmann::json::array())) {
+      outline.emplace_back(corner[0].get<float>(), corner[1].get<float>());
+    }
+    return outline;
+  };
+  sprite->outline = outlineOf(entry);
   sprite->cover = entry.value("cover", std::vector<uint32_t>());
+  if (entry.contains("sharp")) {
+    const auto& sharp = entry["sharp"];
+    sprite->sharp = {.reach = {sharp["reach"][0].get<float>(), sharp["reach"][1].get<float>()},
+                     .outline = outlineOf(sharp),
+                     .cover = sharp.value("cover", std::vector<uint32_t>())};
+  }
   if (entry.contains("solid")) {
     const auto& solid = entry["solid"];
     sprite->solidFrom = solid["from"].get<float>();

@@ -51,6 +51,15 @@ class Sprite : public Resource {
   /// Triangles that cover the outline's polygon, three of its corners each, with shorter edges between them than the
   /// spokes of the fan from the middle. Empty for the fan.
   std::vector<uint32_t> cover;
+  /// The same claims for the picture read at its largest level alone from a page halved at most once, or worked out
+  /// by a shader that softens its edges no more than that reading does: smooth sampling then blends each texel into
+  /// fewer of its neighbours, so a soft or thin picture drawn large shows in less of its quad.
+  struct Shape {
+    Vec2 reach{0, 2};
+    std::vector<Vec2> outline;
+    std::vector<uint32_t> cover;
+  };
+  Shape sharp;
   /// For a picture whose outer part is opaque and of one colour, such as a scope's tube round its lens: how far from
   /// its middle, in halves of its width and height, that part begins, and its colour. The default claims none.
   float solidFrom = 2;

@@ -27,6 +27,12 @@ bool ShowsEveryTexel(const Sprite* sprite, const Viewpoint& view, Vec3 middle, V
   return depth > 0 && glm::all(glm::greaterThanEqual(2.0f * extent * view.pixelsAUnitAway, texels * depth));
 }
 
+/// Whether the picture's page is on the device at half its size or more, as its sharp claims need.
+bool HalvedAtMostOnce(const Sprite* sprite) {
+  const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+  return texture && static_cast<float>(2 * texture->SizeOnDevice().x) >= texture->Size().x;
+}
+
 }  // namespace
 
 ENGINE_REGISTER(Particles, Play, Stop, Clear, Emit);
@@ -256,14 +262,18 @@ void Particles::AddFlake(const Particle& particle, const Viewpoint& view, Vec3 f
   // of it for each pixel. A picture that its shader works out is read at no level, and is drawn in one way.
   const bool facesView = stretch <= 0 && flutter <= 0 && !flat;
   const bool readsPicture = !material || !material->Has("_PictureArea");
-  ReadLargestLevel(triangles,
-                   readsPicture && facesView && ShowsEveryTexel(sprite.Get(), view, particle.position, extent));
+  const bool largestLevel = readsPicture && facesView && ShowsEveryTexel(sprite.Get(), view, particle.position, extent);
+  ReadLargestLevel(triangles, largestLevel);
   // A flake that fills much of the view costs more than the rest of the frame, so it covers only what its picture
   // shows. Drawn this large, its picture is read at full size, where that band is exact.
   constexpr float kLargeFlake = 0.1f;
   const bool large = view.eye && glm::length(extent) > kLargeFlake * glm::distance(*view.eye, particle.position);
-  (large ? AddSpriteShape : AddSprite)(triangles, sprite.Get(), particle.position, right * extent.x, up * extent.y,
-                                       particle.colour);
+  if (!large)
+    return AddSprite(triangles, sprite.Get(), particle.position, right * extent.x, up * extent.y, particle.colour);
+  // Read at its largest level alone, or worked out by a shader that softens its edges no more, its picture blends into
+  // fewer pixels round it than where smaller levels are read.
+  const bool sharp = !readsPicture || (largestLevel && HalvedAtMostOnce(sprite.Get()));
+  AddSpriteShape(triangles, sprite.Get(), particle.position, right * extent.x, up * extent.y, particle.colour, sharp);
 }
 
 void Particles::AddChunk(const Particle& particle, const Viewpoint& view) {

@@ -73,16 +73,15 @@ void AddSprite(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Ve
 
 namespace {
 
-/// A ring round the middle out to `reach`, or a polygon when nothing shows in the middle either.
-std::optional<SpriteBand> RingOf(const Sprite& sprite, float reach) {
+/// A ring round the middle from `hole` out to `reach`, or a polygon when nothing shows in the middle either.
+std::optional<SpriteBand> RingOf(float hole, float reach) {
   // Below these, the band covers too much of the quad to be worth its corners.
   constexpr float kLeastHole = 0.3f, kMostReach = 1.2f;
-  if (sprite.reach.x < kLeastHole && reach > kMostReach) return std::nullopt;
+  if (hole < kLeastHole && reach > kMostReach) return std::nullopt;
   SpriteBand band;
   if (reach <= 0) return band;
   band.corners = RoundPolygon(reach);
   // Points on a circle inside the hole, on the rays of the outline's corners, so that each piece lies between two rays.
-  const float hole = sprite.reach.x;
   const auto count = static_cast<uint32_t>(band.corners.size());
   if (hole <= 0) {
     band.corners.emplace_back(0);
@@ -98,11 +97,11 @@ std::optional<SpriteBand> RingOf(const Sprite& sprite, float reach) {
 }
 
 /// The triangles packed with the outline, or else the fan from the middle to its corners.
-SpriteBand CoverOf(const Sprite& sprite) {
-  if (!sprite.cover.empty()) return {sprite.outline, sprite.cover};
-  SpriteBand fan{sprite.outline, {}};
+SpriteBand CoverOf(const std::vector<Vec2>& outline, const std::vector<uint32_t>& cover) {
+  if (!cover.empty()) return {outline, cover};
+  SpriteBand fan{outline, {}};
   fan.corners.emplace_back(0);
-  const auto count = static_cast<uint32_t>(sprite.outline.size());
+  const auto count = static_cast<uint32_t>(outline.size());
   for (uint32_t i = 0; i < count; ++i) fan.order.insert(fan.order.end(), {count, i, (i + 1) % count});
   return fan;
 }
@@ -133,23 +132,29 @@ float CostOf(const SpriteBand& band) {
   return cost;
 }
 
-}  // namespace
-
-std::optional<SpriteBand> BandOf(const Sprite* sprite) {
-  if (!sprite) return std::nullopt;
-  std::optional<SpriteBand> band = RingOf(*sprite, sprite->reach.y);
-  if (!sprite->outline.empty()) {
-    SpriteBand cover = CoverOf(*sprite);
-    if (CostOf(cover) < (band ? CostOf(*band) : kQuadCost)) band = std::move(cover);
+/// The cheaper of the band and the outline's triangles.
+std::optional<SpriteBand> CheaperOf(Vec2 reach, const std::vector<Vec2>& outline, const std::vector<uint32_t>& cover) {
+  std::optional<SpriteBand> band = RingOf(reach.x, reach.y);
+  if (!outline.empty()) {
+    SpriteBand triangles = CoverOf(outline, cover);
+    if (CostOf(triangles) < (band ? CostOf(*band) : kQuadCost)) band = std::move(triangles);
   }
   return band;
+}
+
+}  // namespace
+
+std::optional<SpriteBand> BandOf(const Sprite* sprite, bool sharp) {
+  if (!sprite) return std::nullopt;
+  if (sharp) return CheaperOf(sprite->sharp.reach, sprite->sharp.outline, sprite->sharp.cover);
+  return CheaperOf(sprite->reach, sprite->outline, sprite->cover);
 }
 
 bool HasSolidPart(const Sprite& sprite) { return sprite.solidFrom < std::numbers::sqrt2_v<float>; }
 
 std::pair<SpriteBand, SpriteBand> SplitAtSolid(const Sprite& sprite) {
   const float reach = std::min(sprite.reach.y, sprite.solidFrom);
-  SpriteBand ring = RingOf(sprite, reach).value_or(SpriteBand{});
+  SpriteBand ring = RingOf(sprite.reach.x, reach).value_or(SpriteBand{});
   // The quad's corners, round it in the same way as the polygon, and the polygon that holds what is not solid.
   constexpr std::array<Vec2, 4> kQuadCorners{Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)};
   SpriteBand solid{RoundPolygon(reach), {}};
@@ -182,8 +187,8 @@ std::pair<SpriteBand, SpriteBand> SplitAtSolid(const Sprite& sprite) {
   return {std::move(ring), std::move(solid)};
 }
 
-void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour) {
-  const std::optional<SpriteBand> band = BandOf(sprite);
+void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour, bool sharp) {
+  const std::optional<SpriteBand> band = BandOf(sprite, sharp);
   if (!band) return AddSprite(list, sprite, middle, right, up, colour);
   std::vector<Vertex> corners;
   corners.reserve(band->corners.size());

@@ -25,8 +25,8 @@ struct SpriteBand {
 };
 /// The band round the middle in which the sprite shows anything, or the triangles over its outline, whichever costs
 /// less to draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no
-/// claim.
-std::optional<SpriteBand> BandOf(const Sprite* sprite);
+/// claim. `sharp` for a picture read at its largest level alone, as its sharp claims say.
+std::optional<SpriteBand> BandOf(const Sprite* sprite, bool sharp = false);
 
 /// Whether the sprite's outer part is of one opaque colour, which is cheaper drawn as shapes of that colour.
 bool HasSolidPart(const Sprite& sprite);
@@ -36,7 +36,8 @@ std::pair<SpriteBand, SpriteBand> SplitAtSolid(const Sprite& sprite);
 
 /// The same picture, but covering only its band or outline, when that leaves out enough to pay for the extra corners.
 /// For sprites drawn large, where every pixel costs.
-void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);
+void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour,
+                    bool sharp = false);
 
 /// The share of its quad that a band covers.
 float ShareOfQuad(const SpriteBand& band);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 #include "engine/asset/resources.h"
 #include "engine/render/effects/line.h"
@@ -14,6 +15,8 @@
 
 namespace engine {
 namespace {
+
+float AreaOf(const DrawList& list);
 
 Vec3 MiddleOfFirst(Particles& particles, const Mat4& transform) {
   const DrawList& list = particles.Triangles(Viewpoint(), transform);
@@ -111,6 +114,39 @@ TEST(Particles, AFlakeDrawnAtLeastAsLargeAsItsPictureReadsItsLargestLevelAlone) 
   }
 }
 
+TEST(Particles, ALargeFlakeCoversItsSharpShapeWhenReadAtItsLargestLevelOrWorkedOutByItsShader) {
+  // Pictures 128 and 192 texels and 2 units wide, where a unit a unit away spans 500 pixels: as many pixels as texels
+  // up to 7.8 and 5.2 units away, with their page whole. On a screen of 0.4 pixels a design unit, it is halved twice.
+  constexpr float kWholePages = 0, kPagesHalvedTwice = 0.4f;
+  const struct {
+    std::string_view particles;
+    float away, screenDensity;
+    bool sharp;
+  } cases[] = {
+      {"{burst: 1, sprite: fx_glow, size: 2, playOnEnable: false}", 4, kWholePages, true},
+      {"{burst: 1, sprite: fx_glow, size: 2, playOnEnable: false}", 10, kWholePages, false},
+      {"{burst: 1, sprite: fx_glow, size: 2, playOnEnable: false}", 4, kPagesHalvedTwice, false},
+      {"{burst: 1, sprite: fx_puff, material: {shader: PuffSprite}, size: 2, playOnEnable: false}", 10, kWholePages,
+       true},
+  };
+  Viewpoint view;
+  view.eye = Vec3(0);
+  view.pixelsAUnitAway = 500;
+  for (const auto& [particles, away, screenDensity, sharp] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} away on a screen of {} pixels a unit", particles, away, screenDensity));
+    SpritePage::SetScreenDensity(screenDensity);
+    const auto effect = SpawnFromText(fmt::format("Particles: {}", particles));
+    Particles& flake = *effect->Get<Particles>();
+    Particles::PlayAll(*effect);
+    RunFrames(1);
+    const DrawList& list = flake.Triangles(view, glm::translate(Mat4(1), kForward * away));
+    const std::optional<SpriteBand> shape = BandOf(flake.sprite.Get(), sharp);
+    ASSERT_TRUE(shape);
+    EXPECT_NEAR(AreaOf(list), 4 * ShareOfQuad(*shape), 1e-4f);
+  }
+  SpritePage::SetScreenDensity(kWholePages);
+}
+
 TEST(Particles, FlakesAndChunksWhollyOutsideTheViewAreLeftOut) {
   const auto flakes = SpawnFromText("Particles: {burst: 1, size: 2, playOnEnable: false}");
   const auto chunks = SpawnFromText("Particles: {burst: 1, size: 2, mesh: [{box: [1, 1, 1]}], playOnEnable: false}");
@@ -182,7 +218,11 @@ TEST(SpriteShape, CoversEveryTexelThatASpriteShowsAndLeavesOutWhatItDoesNot) {
     SCOPED_TRACE(name);
     const auto sprite = Resources::Require<Sprite>(name);
     DrawList list;
-    (cut ? AddSpriteCut : AddSpriteShape)(list, sprite.Get(), Vec3(0), kRight, kUp, kWhite);
+    if (cut) {
+      AddSpriteCut(list, sprite.Get(), Vec3(0), kRight, kUp, kWhite);
+    } else {
+      AddSpriteShape(list, sprite.Get(), Vec3(0), kRight, kUp, kWhite);
+    }
     for (const Vec2& point : ShownTexels(*sprite)) {
       const float distance = glm::length(point);
       ASSERT_TRUE(distance >= sprite->reach.x && distance <= sprite->reach.y) << point.x << ", " << point.y;
@@ -198,6 +238,57 @@ TEST(SpriteShape, CoversEveryTexelThatASpriteShowsAndLeavesOutWhatItDoesNot) {
   DrawList ring;
   AddSpriteShape(ring, Resources::Require<Sprite>("fx_ring").Get(), Vec3(0), kRight, kUp, kWhite);
   EXPECT_FALSE(Covers(ring, Vec2(0)));
+}
+
+/// Whether smooth sampling of the sprite's page, halved once as a window of the bench's size holds it, shows anything
+/// at each point of a fine grid over the sprite, read at its largest level alone; the points from its middle in halves
+/// of its width and height.
+std::vector<std::pair<Vec2, bool>> ShownOnHalvedPage(const Sprite& sprite) {
+  const auto page = std::dynamic_pointer_cast<SpritePage>(sprite.GetTexture());
+  const glm::ivec2 size = page->SizeHalved(1);
+  const std::shared_ptr<Texture> halved = Texture::FromPixels(size.x, size.y, page->Format());
+  page->DecodeInStrips(
+      [&](int firstRow, int rows, std::span<const uint8_t> strip) { halved->Update(0, firstRow, size.x, rows, strip); },
+      1);
+  const auto opaqueAt = [&](int x, int y) {
+    return halved->PixelAt(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1)).a > 0;
+  };
+  constexpr int kPointsATexel = 4;
+  const glm::ivec2 points = glm::ivec2(glm::round(glm::abs(sprite.uv.Size()) * Vec2(size))) * kPointsATexel;
+  std::vector<std::pair<Vec2, bool>> shown;
+  for (int y = 0; y <= points.y; ++y) {
+    for (int x = 0; x <= points.x; ++x) {
+      const Vec2 fraction = Vec2(x, y) / Vec2(points);
+      // The four texels round the point, each weighed by how near it lies.
+      const Vec2 at = sprite.UvAt(fraction) * Vec2(size) - 0.5f, low = glm::floor(at), weight = at - low;
+      bool shows = false;
+      for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        const bool weighs = (dx == 0 ? weight.x < 1 : weight.x > 0) && (dy == 0 ? weight.y < 1 : weight.y > 0);
+        shows |= weighs && opaqueAt(static_cast<int>(low.x) + dx, static_cast<int>(low.y) + dy);
+      }
+      shown.emplace_back(fraction * 2.0f - 1.0f, shows);
+    }
+  }
+  return shown;
+}
+
+TEST(SpriteShape, ReadAtItsLargestLevelFromAPageHalvedOnceItShowsInLessOfItsQuad) {
+  // What the shapes leave out of the quad's 4, at the least.
+  const struct {
+    std::string_view sprite;
+    float sparedArea;
+  } cases[] = {{"fx_ring", 0.2f}, {"fx_glow", 0.05f}, {"fx_puff", 0.1f}, {"fx_flash", 0.1f}};
+  for (const auto& [name, sparedArea] : cases) {
+    SCOPED_TRACE(name);
+    const auto sprite = Resources::Require<Sprite>(name);
+    DrawList sharp, anyLevel;
+    AddSpriteShape(sharp, sprite.Get(), Vec3(0), kRight, kUp, kWhite, true);
+    AddSpriteShape(anyLevel, sprite.Get(), Vec3(0), kRight, kUp, kWhite);
+    for (const auto& [point, shows] : ShownOnHalvedPage(*sprite)) {
+      if (shows) ASSERT_TRUE(Covers(sharp, point)) << point.x << ", " << point.y;
+    }
+    EXPECT_GT(AreaOf(anyLevel) - AreaOf(sharp), sparedArea);
+  }
 }
 
 TEST(SpriteShape, IsTheWholeQuadForASpriteThatFillsItOrMakesNoClaim) {

@@ -34,9 +34,12 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// Changes whenever pictures are laid out on pages differently or the index gains facts, so that pages packed before
 /// are packed again.
-constexpr int kLayout = 14;
+constexpr int kLayout = 15;
 /// How far smooth sampling and the next smaller level blend each texel into its neighbours.
 constexpr int kBlendedTexels = 4;
+/// How far smooth sampling of the largest level alone blends each texel into its neighbours, on a page halved at most
+/// once: half a texel of the halved page, beyond the texel that the halving merged it into.
+constexpr int kSharpTexels = 2;
 
 /// How a topic's pages are held, as topics.yaml says.
 struct Holding {
@@ -75,17 +78,17 @@ std::map<std::string, Holding> ReadHoldings(const fs::path& content, const std::
 }
 
 /// How near to and how far from its middle a picture shows anything, in halves of its width and height. Each visible
-/// texel counts as widened by `kBlendedTexels`.
-std::array<float, 2> ReachOf(const Picture& picture) {
+/// texel counts as widened by `widening` texels.
+std::array<float, 2> ReachOf(const Picture& picture, int widening = kBlendedTexels) {
   const float halfWidth = picture.width / 2.0f, halfHeight = picture.height / 2.0f;
   float nearest = std::numeric_limits<float>::max(), farthest = 0;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       if (picture.At(x, y)[3] == 0) continue;
-      const float left = (x - kBlendedTexels - halfWidth) / halfWidth;
-      const float right = (x + 1 + kBlendedTexels - halfWidth) / halfWidth;
-      const float top = (y - kBlendedTexels - halfHeight) / halfHeight;
-      const float bottom = (y + 1 + kBlendedTexels - halfHeight) / halfHeight;
+      const float left = (x - widening - halfWidth) / halfWidth;
+      const float right = (x + 1 + widening - halfWidth) / halfWidth;
+      const float top = (y - widening - halfHeight) / halfHeight;
+      const float bottom = (y + 1 + widening - halfHeight) / halfHeight;
       const float acrossX = std::max(std::abs(left), std::abs(right));
       const float acrossY = std::max(std::abs(top), std::abs(bottom));
       farthest = std::max(farthest, std::hypot(acrossX, acrossY));
@@ -323,10 +326,17 @@ void PackTopic(const std::vector<Drawing>& drawings, const Holding& holding, con
            placed.y - cutFrom[at[i] + piece][1] + (1 - part[3]) * height, (part[2] - part[0]) * width,
            (part[3] - part[1]) * height});
     }
-    if (auto outline = OutlineOf(pictures[i], kBlendedTexels); !outline.empty()) {
-      index["sprites"][drawings[i].name]["outline"] = outline;
-      if (auto cover = CoverOf(outline); !cover.empty()) index["sprites"][drawings[i].name]["cover"] = cover;
-    }
+    const auto addOutline = [&](nlohmann::json& entry, int widening) {
+      if (auto outline = OutlineOf(pictures[i], widening); !outline.empty()) {
+        entry["outline"] = outline;
+        if (auto cover = CoverOf(outline); !cover.empty()) entry["cover"] = cover;
+      }
+    };
+    nlohmann::json& entry = index["sprites"][drawings[i].name];
+    addOutline(entry, kBlendedTexels);
+    // The same claims for the picture read at its largest level alone, tighter round a soft or thin one.
+    entry["sharp"]["reach"] = ReachOf(pictures[i], kSharpTexels);
+    addOutline(entry["sharp"], kSharpTexels);
     if (auto solid = SolidPartOf(pictures[i], kBlendedTexels)) {
       const auto& [r, g, b, a] = solid->colour;
       index["sprites"][drawings[i].name]["solid"] = {{"from", solid->from}, {"colour", {r, g, b}}};
