@@ -82,10 +82,14 @@ bool ModelRenderer::CastsShadowInView(const Painter& painter) const {
   return cast && painter.SeesShadow(WorldBounds(), cast->light, cast->plane);
 }
 
+bool ModelRenderer::CastsMovingShadow() const {
+  return mesh && (shadow || Surface().shader->shadow != PlanarShadow::None);
+}
+
 std::optional<ModelRenderer::MovingShadow> ModelRenderer::MovingShadowIn(const Painter& painter) const {
+  if (!CastsMovingShadow()) return std::nullopt;
   const Material& surface = Surface();
   const PlanarShadow kind = surface.shader->shadow;
-  if (kind == PlanarShadow::None && !shadow) return std::nullopt;
 
   MovingShadow cast{painter.Air().sunDirection, Environment::GroundPlaneAt(WorldBounds().Center()),
                     painter.Air().shadowColor};

@@ -14,6 +14,8 @@ class ModelRenderer : public Renderer {
   bool NoteInputs(ViewInputs& inputs, const Painter& painter) const override;
   /// What its mesh is drawn with: its material, or a plain one, and the extra ones.
   std::vector<const Material*> Materials() const;
+  /// Whether it casts a shadow that follows it, where the quality draws those: of its own, or as its shader does.
+  bool CastsMovingShadow() const;
 
   Asset<Mesh> mesh;
   /// Drawn over the mesh, after its material.

@@ -307,10 +307,12 @@ TEST_F(BattleFlow, ATemporaryWeaponCostsNoBulletAndGivesWayToTheOwnOne) {
   }
 }
 
-// The programs of the field, the weapon, the sky, the shadows and the bullet are compiled under the loading screen,
-// all in one frame and each once, and the rasteriser meets there every way in which the battle draws: none is left for
-// the frames that draw the view, nor for the battle once the screen lifts, up to the flight of the first shot that the
-// camera follows, which in level 58 shows the bullet where the fog reaches, as no model of the field is drawn.
+// The programs of the field, the weapon, the sky, the shadows, the bullet and the targets are compiled under the
+// loading screen, all in one frame and each once, and the rasteriser meets there every way in which the battle draws:
+// none is left for the frames that draw the view, nor for the battle once the screen lifts, up to the flight of the
+// first shot that the camera follows, which in level 58 shows the bullet where the fog reaches, as no model of the
+// field is drawn. In level 29 the targets, and the first shadows that follow anything, stand up only after the first
+// shot; in level 34 the second hits a shielded drum, whose life bar is the first widget of one colour in the world.
 struct ShotsInALevel {
   int level, shots;
 };
@@ -353,7 +355,9 @@ TEST_P(BattleDrawing, ProgramsAreCompiledInOneFrameAndWaysMetUnderTheLoadingScre
   EXPECT_EQ(waysAfterTheScreen, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, BattleDrawing, testing::Values(ShotsInALevel{3, 1}, ShotsInALevel{58, 2}),
+INSTANTIATE_TEST_SUITE_P(Level, BattleDrawing,
+                         testing::Values(ShotsInALevel{3, 1}, ShotsInALevel{29, 1}, ShotsInALevel{34, 2},
+                                         ShotsInALevel{58, 2}),
                          [](const auto& info) { return fmt::format("{}", info.param.level); });
 
 // A battle whose loading fails takes the player back to the lobby with a word of it, instead of a loading screen

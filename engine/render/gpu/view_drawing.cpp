@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/object_template.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -111,9 +112,12 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 std::vector<DrawStyle> effectStylesAhead;
 
 /// The models of templates that a scene makes only later, each in one way that its draws will take: with or without
-/// the fog, in the solid pass or the blended one. Where no model that is there already is drawn alike, the first frame
-/// that drew one made the rasteriser build its code for it.
+/// the fog, in the solid pass or the blended one, or casting its shadow. Where no model that is there already is drawn
+/// alike, the first frame that drew one made the rasteriser build its code for it: targets that stand up only once the
+/// battle starts, or that another replaces, and the first shadow that follows a model, which counts its faces into the
+/// stencil as no other drawing does.
 struct ModelAhead {
+  /// That of the shadow is chosen only as it is drawn.
   const ModelRenderer* model;
   const Material* material;
   bool fogged;
@@ -128,6 +132,9 @@ const Asset<Material>& PuffMaterial() {
   static const Asset<Material> material = Material::Create("PuffSprite");
   return material;
 }
+
+/// From this quality on, what moves casts its shadow.
+constexpr int kShadowQuality = 1;
 
 std::vector<DrawStyle> EffectStyles() {
   // Made small, with smaller levels as the effects' pages have: only the kind of texture and sampling counts.
@@ -145,9 +152,12 @@ std::vector<DrawStyle> EffectStyles() {
   }
   styles.push_back({.texture = page, .material = PuffMaterial()});
   styles.push_back({});
-  // A widget of one colour reads no texture: an opaque one replaces the pixels beneath it, a faded one blends.
+  // A widget of one colour reads no texture: an opaque one replaces the pixels beneath it, a faded one blends. One
+  // that stands in the world, as a target's life bar does, is hidden by what stands before it.
   for (const Blend blend : {Blend::Alpha, Blend::Opaque}) {
-    styles.push_back({.blend = blend, .depthTest = false, .material = Painter::PlainMaterial()});
+    for (const bool inTheWorld : {false, true}) {
+      styles.push_back({.blend = blend, .depthTest = inTheWorld, .material = Painter::PlainMaterial()});
+    }
   }
   return styles;
 }
@@ -171,7 +181,13 @@ std::vector<ModelAhead> ModelsAhead(std::span<const Asset<ObjectTemplate>> templ
   const bool fogged = Fogged(Environment::CurrentAtmosphere());
   std::vector<ModelAhead> ways;
   std::set<std::tuple<const Material*, bool, bool, RenderPass>> met;
-  for (const ModelRenderer* model : ModelsOf(templates)) {
+  const std::vector<const ModelRenderer*> models = ModelsOf(templates);
+  // Whether a model casts a shadow that follows it may be settled only once it is made, as a target's look is: so the
+  // caster is chosen as the shadow is drawn, last, and every such shadow is drawn alike.
+  if (!models.empty() && Graphics::Quality() >= kShadowQuality) {
+    ways.push_back({nullptr, &Painter::ShadowMaterial(), false, RenderPass::Shadow});
+  }
+  for (const ModelRenderer* model : models) {
     for (const RenderPass pass : {RenderPass::Solid, RenderPass::Blended}) {
       if (!model->DrawsIn(pass)) continue;
       for (const Material* material : model->Materials()) {
@@ -191,7 +207,6 @@ std::vector<ModelAhead> ModelsAhead(std::span<const Asset<ObjectTemplate>> templ
 /// as its draws will use it, and that of a widget of one colour, which a battle may first show in its middle. Reads the
 /// sky's and the shadows' own the first time.
 std::vector<GpuProgram::Variant> ViewVariants(std::span<const Asset<ObjectTemplate>> later) {
-  constexpr int kShadowQuality = 1;
   const Atmosphere& air = Environment::CurrentAtmosphere();
   // A model that the fog cannot reach is drawn by its variant without fog, and without fog every model is.
   const bool fogged = Fogged(air);
@@ -207,8 +222,10 @@ std::vector<GpuProgram::Variant> ViewVariants(std::span<const Asset<ObjectTempla
     for (const Material* material : model->Materials()) addMesh(*material, *model->mesh);
     shadows |= model->DrawsIn(RenderPass::Shadow);
   }
+  // Any of the models to come may cast a shadow that follows it, as for `ModelsAhead`.
   for (const ModelRenderer* model : ModelsOf(later)) {
     for (const Material* material : model->Materials()) addMesh(*material, *model->mesh);
+    shadows = true;
   }
   if (shadows && Graphics::Quality() >= kShadowQuality) variants.push_back({Painter::ShadowMaterial()});
   if (air.sky) variants.push_back({*air.sky});
@@ -354,19 +371,21 @@ void DrawOverlay(const Framebuffer& screen) {
 namespace {
 
 /// Draws the next model ahead, tiny, in front of the eye: near it, or where the fog reaches when it is to be drawn with
-/// fog. Within one pixel, which the overlay hides, as the views are drawn under it.
+/// fog; or its shadow there, cast onto a plane across the light, as large as a few pixels, so that its outline keeps
+/// its corners. Within one pixel, which the overlay hides, as the views are drawn under it.
 void DrawModelAhead(const Framebuffer& screen, const Camera& camera) {
   const auto [model, material, fogged, pass] = modelsAhead.back();
   const SceneObject& eye = camera.Object();
   const Atmosphere& air = camera.environment ? *camera.environment : Environment::CurrentAtmosphere();
   const float farthest = std::min(air.fogEnd, camera.farClip);
   const float distance = fogged && air.fogStart < farthest ? (air.fogStart + farthest) / 2 : 2 * camera.nearClip;
+  const bool shadow = pass == RenderPass::Shadow;
   const Bounds& bounds = model->mesh->LocalBounds();
-  constexpr float kSize = 0.001f;
-  const float scale = kSize / std::max(glm::length(bounds.Size()), kSize);
-  const Mat4 placed = glm::translate(Mat4(1), eye.Position() + eye.Forward() * distance) *
-                      glm::mat4_cast(eye.Rotation()) * glm::scale(Mat4(1), Vec3(scale)) *
-                      glm::translate(Mat4(1), -bounds.Center());
+  constexpr float kSize = 0.001f, kShadowSizeByDistance = 0.05f;
+  const float scale = (shadow ? kShadowSizeByDistance * distance : kSize) / std::max(glm::length(bounds.Size()), kSize);
+  const Vec3 middle = eye.Position() + eye.Forward() * distance;
+  const Mat4 placed = glm::translate(Mat4(1), middle) * glm::mat4_cast(eye.Rotation()) *
+                      glm::scale(Mat4(1), Vec3(scale)) * glm::translate(Mat4(1), -bounds.Center());
   screen.Bind();
   Painter painter(&camera, screen.size);
   const struct Unlimited {
@@ -374,7 +393,39 @@ void DrawModelAhead(const Framebuffer& screen, const Camera& camera) {
   } unlimited;
   painter.LimitTo({0, 0, 1, 1}, false);
   painter.pass = pass;
-  painter.Draw(*model->mesh, *material, placed, model->tint);
+  if (shadow) {
+    const Vec3 light = Normalized(air.sunDirection);
+    painter.BeginShadows();
+    painter.DrawShadow(*model->mesh, placed, light, Vec4(-light, glm::dot(light, middle)), air.shadowColor);
+    painter.EndShadows();
+  } else {
+    painter.Draw(*model->mesh, *material, placed, model->tint);
+  }
+  modelsAhead.pop_back();
+  if (modelsAhead.empty()) templatesAhead.clear();
+}
+
+bool CastsMovingShadow(const Renderer* renderer) {
+  const auto* model = dynamic_cast<const ModelRenderer*>(renderer);
+  return model && model->CastsMovingShadow();
+}
+
+/// The shadow ahead, the last of the models' ways, is cast by a model that casts one by then: of the running scenes,
+/// made but not shown yet, or of those to come. It is left out where none does, and where one that is shown does, as
+/// the views have drawn its shadow.
+void ChooseShadowCaster() {
+  if (modelsAhead.empty() || modelsAhead.back().pass != RenderPass::Shadow) return;
+  std::vector<const ModelRenderer*> models;
+  if (std::ranges::none_of(Renderer::All(), CastsMovingShadow)) {
+    models = ModelsOf(templatesAhead);
+    for (const Ref<ModelRenderer>& made : Scenes::FindAll<ModelRenderer>(Inactive::Include)) {
+      models.push_back(made.Get());
+    }
+  }
+  if (const auto caster = std::ranges::find_if(models, CastsMovingShadow); caster != models.end()) {
+    modelsAhead.back().model = *caster;
+    return;
+  }
   modelsAhead.pop_back();
   if (modelsAhead.empty()) templatesAhead.clear();
 }
@@ -382,6 +433,7 @@ void DrawModelAhead(const Framebuffer& screen, const Camera& camera) {
 }  // namespace
 
 void DrawOneWayAhead(const Framebuffer& screen) {
+  ChooseShadowCaster();
   if (modelsAhead.empty() && effectStylesAhead.empty()) return;
   const auto cameras = Camera::All();
   const auto camera = std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return each && !each->target; });

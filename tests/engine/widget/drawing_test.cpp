@@ -115,26 +115,27 @@ TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFr
   while (!Graphics::DrawsWholeViews()) RunFrames();
   // Each is drawn in the middle of the view, where nothing else is, and changes no pixel.
   std::vector<int> draws;
-  for (int frame = 0; frame < 9; ++frame) {
+  for (int frame = 0; frame < 11; ++frame) {
     picture = Graphics::Capture();
     draws.push_back(Graphics::Counts().draws);
     EXPECT_EQ(SeenAt(0, 0), kBlack) << frame;
   }
-  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
   Graphics::SetHiddenByOverlay(false);
 }
 
-// A smooth model in the fog is drawn in a way that no faceted one is: made from a template only after the views were
-// prepared, it compiles nothing and meets no new way of drawing, near or where the fog reaches, if it was named then.
+// A smooth model in the fog is drawn in a way that no faceted one is, and the first shadow that follows a model in a
+// way that no other drawing is: made from a template only after the views were prepared, it compiles nothing and meets
+// no new way of drawing, near or where the fog reaches, if it was named then.
 TEST_F(WidgetDrawing, UnderTheOverlayTheModelsOfATemplateToComeAreMetInEachWayThatTheyWillBeDrawn) {
   SpawnFromText(R"(
-/Air: {Environment: {fog: true, fogStart: 40, fogEnd: 60}}
+/Air: {Environment: {fog: true, fogStart: 40, fogEnd: 60, groundHeight: -2}}
 /Eye: {Camera: {}}
 /Model: {at: [3, 0, 10], model: {box: 2, colour: white}}
 )");
   Resources::Define(R"(
 path: Later/Smooth
-model: {lathe: [[0, -1], [0.5, 0], [0, 1]], sides: 8, smooth: true, colour: white}
+ModelRenderer: {shadow: true, mesh: {lathe: [[0, -1], [0.5, 0], [0, 1]], sides: 8, smooth: true, colour: white}}
 )");
   Graphics::NoteWaysOfDrawing(true);
   Graphics::PrepareViews({Resources::Require<ObjectTemplate>("Later/Smooth")});
@@ -142,14 +143,15 @@ model: {lathe: [[0, -1], [0.5, 0], [0, 1]], sides: 8, smooth: true, colour: whit
   Graphics::SetCoveredByOverlay(true);
   Graphics::SetCoveredByOverlay(false);
   while (!Graphics::DrawsWholeViews()) RunFrames();
-  // The model near and in the fog, then the effects' specks, each in a frame of its own and within one pixel.
+  // The model near and in the fog, its shadow (the faces counted, then what they cover), then the effects' specks,
+  // each in a frame of its own and within one pixel.
   std::vector<int> draws;
-  for (int frame = 0; frame < 12; ++frame) {
+  for (int frame = 0; frame < 15; ++frame) {
     picture = Graphics::Capture();
     draws.push_back(Graphics::Counts().draws);
     EXPECT_EQ(SeenAt(-50, 50), kBlack) << frame;
   }
-  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0));
   Graphics::SetHiddenByOverlay(false);
 
   const int compiled = GpuProgram::CompiledCount(), ways = Graphics::WaysOfDrawing();
