@@ -113,9 +113,9 @@ std::vector<DrawStyle> effectStylesAhead;
 
 /// The models of templates that a scene makes only later, each in one way that its draws will take: with or without
 /// the fog, in the solid pass or the blended one, or casting its shadow. Where no model that is there already is drawn
-/// alike, the first frame that drew one made the rasteriser build its code for it: targets that stand up only once the
-/// battle starts, or that another replaces, and the first shadow that follows a model, which counts its faces into the
-/// stencil as no other drawing does.
+/// alike, the first frame that drew one made the rasteriser build its code for it; so did the first shadow that follows
+/// a model, which counts its faces into the stencil as no other drawing does, where every such model, as a battle's
+/// targets may be, stands up only once the screen has lifted.
 struct ModelAhead {
   /// That of the shadow is chosen only as it is drawn.
   const ModelRenderer* model;

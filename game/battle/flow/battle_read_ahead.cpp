@@ -1,6 +1,5 @@
 #include "game/battle/flow/battle_read_ahead.h"
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,31 +106,16 @@ Wanted WantedBy(const TargetManager& targets, const corvane::WeaponDefine* weapo
   return wanted;
 }
 
-/// Each once, in the order in which the level's rows name them.
-std::vector<std::string> TargetPaths(const corvane::LevelDefine& level) {
-  std::vector<std::string> paths;
-  for (const corvane::TargetDataDefine* row : TargetManager::RowsOf(level)) {
-    std::string path = TargetObject::TemplatePath(*row);
-    if (std::ranges::find(paths, path) == paths.end()) paths.push_back(std::move(path));
-  }
-  return paths;
-}
-
 }  // namespace
 
 engine::Routine ReadTargetsAhead(const corvane::LevelDefine* level) {
-  for (const std::string& path : TargetPaths(*level)) {
+  std::set<std::string> read;
+  for (const corvane::TargetDataDefine* row : TargetManager::RowsOf(*level)) {
+    std::string path = TargetObject::TemplatePath(*row);
+    if (!read.insert(path).second) continue;
     co_await engine::NextFrame();
     engine::Resources::Load<engine::ObjectTemplate>(path);
   }
-}
-
-std::vector<engine::Asset<engine::ObjectTemplate>> TargetTemplates(const corvane::LevelDefine& level) {
-  std::vector<engine::Asset<engine::ObjectTemplate>> templates;
-  for (const std::string& path : TargetPaths(level)) {
-    if (auto target = engine::Resources::Load<engine::ObjectTemplate>(path)) templates.push_back(std::move(target));
-  }
-  return templates;
 }
 
 engine::Routine ReadBattleAhead(engine::Ref<TargetManager> targets, const corvane::WeaponDefine* weapon) {

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/asset/resource.h"
 #include "engine/base/lifetime.h"
 #include "engine/routine/routine.h"
 
 class TargetManager;
-
-namespace engine {
-class ObjectTemplate;
-}  // namespace engine
 
 namespace corvane {
 struct LevelDefine;
@@ -22,8 +15,6 @@ struct WeaponDefine;
 /// asks for later, kept by the resource cache and, for sounds, by the sound loader.
 engine::Routine ReadBattleAhead(engine::Ref<TargetManager> targets, const corvane::WeaponDefine* weapon);
 
-/// Reads the templates of the targets that building the level may make, and of those that they turn into, one in each
-/// frame from the next, so that the frame that builds them only makes them.
+/// Reads the templates of the targets that building the level may make, one in each frame from the next, so that the
+/// frame that builds them only makes them.
 engine::Routine ReadTargetsAhead(const corvane::LevelDefine* level);
-/// Those templates that are found, read at once where they have not been read ahead.
-std::vector<engine::Asset<engine::ObjectTemplate>> TargetTemplates(const corvane::LevelDefine& level);

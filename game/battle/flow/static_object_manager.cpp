@@ -323,20 +323,16 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int loadMethod, st
   ReplaceCrosshair(CrosshairName(weaponType, arm->crosshairName));
   // The programs that the field and the weapon are drawn with are compiled while they are nearly all that is held,
   // before the battle's pages come and long before the frames that first draw them; not in the frame that replaced
-  // the last scene, which has enough to do, and over frames of their own. The bullet is made only once the battle
-  // starts, but the camera that follows a shot shows its model where the fog reaches, as no model of the field is
-  // drawn; and the targets stand up only as the battle starts, or once another is down, some of them casting the
-  // battle's first moving shadow. Their models' programs are compiled with the field's, and each model is drawn under
-  // the screen in every way that it will be drawn. The targets are read first, a frame each, so that the frame that
-  // makes them, the slowest under the loading screen, only makes them.
-  co_await ReadTargetsAhead(curLevel);
-  std::vector<engine::Asset<engine::ObjectTemplate>> later = TargetTemplates(*curLevel);
-  later.insert(later.begin(), ArcheryAdapter::BulletModel());
-  co_await engine::Graphics::PrepareViewsOverFrames(std::move(later));
-  // The rig and its root panel are read in the frames that wait for the equipment, a frame each.
+  // the last scene, which has enough to do, and over frames of their own, the first beside the weapon's. The bullet
+  // is made only once the battle starts, but the camera that follows a shot shows its model where the fog reaches, as
+  // no model of the field is drawn: that model's programs are compiled with theirs, and it is drawn under the screen.
+  co_await engine::Graphics::PrepareViewsOverFrames({ArcheryAdapter::BulletModel()});
+  // The rig, its root panel and the targets are read in the frames that wait for the equipment, a frame each, so that
+  // the frame that makes them, the slowest under the loading screen, only makes them.
   engine::Resources::Load<engine::ObjectTemplate>(kRigWithHands);
   co_await engine::NextFrame();
   Shoot::ReadRootPanelAhead();
+  co_await ReadTargetsAhead(curLevel);
   co_await engine::Until(EquipmentIsLoaded);
 
   const engine::Ref<Shooter> shooter = MakeRig(kRigWithHands, *curLevel);
