@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/asset/resource.h"
 #include "engine/base/math.h"
@@ -10,6 +13,33 @@
 namespace engine {
 
 class Texture;
+
+/// The part of a sprite's quad in which it shows anything: corners from its middle in halves of the quad, and the
+/// triangles between them. Empty for a sprite that shows nothing.
+struct SpriteBand {
+  std::vector<Vec2> corners;
+  std::vector<uint32_t> order;
+};
+
+/// What drawing makes of a picture's claims, worked out once and kept. A copy starts without it, as its claims may be
+/// changed before it is drawn.
+struct KeptBands {
+  KeptBands() = default;
+  KeptBands(const KeptBands& /*other*/) {}
+  KeptBands(KeptBands&& /*other*/) noexcept {}
+  KeptBands& operator=(const KeptBands& /*other*/) {
+    ways = {};
+    return *this;
+  }
+  KeptBands& operator=(KeptBands&& /*other*/) noexcept {
+    ways = {};
+    return *this;
+  }
+  ~KeptBands() = default;
+
+  /// The band or outline to draw, read at any level and at its largest alone; none where the quad is cheaper.
+  std::array<std::optional<std::optional<SpriteBand>>, 2> ways;
+};
 
 /// A picture for widgets, particles and the world: part of a texture, with a size in design units.
 /// Every drawing under content/sprites/ is one, under its own name. A document gives a drawing another path
@@ -67,6 +97,8 @@ class Sprite : public Resource {
   std::function<std::shared_ptr<Texture>()> makeTexture;
   /// Does the work of `makeTexture` on another thread, for a picture that can be made there.
   std::function<std::future<std::shared_ptr<Texture>>()> startTexture;
+  /// Kept by the drawing of the claims above, which stay as they were read.
+  mutable KeptBands bands;
 
  private:
   mutable std::shared_ptr<Texture> texture;

@@ -152,7 +152,7 @@ bool PaintBand(Brush& brush, const Rect& area, const Sprite& sprite, Color colou
     AddBand(brush, area, sprite, solid, colour * sprite.solidColour);
     return true;
   }
-  const std::optional<SpriteBand> band = BandOf(&sprite);
+  const std::optional<SpriteBand>& band = BandOf(&sprite);
   if (PartsCoverLess(sprite, band)) {
     for (const Rect& part : sprite.parts) brush.AddRect(PartOf(area, part), PartOf(sprite.uv, part), colour);
     return true;

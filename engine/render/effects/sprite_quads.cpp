@@ -144,10 +144,15 @@ std::optional<SpriteBand> CheaperOf(Vec2 reach, const std::vector<Vec2>& outline
 
 }  // namespace
 
-std::optional<SpriteBand> BandOf(const Sprite* sprite, bool sharp) {
-  if (!sprite) return std::nullopt;
-  if (sharp) return CheaperOf(sprite->sharp.reach, sprite->sharp.outline, sprite->sharp.cover);
-  return CheaperOf(sprite->reach, sprite->outline, sprite->cover);
+const std::optional<SpriteBand>& BandOf(const Sprite* sprite, bool sharp) {
+  static const std::optional<SpriteBand> kNone;
+  if (!sprite) return kNone;
+  std::optional<std::optional<SpriteBand>>& kept = sprite->bands.ways[sharp ? 1 : 0];
+  if (!kept) {
+    kept = sharp ? CheaperOf(sprite->sharp.reach, sprite->sharp.outline, sprite->sharp.cover)
+                 : CheaperOf(sprite->reach, sprite->outline, sprite->cover);
+  }
+  return *kept;
 }
 
 bool HasSolidPart(const Sprite& sprite) { return sprite.solidFrom < std::numbers::sqrt2_v<float>; }
@@ -188,7 +193,7 @@ std::pair<SpriteBand, SpriteBand> SplitAtSolid(const Sprite& sprite) {
 }
 
 void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour, bool sharp) {
-  const std::optional<SpriteBand> band = BandOf(sprite, sharp);
+  const std::optional<SpriteBand>& band = BandOf(sprite, sharp);
   if (!band) return AddSprite(list, sprite, middle, right, up, colour);
   std::vector<Vertex> corners;
   corners.reserve(band->corners.size());

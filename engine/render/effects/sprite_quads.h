@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
-
-class Sprite;
 
 /// Empties the list and readies it for quads of one sprite, or of plain colour when there is none.
 void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, Asset<Material> material = nullptr,
@@ -17,16 +16,10 @@ void BeginSprites(DrawList& list, const Asset<Sprite>& sprite, bool additive, As
 void ReadLargestLevel(DrawList& list, bool largest);
 /// `right` and `up` lead from the middle to the edges.
 void AddSprite(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 right, Vec3 up, Color colour);
-/// The part of a sprite's quad in which it shows anything: corners from its middle in halves of the quad, and the
-/// triangles between them. Empty for a sprite that shows nothing.
-struct SpriteBand {
-  std::vector<Vec2> corners;
-  std::vector<uint32_t> order;
-};
 /// The band round the middle in which the sprite shows anything, or the triangles over its outline, whichever costs
 /// less to draw. None when neither leaves out enough of the quad to pay for its extra corners, or the sprite makes no
-/// claim. `sharp` for a picture read at its largest level alone, as its sharp claims say.
-std::optional<SpriteBand> BandOf(const Sprite* sprite, bool sharp = false);
+/// claim. `sharp` for a picture read at its largest level alone, as its sharp claims say. Worked out once a sprite.
+const std::optional<SpriteBand>& BandOf(const Sprite* sprite, bool sharp = false);
 
 /// Whether the sprite's outer part is of one opaque colour, which is cheaper drawn as shapes of that colour.
 bool HasSolidPart(const Sprite& sprite);

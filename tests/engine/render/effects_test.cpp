@@ -302,6 +302,23 @@ TEST(SpriteShape, IsTheWholeQuadForASpriteThatFillsItOrMakesNoClaim) {
   EXPECT_EQ(plain.vertices.size(), 4);
 }
 
+TEST(SpriteShape, ACopyOfADrawnSpriteIsDrawnByItsOwnClaims) {
+  // The shape is worked out once a sprite; a copy made after drawing, its claims changed, must not draw the first's.
+  const auto ring = Resources::Require<Sprite>("fx_ring");
+  DrawList drawn;
+  AddSpriteShape(drawn, ring.Get(), Vec3(0), kRight, kUp, kWhite);
+  Sprite claimsNothing = *ring;
+  claimsNothing.reach = Sprite().reach;
+  claimsNothing.outline.clear();
+  claimsNothing.cover.clear();
+  DrawList whole, again;
+  AddSpriteShape(whole, &claimsNothing, Vec3(0), kRight, kUp, kWhite);
+  EXPECT_EQ(whole.vertices.size(), 4);
+  AddSpriteShape(again, ring.Get(), Vec3(0), kRight, kUp, kWhite);
+  EXPECT_EQ(again.indices, drawn.indices);
+  EXPECT_FLOAT_EQ(AreaOf(again), AreaOf(drawn));
+}
+
 TEST(Trail, ReachesBackAsFarAsItsSeconds) {
   const auto trail = SpawnFromText("Trail: {seconds: 0.5}")->Get<Trail>();
   for (int frame = 0; frame < 100; ++frame) {
