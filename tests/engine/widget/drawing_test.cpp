@@ -115,12 +115,12 @@ TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFr
   while (!Graphics::DrawsWholeViews()) RunFrames();
   // Each is drawn in the middle of the view, where nothing else is, and changes no pixel.
   std::vector<int> draws;
-  for (int frame = 0; frame < 9; ++frame) {
+  for (int frame = 0; frame < 10; ++frame) {
     picture = Graphics::Capture();
     draws.push_back(Graphics::Counts().draws);
     EXPECT_EQ(SeenAt(0, 0), kBlack) << frame;
   }
-  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
   Graphics::SetHiddenByOverlay(false);
 }
 
@@ -149,7 +149,7 @@ model: {lathe: [[0, -1], [0.5, 0], [0, 1]], sides: 8, smooth: true, colour: whit
     draws.push_back(Graphics::Counts().draws);
     EXPECT_EQ(SeenAt(-50, 50), kBlack) << frame;
   }
-  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
   Graphics::SetHiddenByOverlay(false);
 
   const int compiled = GpuProgram::CompiledCount(), ways = Graphics::WaysOfDrawing();
