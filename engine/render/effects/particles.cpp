@@ -3,6 +3,7 @@
 #include "engine/render/effects/sprite_quads.h"
 #include "engine/render/effects/viewpoint.h"
 #include "engine/render/mesh.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/routine/time.h"
@@ -263,17 +264,31 @@ void Particles::AddFlake(const Particle& particle, const Viewpoint& view, Vec3 f
   const bool facesView = stretch <= 0 && flutter <= 0 && !flat;
   const bool readsPicture = !material || !material->Has("_PictureArea");
   const bool largestLevel = readsPicture && facesView && ShowsEveryTexel(sprite.Get(), view, particle.position, extent);
-  ReadLargestLevel(triangles, largestLevel);
   // A flake that fills much of the view costs more than the rest of the frame, so it covers only what its picture
   // shows. Drawn this large, its picture is read at full size, where that band is exact.
   constexpr float kLargeFlake = 0.1f;
   const bool large = view.eye && glm::length(extent) > kLargeFlake * glm::distance(*view.eye, particle.position);
+  // Small, the rings' many triangles would cost more than reading the picture.
+  if (large && readsPicture && !roundGradient.empty()) {
+    ReadPage(false);
+    return AddRoundGradient(triangles, roundGradient, particle.position, right * extent.x, up * extent.y,
+                            particle.colour);
+  }
+  ReadPage(true, largestLevel);
   if (!large)
     return AddSprite(triangles, sprite.Get(), particle.position, right * extent.x, up * extent.y, particle.colour);
   // Read at its largest level alone, or worked out by a shader that softens its edges no more, its picture blends into
   // fewer pixels round it than where smaller levels are read.
   const bool sharp = !readsPicture || (largestLevel && HalvedAtMostOnce(sprite.Get()));
   AddSpriteShape(triangles, sprite.Get(), particle.position, right * extent.x, up * extent.y, particle.colour, sharp);
+}
+
+void Particles::ReadPage(bool reads, bool largestLevel) {
+  DrawStyle style = triangles.batches.back().style;
+  style.texture = reads && sprite ? sprite->GetTexture() : nullptr;
+  style.material = reads ? material : Painter::PlainMaterial();
+  style.largestLevel = reads && largestLevel;
+  triangles.SetStyle(style);
 }
 
 void Particles::AddChunk(const Particle& particle, const Viewpoint& view) {

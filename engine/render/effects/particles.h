@@ -93,6 +93,10 @@ class Particles : public Renderer {
   /// A convex chunk, scaled by `size`, that tumbles in place of the sprite.
   Asset<Mesh> mesh;
   bool additive = false;
+  /// For a sprite that is a round gradient of white, its stops: distances from the middle out to the rim (1) and the
+  /// opacity at each, straight between them. A large flake is then drawn as rings of plain colour that carry them,
+  /// which read no texture and cost a software rasteriser about half as much a pixel.
+  std::vector<Vec2> roundGradient;
   /// Turns the sprite's top along its motion, and lengthens it by this many seconds of travel.
   float stretch = 0;
   /// Flips a second, as of falling paper.
@@ -115,8 +119,8 @@ class Particles : public Renderer {
  private:
   ENGINE_COMPONENT(Particles, duration, burst, rate, delay, loop, prewarm, playOnEnable, unscaledTime, maxCount, space,
                    shape, direction, angle, radius, box, lifetime, speed, size, rotation, spin, gravity, drag, colours,
-                   colourOverLife, sizeOverLife, alphaOverLife, sprite, mesh, additive, stretch, flutter, flat,
-                   joinWithin);
+                   colourOverLife, sizeOverLife, alphaOverLife, sprite, mesh, additive, roundGradient, stretch, flutter,
+                   flat, joinWithin);
 
   struct Particle {
     Vec3 position, velocity, tumbleAxis;
@@ -145,6 +149,8 @@ class Particles : public Renderer {
   float Unit() const;
   Mat4 ToWorld() const { return space == Space::Local ? Object().LocalToWorld() : Mat4(1); }
   void AddFlake(const Particle& particle, const Viewpoint& view, Vec3 facing);
+  /// From here on, whether the flakes read the sprite's page, at its largest level alone or not, or are plain colour.
+  void ReadPage(bool reads, bool largestLevel = false);
   void AddChunk(const Particle& particle, const Viewpoint& view);
 
   std::vector<Particle> particles;

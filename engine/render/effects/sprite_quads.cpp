@@ -203,6 +203,67 @@ void AddSpriteShape(DrawList& list, const Sprite* sprite, Vec3 middle, Vec3 righ
   list.AddTriangles(corners, band->order);
 }
 
+namespace {
+
+/// How many sides a stop's ring needs so that where its straight sides stray from the circle, by some half of
+/// 1 - cos(pi / sides) of its radius either way, the opacity is off by no more than `kMostStray`.
+int SidesOfRing(float radius, float steepest) {
+  // Some 1.2 levels of 255 of the brightest glow.
+  constexpr float kMostStray = 0.006f;
+  // A steep or sudden fall is held to as many sides as still pay for themselves.
+  constexpr int kFewestSides = 6, kMostSides = 48;
+  const float stray = steepest * radius;
+  if (stray <= 2 * kMostStray) return kFewestSides;
+  const float sides = kPi / std::acos(1 - 2 * kMostStray / stray);
+  return std::clamp(static_cast<int>(std::ceil(sides)), kFewestSides, kMostSides);
+}
+
+}  // namespace
+
+void AddRoundGradient(DrawList& list, std::span<const Vec2> stops, Vec3 middle, Vec3 right, Vec3 up, Color colour) {
+  if (stops.empty()) return;
+  const auto corner = [&](Vec2 point, float opacity) {
+    Color faded = colour;
+    faded.a *= opacity;
+    return Vertex{middle + right * point.x + up * point.y, {}, faded};
+  };
+  std::vector<Vertex> corners{corner(Vec2(0), stops.front().y)};
+  std::vector<uint32_t> order;
+  // The ring within, from its first corner, and how many it has; the middle is a ring of one.
+  uint32_t inner = 0, innerSides = 1;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    const Vec2 stop = stops[i];
+    if (stop.x <= 0) continue;
+    const auto slopeTo = [&](size_t other) { return std::abs((stops[other].y - stop.y) / (stops[other].x - stop.x)); };
+    const float steepest = std::max(i > 0 ? slopeTo(i - 1) : 0.0f, i + 1 < stops.size() ? slopeTo(i + 1) : 0.0f);
+    const auto sides = static_cast<uint32_t>(SidesOfRing(stop.x, steepest));
+    // The corners lie a little beyond the circle, so that the sides, a little within it, stray from it as far.
+    const float outwards = 2 / (1 + std::cos(kPi / static_cast<float>(sides)));
+    const auto outer = static_cast<uint32_t>(corners.size());
+    for (uint32_t side = 0; side < sides; ++side) {
+      const float angle = 2 * kPi * static_cast<float>(side) / static_cast<float>(sides);
+      corners.push_back(corner(stop.x * outwards * Vec2(std::cos(angle), std::sin(angle)), stop.y));
+    }
+    // Round both rings together, each triangle taking the next corner of whichever ring has it sooner.
+    for (uint32_t a = 0, b = 0; a < innerSides || b < sides;) {
+      const bool innerFirst = b == sides || (a < innerSides && (a + 1) * sides < (b + 1) * innerSides);
+      const uint32_t here = inner + a % innerSides, there = outer + b % sides;
+      if (innerFirst && innerSides == 1) {
+        ++a;
+      } else if (innerFirst) {
+        order.insert(order.end(), {here, inner + (a + 1) % innerSides, there});
+        ++a;
+      } else {
+        order.insert(order.end(), {here, there, outer + (b + 1) % sides});
+        ++b;
+      }
+    }
+    inner = outer;
+    innerSides = sides;
+  }
+  list.AddTriangles(corners, order);
+}
+
 float ShareOfQuad(const SpriteBand& band) {
   float area = 0;
   for (size_t i = 0; i + 2 < band.order.size(); i += 3) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,11 @@ bool HasSolidPart(const Sprite& sprite);
 /// For a sprite that has one: the band between its clear middle and its solid part, and that part, between the band
 /// and the edges of the quad. The two meet without a gap.
 std::pair<SpriteBand, SpriteBand> SplitAtSolid(const Sprite& sprite);
+
+/// A round picture of plain colour whose opacity runs from its middle to its rim as `stops` say, each a distance from
+/// the middle in halves of the quad and the opacity there, straight between them: rings of triangles whose corners
+/// carry the stops, which read no texture. Nothing lies beyond the last stop.
+void AddRoundGradient(DrawList& list, std::span<const Vec2> stops, Vec3 middle, Vec3 right, Vec3 up, Color colour);
 
 /// The same picture, but covering only its band or outline, when that leaves out enough to pay for the extra corners.
 /// For sprites drawn large, where every pixel costs.

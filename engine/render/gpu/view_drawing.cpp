@@ -107,8 +107,9 @@ void ApplyEffect(Painter& painter, Material& effect, const Framebuffer& target) 
 }
 
 /// The ways of drawing that only effects use in a battle's view, each against the solid things' depth: flakes, glows,
-/// large flakes read at their largest level alone, puffs that work out their picture, and chunks with no texture. Met
-/// first as a muzzle flash or a blast goes off, each made a software rasteriser build its code in that frame.
+/// large flakes read at their largest level alone, puffs that work out their picture, chunks with no texture and large
+/// glows of plain colour. Met first as a muzzle flash or a blast goes off, each made a software rasteriser build its
+/// code in that frame.
 std::vector<DrawStyle> effectStylesAhead;
 
 /// The models of templates that a scene makes only later, each in one way that its draws will take: with or without
@@ -152,6 +153,8 @@ std::vector<DrawStyle> EffectStyles() {
   }
   styles.push_back({.texture = page, .material = PuffMaterial()});
   styles.push_back({});
+  // A large glow is rings of plain colour.
+  styles.push_back({.blend = Blend::Additive, .material = Painter::PlainMaterial()});
   // A widget of one colour reads no texture: an opaque one replaces the pixels beneath it, a faded one blends. One
   // that stands in the world, as a target's life bar does, is hidden by what stands before it.
   for (const Blend blend : {Blend::Alpha, Blend::Opaque}) {

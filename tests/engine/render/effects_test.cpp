@@ -8,6 +8,7 @@
 #include "engine/render/effects/particles.h"
 #include "engine/render/effects/sprite_quads.h"
 #include "engine/render/effects/viewpoint.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_page.h"
 #include "engine/scene/object_template.h"
@@ -317,6 +318,83 @@ TEST(SpriteShape, ACopyOfADrawnSpriteIsDrawnByItsOwnClaims) {
   AddSpriteShape(again, ring.Get(), Vec3(0), kRight, kUp, kWhite);
   EXPECT_EQ(again.indices, drawn.indices);
   EXPECT_FLOAT_EQ(AreaOf(again), AreaOf(drawn));
+}
+
+/// The opacity at a point of the list's triangles, as the corners' colours blend there, for each triangle that holds
+/// it.
+std::vector<float> OpacitiesAt(const DrawList& list, Vec2 point) {
+  const auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+  std::vector<float> found;
+  for (size_t i = 0; i < list.indices.size(); i += 3) {
+    const Vertex &a = list.vertices[list.indices[i]], &b = list.vertices[list.indices[i + 1]],
+                 &c = list.vertices[list.indices[i + 2]];
+    const Vec2 pa = a.position, pb = b.position, pc = c.position;
+    const float whole = side(pa, pb, pc), wa = side(pb, pc, point) / whole, wb = side(pc, pa, point) / whole,
+                wc = side(pa, pb, point) / whole;
+    if (wa < 0 || wb < 0 || wc < 0) continue;
+    found.push_back(wa * a.color.Unpacked().a + wb * b.color.Unpacked().a + wc * c.color.Unpacked().a);
+  }
+  return found;
+}
+
+TEST(RoundGradient, ShowsEveryPointOnceWithTheOpacityOfItsStops) {
+  const struct {
+    std::string_view name;
+    std::vector<Vec2> stops;
+  } cases[] = {
+      {"soft", {{0, 1}, {0.25f, 0.8f}, {0.5f, 0.38f}, {0.75f, 0.1f}, {1, 0}}},
+      {"flat middle, steep rim", {{0, 0.9f}, {0.6f, 0.9f}, {0.9f, 0.2f}, {1, 0}}},
+      {"from a hole", {{0, 0}, {0.3f, 0}, {0.7f, 1}, {1, 0}}},
+  };
+  // Within some three levels of 255 of the straight gradient, and one more for the corners' colours.
+  constexpr float kTolerance = 0.012f + 1.0f / 255;
+  for (const auto& [name, stops] : cases) {
+    SCOPED_TRACE(name);
+    DrawList list;
+    BeginSprites(list, nullptr, true);
+    AddRoundGradient(list, stops, Vec3(0), kRight, kUp, kWhite);
+    const auto expected = [&](float distance) {
+      const auto next = std::ranges::find_if(stops, [&](Vec2 stop) { return stop.x >= distance; });
+      if (next == stops.begin()) return next->y;
+      const Vec2 low = *(next - 1), high = *next;
+      return low.y + (high.y - low.y) * (distance - low.x) / (high.x - low.x);
+    };
+    // Off the grid of the corners' angles, so that no point lies on an edge between two triangles.
+    constexpr int kSteps = 41;
+    for (int y = 0; y < kSteps; ++y) {
+      for (int x = 0; x < kSteps; ++x) {
+        const Vec2 point = (Vec2(x, y) + Vec2(0.137f, 0.291f)) / static_cast<float>(kSteps) * 2.0f - 1.0f;
+        const float distance = glm::length(point);
+        const std::vector<float> opacities = OpacitiesAt(list, point);
+        // Additive, a point covered twice would show twice as bright; one just within the rim may be left out.
+        ASSERT_LE(opacities.size(), 1u) << point.x << ", " << point.y;
+        const float shown = opacities.empty() ? 0 : opacities.front();
+        EXPECT_NEAR(shown, distance < 1 ? expected(distance) : 0, kTolerance) << point.x << ", " << point.y;
+      }
+    }
+    EXPECT_TRUE(OpacitiesAt(list, {0.73f, 0.73f}).empty());
+  }
+}
+
+TEST(Particles, ALargeRoundGradientIsDrawnInPlainColourAndASmallOneReadsItsPicture) {
+  const auto effect = SpawnFromText(
+      "Particles: {burst: 1, sprite: fx_glow, additive: true, size: 2, playOnEnable: false, "
+      "roundGradient: [[0, 1], [0.5, 0.4], [1, 0]]}");
+  Particles& glow = *effect->Get<Particles>();
+  Particles::PlayAll(*effect);
+  RunFrames(1);
+  Viewpoint view;
+  view.eye = Vec3(0);
+  view.pixelsAUnitAway = 500;
+  // The flake is large while it reaches across more than a tenth of its distance: up to some 14 units away.
+  for (const auto& [away, plain] : {std::pair{4.0f, true}, std::pair{30.0f, false}}) {
+    const DrawList& list = glow.Triangles(view, glm::translate(Mat4(1), kForward * away));
+    ASSERT_EQ(list.batches.size(), 1u) << away;
+    const DrawStyle& style = list.batches.front().style;
+    EXPECT_EQ(style.texture == nullptr, plain) << away;
+    EXPECT_EQ(style.material == Painter::PlainMaterial(), plain) << away;
+    EXPECT_EQ(style.blend, Blend::Additive) << away;
+  }
 }
 
 TEST(Trail, ReachesBackAsFarAsItsSeconds) {

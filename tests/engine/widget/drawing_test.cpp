@@ -115,12 +115,12 @@ TEST_F(WidgetDrawing, UnderTheOverlayTheWaysOfDrawingThatOnlyEffectsUseAreMetAFr
   while (!Graphics::DrawsWholeViews()) RunFrames();
   // Each is drawn in the middle of the view, where nothing else is, and changes no pixel.
   std::vector<int> draws;
-  for (int frame = 0; frame < 11; ++frame) {
+  for (int frame = 0; frame < 12; ++frame) {
     picture = Graphics::Capture();
     draws.push_back(Graphics::Counts().draws);
     EXPECT_EQ(SeenAt(0, 0), kBlack) << frame;
   }
-  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
   Graphics::SetHiddenByOverlay(false);
 }
 
@@ -146,12 +146,12 @@ ModelRenderer: {shadow: true, mesh: {lathe: [[0, -1], [0.5, 0], [0, 1]], sides: 
   // The model near and in the fog, its shadow (the faces counted, then what they cover), then the effects' specks,
   // each in a frame of its own and within one pixel.
   std::vector<int> draws;
-  for (int frame = 0; frame < 15; ++frame) {
+  for (int frame = 0; frame < 16; ++frame) {
     picture = Graphics::Capture();
     draws.push_back(Graphics::Counts().draws);
     EXPECT_EQ(SeenAt(-50, 50), kBlack) << frame;
   }
-  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0));
   Graphics::SetHiddenByOverlay(false);
 
   const int compiled = GpuProgram::CompiledCount(), ways = Graphics::WaysOfDrawing();
