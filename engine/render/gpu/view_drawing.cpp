@@ -84,6 +84,11 @@ void DrawSky(Painter& painter, const Camera& camera) {
   painter.Fill(*air.sky);
 }
 
+/// However the drawing that holds it ends, the cameras after it draw the whole screen again.
+struct Unlimited {
+  ~Unlimited() { GpuDevice::Switch(GL_SCISSOR_TEST, false); }
+};
+
 void DrawShadows(Painter& painter) {
   painter.BeginShadows();
   DrawPass(painter, RenderPass::Shadow);
@@ -307,10 +312,7 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool h
   if (texture) GpuTexture::NoteChange();
   target.Bind();
   Painter painter(&camera, target.size);
-  // However the drawing ends, the cameras after this one draw the whole screen again.
-  const struct Unlimited {
-    ~Unlimited() { GpuDevice::Switch(GL_SCISSOR_TEST, false); }
-  } unlimited;
+  const Unlimited unlimited;
   // A software rasteriser builds its code for a drawing as the drawing is made, whatever it covers: so a view that
   // is drawn only for that, under an overlay that hides it, fills one pixel.
   if (hidden && !texture) {
@@ -391,9 +393,7 @@ void DrawModelAhead(const Framebuffer& screen, const Camera& camera) {
                       glm::scale(Mat4(1), Vec3(scale)) * glm::translate(Mat4(1), -bounds.Center());
   screen.Bind();
   Painter painter(&camera, screen.size);
-  const struct Unlimited {
-    ~Unlimited() { GpuDevice::Switch(GL_SCISSOR_TEST, false); }
-  } unlimited;
+  const Unlimited unlimited;
   painter.LimitTo({0, 0, 1, 1}, false);
   painter.pass = pass;
   if (shadow) {
