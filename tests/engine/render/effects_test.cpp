@@ -24,6 +24,21 @@ Vec3 MiddleOfFirst(Particles& particles, const Mat4& transform) {
   return (list.vertices[0].position + list.vertices[2].position) / 2.0f;
 }
 
+/// The effect's own particles, played for a frame.
+Particles& PlayedForAFrame(SceneObject& effect) {
+  Particles::PlayAll(effect);
+  RunFrames(1);
+  return *effect.Get<Particles>();
+}
+
+/// From the origin, where a unit a unit away spans 500 pixels.
+Viewpoint ViewFromOrigin() {
+  Viewpoint view;
+  view.eye = Vec3(0);
+  view.pixelsAUnitAway = 500;
+  return view;
+}
+
 TEST(Particles, AnEffectEmitsItsBurstsAndRatesAndEndsWithinItsDuration) {
   const auto effect = SpawnFromText(R"(
 Particles: {burst: 5, lifetime: 0.5, playOnEnable: false}
@@ -100,14 +115,10 @@ TEST(Particles, ALargerBurstNearAYoungOneOfItsKindBringsHalfItsParticles) {
 
 TEST(Particles, AFlakeDrawnAtLeastAsLargeAsItsPictureReadsItsLargestLevelAlone) {
   const auto effect = SpawnFromText("Particles: {burst: 1, sprite: fx_puff, size: 2, playOnEnable: false}");
-  Particles& puff = *effect->Get<Particles>();
-  Particles::PlayAll(*effect);
-  RunFrames(1);
+  Particles& puff = PlayedForAFrame(*effect);
   // A picture 192 texels and 2 units wide, where a unit a unit away spans 500 pixels: as many pixels as texels up to
   // 5.2 units away.
-  Viewpoint view;
-  view.eye = Vec3(0);
-  view.pixelsAUnitAway = 500;
+  const Viewpoint view = ViewFromOrigin();
   for (const auto& [away, largest] : {std::pair{2.0f, true}, std::pair{5.0f, true}, std::pair{6.0f, false}}) {
     const DrawList& list = puff.Triangles(view, glm::translate(Mat4(1), kForward * away));
     EXPECT_EQ(std::ranges::any_of(list.batches, [](const auto& batch) { return batch.style.largestLevel; }), largest)
@@ -130,16 +141,12 @@ TEST(Particles, ALargeFlakeCoversItsSharpShapeWhenReadAtItsLargestLevelOrWorkedO
       {"{burst: 1, sprite: fx_puff, material: {shader: PuffSprite}, size: 2, playOnEnable: false}", 10, kWholePages,
        true},
   };
-  Viewpoint view;
-  view.eye = Vec3(0);
-  view.pixelsAUnitAway = 500;
+  const Viewpoint view = ViewFromOrigin();
   for (const auto& [particles, away, screenDensity, sharp] : cases) {
     SCOPED_TRACE(fmt::format("{} {} away on a screen of {} pixels a unit", particles, away, screenDensity));
     SpritePage::SetScreenDensity(screenDensity);
     const auto effect = SpawnFromText(fmt::format("Particles: {}", particles));
-    Particles& flake = *effect->Get<Particles>();
-    Particles::PlayAll(*effect);
-    RunFrames(1);
+    Particles& flake = PlayedForAFrame(*effect);
     const DrawList& list = flake.Triangles(view, glm::translate(Mat4(1), kForward * away));
     const std::optional<SpriteBand> shape = BandOf(flake.sprite.Get(), sharp);
     ASSERT_TRUE(shape);
@@ -380,12 +387,8 @@ TEST(Particles, ALargeRoundGradientIsDrawnInPlainColourAndASmallOneReadsItsPictu
   const auto effect = SpawnFromText(
       "Particles: {burst: 1, sprite: fx_glow, additive: true, size: 2, playOnEnable: false, "
       "roundGradient: [[0, 1], [0.5, 0.4], [1, 0]]}");
-  Particles& glow = *effect->Get<Particles>();
-  Particles::PlayAll(*effect);
-  RunFrames(1);
-  Viewpoint view;
-  view.eye = Vec3(0);
-  view.pixelsAUnitAway = 500;
+  Particles& glow = PlayedForAFrame(*effect);
+  const Viewpoint view = ViewFromOrigin();
   // The flake is large while it reaches across more than a tenth of its distance: up to some 14 units away.
   for (const auto& [away, plain] : {std::pair{4.0f, true}, std::pair{30.0f, false}}) {
     const DrawList& list = glow.Triangles(view, glm::translate(Mat4(1), kForward * away));
