@@ -120,7 +120,9 @@ TEST_F(Drawing, TheViewsProgramsCompiledAheadLeaveTheFramesThatFirstDrawThemNoCo
   const int64_t beforePreparing = heapInUse();
   Graphics::PrepareViews();
   const int64_t before = heapInUse();
-  EXPECT_LT(before - beforePreparing, 5'000'000) << "the compiler's 7 MB go after the last program";
+  // The programs hold some 4.5 MB, and some 0.8 MB more while the rasteriser's cache of built code on disk is written;
+  // with the compiler's 7 MB kept they hold 11-12.
+  EXPECT_LT(before - beforePreparing, 8'000'000) << "the compiler's 7 MB go after the last program";
 
   // Built up a part a frame, where a frame that compiled would keep the compiler.
   Graphics::SetCoveredByOverlay(true);
