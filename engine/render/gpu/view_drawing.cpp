@@ -344,6 +344,11 @@ void DrawCamera(Camera& camera, const Framebuffer& screen, ViewPart last, bool h
   painter.depthIsClear = camera.clear != ClearMode::Nothing;
   painter.colourIsClear = camera.clear == ClearMode::Color || (camera.clear == ClearMode::Sky && !hasSky);
   const std::vector<Renderer*> solids = DrawPass(painter, RenderPass::Solid);
+  // A software rasteriser starts on what it was given only once it is told to: told as soon as the view's solid
+  // things are given, its threads draw them while this one gives the sky, the shadows, the effects and the canvases.
+  // Told so for every camera, it came to hold more of its commands at once, and a hunt's peak grew by some 3 MB.
+  const bool wipesColour = camera.clear == ClearMode::Sky || camera.clear == ClearMode::Color;
+  if (wipesColour && !hidden && !texture && !solids.empty()) glFlush();
   if (last == ViewPart::Solids) return;
   if (hasSky) DrawSky(painter, camera);
   if (last == ViewPart::Sky) return;
