@@ -178,7 +178,12 @@ void Graphics::Finish() { glFinish(); }
 
 void Graphics::DrawReferenceFrame() {
   constexpr int kTextureSize = 256;
-  static const auto texture = Texture::FromPixels(kTextureSize, kTextureSize);
+  // Nothing reads its pixels here once the device has them.
+  static const auto texture = [] {
+    auto made = Texture::FromPixels(kTextureSize, kTextureSize);
+    made->keepsPixels = false;
+    return made;
+  }();
   const Vec2 size = Screen::Size();
   DrawList quad;
   quad.SetStyle({texture});

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/gpu_geometry.h"
 
+#include <bit>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 
@@ -23,6 +25,25 @@ void Fill(GLenum kind, GLuint buffer, const std::vector<T>& values, GLenum usage
   glBufferData(kind, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), usage);
 }
 
+/// Into a buffer that only ever grows, so that its storage stays while it is refilled.
+template <class T>
+void Refill(GLenum kind, GLuint buffer, size_t& room, const std::vector<T>& values) {
+  glBindBuffer(kind, buffer);
+  const size_t bytes = values.size() * sizeof(T);
+  if (bytes > room) {
+    room = std::bit_ceil(bytes);
+    glBufferData(kind, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes), values.data());
+}
+
+void DescribeMeshVertex() {
+  Describe<MeshVertex>(kPosition, 3, offsetof(MeshVertex, position));
+  Describe<MeshVertex>(kNormal, 3, offsetof(MeshVertex, normal));
+  Describe<MeshVertex>(kColor, 4, offsetof(MeshVertex, color));
+  Describe<MeshVertex>(kGlow, 1, offsetof(MeshVertex, glow));
+}
+
 }  // namespace
 
 GpuGeometry::GpuGeometry() {
@@ -33,17 +54,14 @@ GpuGeometry::GpuGeometry() {
 
 GpuGeometry::GpuGeometry(const Mesh& mesh) : GpuGeometry() {
   Upload(mesh, GL_STATIC_DRAW);
-  Describe<MeshVertex>(kPosition, 3, offsetof(MeshVertex, position));
-  Describe<MeshVertex>(kNormal, 3, offsetof(MeshVertex, normal));
-  Describe<MeshVertex>(kColor, 4, offsetof(MeshVertex, color));
-  Describe<MeshVertex>(kGlow, 1, offsetof(MeshVertex, glow));
+  DescribeMeshVertex();
 }
 
 GpuGeometry::~GpuGeometry() {
   if (!IsCurrent()) return;
-  glDeleteVertexArrays(1, &layout);
-  glDeleteBuffers(1, &vertices);
-  glDeleteBuffers(1, &indices);
+  const GLuint layouts[] = {layout, mirroredLayout}, buffers[] = {vertices, indices, mirroredIndices};
+  glDeleteVertexArrays(2, layouts);
+  glDeleteBuffers(3, buffers);
 }
 
 template <class Source>
@@ -53,11 +71,36 @@ void GpuGeometry::Upload(const Source& source, GLenum usage) {
   Fill(GL_ELEMENT_ARRAY_BUFFER, indices, source.indices, usage);
 }
 
-void GpuGeometry::Bind(const Mesh& mesh) { glBindVertexArray(OnDevice<GpuGeometry>(mesh.gpu, mesh).layout); }
+// A software rasteriser keeps a copy of all that it shades pixels with for each change of it, the way that front faces
+// turn among them, beside the rest of the frame's commands (some 40 kB each): a mirrored part between unmirrored ones,
+// as an animal's legs are, made two. With each triangle's first two corners swapped, the last one, whose colour a
+// faceted triangle takes, stays, and the rasteriser draws the same triangle as it would have turned it round itself.
+GLuint GpuGeometry::MirroredLayout(const Mesh& mesh) {
+  if (mirroredLayout != 0) return mirroredLayout;
+  std::vector<uint32_t> turned = mesh.indices;
+  for (size_t i = 0; i + 2 < turned.size(); i += 3) std::swap(turned[i], turned[i + 1]);
+  glGenVertexArrays(1, &mirroredLayout);
+  glGenBuffers(1, &mirroredIndices);
+  glBindVertexArray(mirroredLayout);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  DescribeMeshVertex();
+  Fill(GL_ELEMENT_ARRAY_BUFFER, mirroredIndices, turned, GL_STATIC_DRAW);
+  return mirroredLayout;
+}
 
+void GpuGeometry::Bind(const Mesh& mesh, bool mirrored) {
+  GpuGeometry& geometry = OnDevice<GpuGeometry>(mesh.gpu, mesh);
+  glBindVertexArray(mirrored ? geometry.MirroredLayout(mesh) : geometry.layout);
+}
+
+// A buffer given new storage is one more such change, between lists of one texture as well: so a draw list's buffers
+// keep theirs, as large as the largest list yet.
 void GpuGeometry::Bind(const DrawList& list) {
   static GpuHandle stream;
-  OnDevice<GpuGeometry>(stream).Upload(list, GL_STREAM_DRAW);
+  GpuGeometry& geometry = OnDevice<GpuGeometry>(stream);
+  glBindVertexArray(geometry.layout);
+  Refill(GL_ARRAY_BUFFER, geometry.vertices, geometry.vertexRoom, list.vertices);
+  Refill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, geometry.indexRoom, list.indices);
   Describe<Vertex>(kPosition, 3, offsetof(Vertex, position));
   Describe<Vertex>(kUv, 2, offsetof(Vertex, uv));
   Describe<Vertex>(kColor, 4, offsetof(Vertex, color));

@@ -183,6 +183,30 @@ TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
   EXPECT_EQ(Graphics::Counts().draws, 2);
 }
 
+// A software rasteriser keeps each change of what the pixels are drawn with beside the frame's commands, and turning
+// the front faces round for a mirrored model was one, and another for the model after it.
+TEST_F(Drawing, ModelsMirroredInTurnHoldNoMoreOfTheFramesCommandsThanUnmirroredOnes) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  constexpr int kModels = 24;
+  constexpr int64_t kMostBytesMore = kModels * 4 << 10;
+  std::vector<Ref<SceneObject>> models;
+  for (int i = 0; i < kModels; ++i) {
+    models.push_back(SpawnFromText(
+        fmt::format("{{at: [{}, 1, {}], model: {{box: 2, colour: black}}}}", i % 6 * 8 - 20, i / 6 * 8 - 12)));
+  }
+  const auto heldAfterAFrame = [] {
+    RunFrames(2);
+    const auto held = static_cast<int64_t>(mallinfo2().uordblks);
+    EXPECT_EQ(SeenAt(-20, -12), kBlack);
+    EXPECT_EQ(SeenAt(-12, -12), kBlack);
+    return held;
+  };
+  heldAfterAFrame();  // Once before, for what the first pictures read back make.
+  const int64_t unmirrored = heldAfterAFrame();
+  for (int i = 1; i < kModels; i += 2) models[i]->SetLocalScale({-1, 1, 1});
+  EXPECT_LT(heldAfterAFrame() - unmirrored, kMostBytesMore);
+}
+
 TEST_F(Drawing, SortingOrderBeatsDistanceAmongBlendedThings) {
   SpawnFromText("ModelRenderer: {sortingOrder: 1, mesh: {plane: 8, at: [0, 1, 0], colour: '#000000fe'}}");
   SpawnFromText("model: {plane: 8, at: [0, 2, 0], colour: '#fffffffe'}");
