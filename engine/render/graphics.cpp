@@ -124,6 +124,7 @@ void Graphics::Start() {
   state.software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [](const char* name) {
     return state.deviceName.find(name) != std::string::npos;
   });
+  GpuDevice::software = state.software;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);

@@ -11,12 +11,13 @@ namespace {
 /// The locations that the shaders' shared source declares.
 enum Attribute : GLuint { kPosition, kNormal, kColor, kGlow, kUv };
 
+/// From `first`, the first corner where it lies in memory, or null for the bound buffer's.
 template <class Corner>
-void Describe(Attribute attribute, int count, size_t offset) {
+void Describe(Attribute attribute, int count, size_t offset, const Corner* first = nullptr) {
   const bool packed = attribute == kColor;
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, packed ? GL_UNSIGNED_BYTE : GL_FLOAT, packed, sizeof(Corner),
-                        reinterpret_cast<const void*>(offset));
+                        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(first) + offset));
 }
 
 template <class T>
@@ -37,11 +38,11 @@ void Refill(GLenum kind, GLuint buffer, size_t& room, const std::vector<T>& valu
   glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes), values.data());
 }
 
-void DescribeMeshVertex() {
-  Describe<MeshVertex>(kPosition, 3, offsetof(MeshVertex, position));
-  Describe<MeshVertex>(kNormal, 3, offsetof(MeshVertex, normal));
-  Describe<MeshVertex>(kColor, 4, offsetof(MeshVertex, color));
-  Describe<MeshVertex>(kGlow, 1, offsetof(MeshVertex, glow));
+void DescribeMeshVertex(const MeshVertex* first = nullptr) {
+  Describe<MeshVertex>(kPosition, 3, offsetof(MeshVertex, position), first);
+  Describe<MeshVertex>(kNormal, 3, offsetof(MeshVertex, normal), first);
+  Describe<MeshVertex>(kColor, 4, offsetof(MeshVertex, color), first);
+  Describe<MeshVertex>(kGlow, 1, offsetof(MeshVertex, glow), first);
 }
 
 }  // namespace
@@ -52,9 +53,17 @@ GpuGeometry::GpuGeometry() {
   glGenBuffers(1, &indices);
 }
 
+// A software rasteriser reads a mesh's corners where they lie, as each draw is made: a copy of them on the device would
+// be the same bytes twice.
 GpuGeometry::GpuGeometry(const Mesh& mesh) : GpuGeometry() {
-  Upload(mesh, GL_STATIC_DRAW);
-  DescribeMeshVertex();
+  readsCorners = GpuDevice::software;
+  glBindVertexArray(layout);
+  if (!readsCorners) {
+    Upload(mesh, GL_STATIC_DRAW);
+    DescribeMeshVertex();
+  } else {
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, GL_STATIC_DRAW);
+  }
 }
 
 GpuGeometry::~GpuGeometry() {
@@ -82,15 +91,23 @@ GLuint GpuGeometry::MirroredLayout(const Mesh& mesh) {
   glGenVertexArrays(1, &mirroredLayout);
   glGenBuffers(1, &mirroredIndices);
   glBindVertexArray(mirroredLayout);
-  glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  DescribeMeshVertex();
   Fill(GL_ELEMENT_ARRAY_BUFFER, mirroredIndices, turned, GL_STATIC_DRAW);
+  if (!readsCorners) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    DescribeMeshVertex();
+  }
   return mirroredLayout;
 }
 
 void GpuGeometry::Bind(const Mesh& mesh, bool mirrored) {
   GpuGeometry& geometry = OnDevice<GpuGeometry>(mesh.gpu, mesh);
-  glBindVertexArray(mirrored ? geometry.MirroredLayout(mesh) : geometry.layout);
+  const GLuint chosen = mirrored ? geometry.MirroredLayout(mesh) : geometry.layout;
+  if (!geometry.readsCorners) return glBindVertexArray(chosen);
+  // Corners that lie in the machine's memory are read through the default layout alone.
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  DescribeMeshVertex(mesh.vertices.data());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mirrored ? geometry.mirroredIndices : geometry.indices);
 }
 
 // A buffer given new storage is one more such change, between lists of one texture as well: so a draw list's buffers

@@ -29,6 +29,8 @@ class GpuGeometry : public GpuObject {
   GLuint mirroredLayout = 0, mirroredIndices = 0;
   /// The bytes that a draw list's buffers hold room for.
   size_t vertexRoom = 0, indexRoom = 0;
+  /// Whether a mesh's corners are read from the mesh, with no copy on the device.
+  bool readsCorners = false;
 };
 
 }  // namespace engine

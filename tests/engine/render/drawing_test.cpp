@@ -5,9 +5,11 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/gpu_geometry.h"
 #include "engine/render/gpu/gpu_program.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/routine/routine.h"
@@ -173,6 +175,23 @@ TEST_F(Drawing, APictureOnTheDeviceHasAMapOfItsOwnThatGoesWithIt) {
   GpuTexture::Release(*picture);
   Graphics::Finish();
   EXPECT_LT(mapped() - before, kPictureBytes);
+}
+
+TEST_F(Drawing, ASoftwareRasteriserReadsAMeshsCornersWhereTheyLie) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  if (!GpuDevice::software) GTEST_SKIP() << "a device of its own needs its copy";
+  const auto held = [] {
+    const auto info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+  };
+  Mesh mesh;
+  mesh.vertices.resize(1 << 16);
+  mesh.indices = {0, 1, 2};
+  mesh.Finish();
+  const int64_t before = held();
+  GpuGeometry::Bind(mesh);
+  Graphics::Finish();
+  EXPECT_LT(held() - before, static_cast<int64_t>(mesh.vertices.size() * sizeof(MeshVertex) / 8));
 }
 
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
