@@ -124,6 +124,7 @@ void Graphics::Start() {
   state.software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [](const char* name) {
     return state.deviceName.find(name) != std::string::npos;
   });
+  GpuDevice::software = state.software;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -178,7 +179,12 @@ void Graphics::Finish() { glFinish(); }
 
 void Graphics::DrawReferenceFrame() {
   constexpr int kTextureSize = 256;
-  static const auto texture = Texture::FromPixels(kTextureSize, kTextureSize);
+  // Nothing reads its pixels here once the device has them.
+  static const auto texture = [] {
+    auto made = Texture::FromPixels(kTextureSize, kTextureSize);
+    made->keepsPixels = false;
+    return made;
+  }();
   const Vec2 size = Screen::Size();
   DrawList quad;
   quad.SetStyle({texture});

@@ -138,8 +138,7 @@ GpuProgram& Painter::Use(const Material& material, const Mat4& localToWorld, Col
   program.Set("fogRamp", FogRamp(*atmosphere));
   program.Set("worldToProjector", worldToProjector);
 
-  const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
-  glFrontFace(mirrored == flipped ? GL_CW : GL_CCW);
+  TurnFrontFaces(glm::determinant(glm::mat3(localToWorld)) < 0);
   GpuDevice::Switch(GL_CULL_FACE, !material.shader->twoSided);
   GpuDevice::Switch(GL_DEPTH_TEST, camera && material.shader->depthTest);
   GpuDevice::SetBlend(material.shader->blend);
@@ -157,6 +156,8 @@ bool Painter::FogReaches(const Bounds& localBounds, const Mat4& localToClip) con
   }
   return farthest > atmosphere->fogStart;
 }
+
+void Painter::TurnFrontFaces(bool mirrored) const { glFrontFace(mirrored == flipped ? GL_CW : GL_CCW); }
 
 void Painter::WriteDepth(bool writes) {
   glDepthMask(writes);
@@ -220,7 +221,10 @@ void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& local
 }
 
 void Painter::DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const {
-  GpuGeometry::Bind(mesh);
+  // Its triangles turned round in place of the front faces, which would change back for the next model.
+  const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
+  if (mirrored) TurnFrontFaces(false);
+  GpuGeometry::Bind(mesh, mirrored);
   const Mat4 localToClip = worldToClip * localToWorld;
   Mesh::Range run;
   for (const Mesh::Section& section : mesh.Sections()) {

@@ -122,6 +122,8 @@ class Painter {
   };
   void DrawFan(const ShadowFan& fan);
   void DrawSections(const Mesh& mesh, const Mat4& localToWorld, bool solid, bool translucent) const;
+  /// Front faces are those whose corners run clockwise as drawn, unless a mirrored placement turned them round.
+  void TurnFrontFaces(bool mirrored) const;
   /// The convex parts of the view, in clip x and y, through which the sky may show: what is in view of the openings
   /// while the eye is within the box that bounds them, else the whole view; only above the horizon when asked.
   std::vector<std::vector<Vec2>> SkyParts(const Mesh* openings, bool aboveHorizon) const;

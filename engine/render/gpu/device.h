@@ -13,6 +13,8 @@ struct GpuDevice {
   /// Counts the contexts there have been; 0 while there is none.
   static inline int context = 0;
   static inline DrawCounts counts;
+  /// Whether the rasteriser works in the machine's own memory, as a software one does.
+  static inline bool software = false;
 
   static void SetBlend(Blend blend);
   static void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }

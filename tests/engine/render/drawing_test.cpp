@@ -5,9 +5,11 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/gpu_geometry.h"
 #include "engine/render/gpu/gpu_program.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/routine/routine.h"
@@ -177,12 +179,53 @@ TEST_F(Drawing, APictureOnTheDeviceHasAMapOfItsOwnThatGoesWithIt) {
   EXPECT_LT(mapped() - before, kPictureBytes);
 }
 
+TEST_F(Drawing, ASoftwareRasteriserReadsAMeshsCornersWhereTheyLie) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  if (!GpuDevice::software) GTEST_SKIP() << "a device of its own needs its copy";
+  const auto held = [] {
+    const auto info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+  };
+  Mesh mesh;
+  mesh.vertices.resize(1 << 16);
+  mesh.indices = {0, 1, 2};
+  mesh.Finish();
+  const int64_t before = held();
+  GpuGeometry::Bind(mesh);
+  Graphics::Finish();
+  EXPECT_LT(held() - before, static_cast<int64_t>(mesh.vertices.size() * sizeof(MeshVertex) / 8));
+}
+
 TEST_F(Drawing, AMirroredModelShowsItsFrontAndOneOutOfViewCostsNothing) {
   SpawnFromText("{scale: [-1, 1, 1], model: {plane: 8, at: [10, 1, 20], colour: black}}");
   SpawnFromText("{at: [500, 0, 0], model: {box: 1}}");
   EXPECT_EQ(SeenAt(-10, 20), kBlack);
   EXPECT_EQ(SeenAt(10, 20), kWhite);
   EXPECT_EQ(Graphics::Counts().draws, 2);
+}
+
+// A software rasteriser keeps each change of what the pixels are drawn with beside the frame's commands, and turning
+// the front faces round for a mirrored model was one, and another for the model after it.
+TEST_F(Drawing, ModelsMirroredInTurnHoldNoMoreOfTheFramesCommandsThanUnmirroredOnes) {
+  if (kMemoryIsHeldBack) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+  constexpr int kModels = 24;
+  constexpr int64_t kMostBytesMore = kModels * 4 << 10;
+  std::vector<Ref<SceneObject>> models;
+  for (int i = 0; i < kModels; ++i) {
+    models.push_back(SpawnFromText(
+        fmt::format("{{at: [{}, 1, {}], model: {{box: 2, colour: black}}}}", i % 6 * 8 - 20, i / 6 * 8 - 12)));
+  }
+  const auto heldAfterAFrame = [] {
+    RunFrames(2);
+    const auto held = static_cast<int64_t>(mallinfo2().uordblks);
+    EXPECT_EQ(SeenAt(-20, -12), kBlack);
+    EXPECT_EQ(SeenAt(-12, -12), kBlack);
+    return held;
+  };
+  heldAfterAFrame();  // Once before, for what the first pictures read back make.
+  const int64_t unmirrored = heldAfterAFrame();
+  for (int i = 1; i < kModels; i += 2) models[i]->SetLocalScale({-1, 1, 1});
+  EXPECT_LT(heldAfterAFrame() - unmirrored, kMostBytesMore);
 }
 
 TEST_F(Drawing, SortingOrderBeatsDistanceAmongBlendedThings) {
