@@ -27,7 +27,6 @@ constexpr Color kBarColor = Color::FromHex(0x101828);
 
 struct {
   std::string deviceName;
-  bool software = false;
   bool drawsEveryFrame = true;
   bool covered = false;
   bool hidden = false;
@@ -84,15 +83,15 @@ void Draw(bool smooth) {
   // A software rasteriser holds the commands that it has drawn until it takes the next ones in their place. Behind an
   // overlay that hides them, the views are drawn while the next scene's pages lie beside the overlay's: drawn before
   // the overlay's commands are taken, those of the views make room for them, and the two are never held at once.
-  if (drawsViews && state.hidden && state.software) glFinish();
+  if (drawsViews && state.hidden && GpuDevice::software) glFinish();
   // Once the views have been drawn whole under the overlay, its frames have little else to do: each meets one of the
   // ways of drawing that only effects and the models still to come use, before a frame that the player sees needs it.
-  if (!state.covered && !drawsViews && state.software) DrawOneWayAhead(screen);
+  if (!state.covered && !drawsViews && GpuDevice::software) DrawOneWayAhead(screen);
   DrawOverlay(screen);
   if (smooth) screen.CopyTo(picture);
   // A software rasteriser keeps the commands of a frame that is not waited for, and the textures that they name,
   // until it draws the next: so many frames drawn but not shown would hold many of them. Showing a frame waits too.
-  if (state.software) glFinish();
+  if (GpuDevice::software) glFinish();
   GpuProgram::AfterFrame();
 }
 
@@ -121,10 +120,9 @@ void Graphics::Start() {
   static int contexts = 0;
   GpuDevice::context = ++contexts;
   state.deviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  state.software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [](const char* name) {
+  GpuDevice::software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [](const char* name) {
     return state.deviceName.find(name) != std::string::npos;
   });
-  GpuDevice::software = state.software;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -162,7 +160,7 @@ Routine Graphics::PrepareViewsOverFrames(std::vector<Asset<ObjectTemplate>> late
 bool Graphics::DrawsWholeViews() { return !IsStarted() || (!state.covered && PartsUncovered() == ViewPart::All); }
 
 // Several samples a pixel cost a software rasteriser more than the rest of the frame.
-void Graphics::DrawFrame() { Draw(state.quality >= kSmoothQuality && !state.software); }
+void Graphics::DrawFrame() { Draw(state.quality >= kSmoothQuality && !GpuDevice::software); }
 
 void Graphics::Present(Rect area) {
   const Framebuffer& picture = Picture();
